@@ -1,0 +1,54 @@
+#include "commandline.h"
+
+#include <QCommandLineParser>
+
+std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QString &error)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Stand-in backend of the Kavora merchant console, on loopback.");
+    parser.addHelpOption();
+    const QCommandLineOption deployment("deployment", "Deployment settings file (JSON).", "FILE");
+    const QCommandLineOption port("port",
+        "Port to listen on; 0 picks a free one. Default: the main webhook's port.",
+        "N");
+    const QCommandLineOption database("database",
+        "SQLite file, seeded when missing or empty. Default: a temporary one removed at exit.",
+        "PATH");
+    const QCommandLineOption linkDelay("link-delay-ms",
+        "Time after a QR was handed out until the WhatsApp account counts as linked.",
+        "MS",
+        "6000");
+    parser.addOptions({ deployment, port, database, linkDelay });
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.isSet("help")) {
+        error = parser.helpText();
+        return std::nullopt;
+    }
+    if (!parser.isSet(deployment)) {
+        error = "--deployment FILE is required";
+        return std::nullopt;
+    }
+
+    CommandLine options;
+    options.deploymentPath = parser.value(deployment);
+    options.databasePath = parser.value(database);
+    if (parser.isSet(port)) {
+        bool ok = false;
+        const int value = parser.value(port).toInt(&ok);
+        if (!ok || value < 0 || value > 65535) {
+            error = "--port must be a number from 0 to 65535";
+            return std::nullopt;
+        }
+        options.port = value;
+    }
+    bool ok = false;
+    options.linkDelayMs = parser.value(linkDelay).toInt(&ok);
+    if (!ok || options.linkDelayMs < 0) {
+        error = "--link-delay-ms must be a whole number of milliseconds, 0 or more";
+        return std::nullopt;
+    }
+    return options;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The sandbox's command line; the lead's scripts and the tests start it with exactly these options.
+class CommandLine {
+public:
+    QString deploymentPath;
+    std::optional<int> port;
+    QString databasePath;
+    int linkDelayMs = 6000;
+
+    static std::optional<CommandLine> parse(const QStringList &arguments, QString &error);
+};

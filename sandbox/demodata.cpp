@@ -1,0 +1,313 @@
+#include "demodata.h"
+
+#include "demoimage.h"
+#include "filestore.h"
+#include "jsontext.h"
+#include "randomtoken.h"
+#include "sandboxstore.h"
+
+#include <QDateTime>
+
+using nlohmann::ordered_json;
+
+namespace {
+// Stores a picture in the file store and answers its public address, with the base left as a placeholder.
+QString storeDemoFile(SandboxStore &store, const QString &collection, const QString &phone, const QByteArray &bytes)
+{
+    StoredFile file;
+    file.collectionName = collection;
+    file.collectionId = FileStore::collectionId(collection);
+    file.recordId = RandomToken::lowerAlphanumeric(15);
+    file.merchantPhone = phone;
+    file.field = FileStore::fileField(collection);
+    const bool png = bytes.startsWith("\x89PNG");
+    file.fileName = (collection == "stores" ? "store_logo_" : "product_image_") + RandomToken::lowerAlphanumeric(10)
+        + (png ? ".png" : ".jpg");
+    file.data = bytes;
+    file.created = QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd hh:mm:ss.zzzZ");
+    store.addFile(file);
+    return "{files}/api/files/" + file.collectionId + "/" + file.recordId + "/" + file.fileName;
+}
+
+ordered_json smartphone(const char *model,
+    ordered_json price,
+    const char *currency,
+    const char *storage,
+    const char *ram,
+    const char *condition,
+    const char *description)
+{
+    return { { "phone_model", model },
+        { "price", std::move(price) },
+        { "currency", currency },
+        { "storage", storage },
+        { "ram", ram },
+        { "condition", condition },
+        { "description", description } };
+}
+
+ordered_json accessory(const char *model, ordered_json price, const char *currency, const char *description)
+{
+    return { { "phone_model", model },
+        { "price", std::move(price) },
+        { "currency", currency },
+        { "description", description } };
+}
+
+// Customer records as the bot's sheets really hold them: Arabic and English column names, misspelt columns, a
+// phone column holding a placeholder, numbers stored as numbers, and every date form the app has to sort.
+void seedComplaints(SandboxStore &store, qint64 merchantId)
+{
+    const ordered_json complaints = ordered_json::array({
+        { { "fields",
+            { { "ticket_type", "شكوى" },
+                { "date", "2026-12-25" },
+                { "اسم العميل", "محمد صالح" },
+                { "رقم هاتف العميل", "967771234567" },
+                { "عنوان العميل", "صنعاء - شارع حدة" },
+                { "تفاصيل الطلب+والمحادثة",
+                    "العميل يشتكي من تأخر توصيل جالكسي S24 ألترا ثلاثة أيام عن الموعد المتفق عليه." } } } },
+        { { "type", "شكوى جودة" },
+            { "date", "25/12/2026 10:00" },
+            { "customer_name", "سارة أحمد" },
+            { "customer_phone", 967733445566 },
+            { "customer_address", "عدن - المنصورة" },
+            { "issue_details", "الشاحن المستلم لا يشحن بسرعة 65 واط كما في الوصف، تطلب الاستبدال." },
+            { "card_or_device_number", "SN-ANK65-88213" } },
+        { { "attributes",
+            { { "Category", "Complaint" },
+                { "Date", "2026-12-24T23:59:59Z" },
+                { " Customer_Name ", "Khaled Omar" },
+                { "phone", "الرقم المرسل" },
+                { "mobile", "966501234567" },
+                { "address", "جدة - حي الصفا" },
+                { "chat_summary", "The customer says the screen protector was missing from the box." } } } },
+        { { "fields",
+            { { "ticket_type", "شكوى" },
+                { "التاريخ", 1797783600 },
+                { "الاسم", "عبدالله ناصر" },
+                { "رقم الواتس الرسل منه", "967770998877" },
+                { "العنوان", "تعز - شارع جمال" },
+                { "details", "يقول العميل إن البطارية في الآيفون المستعمل تنفد قبل نهاية اليوم." },
+                { "رقم الجهاز", "IMEI 356789104563218" } } } },
+        { { "type", "شكوى" },
+            { "date", "12/21/2026" },
+            { "name", "نوال مهدي" },
+            { "رقم_وتس المحادثة", "967736665544" },
+            { "location", "ذمار" },
+            { "chat_details", "لم يرد أحد على اتصالها بخصوص الضمان." } },
+    });
+    for (const auto &record : complaints)
+        store.addCustomerRecord(merchantId, "complaint", record);
+}
+
+void seedOrders(SandboxStore &store, qint64 merchantId)
+{
+    const ordered_json orders = ordered_json::array({
+        { { "fields",
+            { { "ticket_type", "طلب شراء" },
+                { "date", "2026-12-28T14:30:00.000Z" },
+                { "اسم العميل", "فاطمة علي" },
+                { "رقم هاتف العميل", "967771112223" },
+                { "عنوان العميل", "صنعاء - شارع الأصبحي" },
+                { "تفاصيل الطلب+والمحادثة",
+                    "طلبت آيفون 15 برو ماكس 512 جيجا، الدفع عند الاستلام، التوصيل مساءً." } } } },
+        { { "type", "طلب" },
+            { "date", "2026/12/29 18:45" },
+            { "customer_name", "يوسف حسن" },
+            { "customer_phone", "967734567890" },
+            { "customer_address", "إب - شارع تعز" },
+            { "chat_summary", "طلب سماعة إيربودز برو الجيل الثاني مع التوصيل إلى المنزل." } },
+        { { "fields",
+            { { "type", "order" },
+                { "date", "1798369500" },
+                { "client_name", "Ali Mansour" },
+                { "phone-watsap", "967711223344" },
+                { "location", "الحديدة - شارع صنعاء" },
+                { "chat_details", "Two Anker 65W chargers, pick-up from the shop." } } } },
+        { { "fields",
+            { { "ticket_type", "طلب شراء" },
+                { "date", "" },
+                { "cuetomer_name", "هدى سعيد" },
+                { "رقم_وتس المحادثة", "967700112233" },
+                { "العنوان", "المكلا" },
+                { "description", "حجز شاومي ريدمي نوت 13 حتى يوم السبت." } } } },
+        { { "type", "طلب" },
+            { "date", "30/12/2026" },
+            { "customer_name", "مازن عبده" },
+            { "customer_phone", "الرقم الذي يراسل منه العميل" },
+            { "mobile", 967775554433 },
+            { "address", "صنعاء - بيت بوس" },
+            { "details", "يريد استبدال هاتفه القديم بجالكسي A55 ودفع الفرق." },
+            { "رقم الكرت أو الجهاز", "IMEI 359876543210987" } },
+        { { "fields",
+            { { "ticket_type", "طلب شراء" },
+                { "date", "2026-12-30 09:15:00" },
+                { "customer_name", "ريم خالد" },
+                { "customer_phone", "967778889990" },
+                { "customer_address", "صنعاء - حي السبعين" },
+                { "chat_summary", "جراب حماية شفاف عدد 3 لآيفون 15." } } } },
+    });
+    for (const auto &record : orders)
+        store.addCustomerRecord(merchantId, "order", record);
+}
+}
+
+void DemoData::reset(SandboxStore &store)
+{
+    store.beginTransaction();
+    store.recreateSchema();
+    seedPhoneShop(store);
+    seedNetwork(store);
+    store.commit();
+}
+
+void DemoData::seedPhoneShop(SandboxStore &store)
+{
+    const QString phone = "777123456";
+    NewMerchant shop;
+    shop.phone = phone;
+    shop.countryCode = "967";
+    shop.ownerName = "أحمد علي";
+    shop.businessName = "متجر النور للهواتف";
+    shop.sector = "phones";
+    shop.password = "demo1234";
+    shop.questionIndex = 4;
+    shop.securityAnswer = "مدرسة الثورة";
+    shop.sessionId = "demo-session-0001";
+    shop.isFirst = false;
+    shop.linked = true;
+    shop.employeeStatus = true;
+    shop.remainingChats = 340;
+    shop.totalChatsAllTime = 1000;
+    shop.maxProductsAllowed = 50;
+    shop.packageExpiry = "2027-03-31";
+    shop.logoUrl = storeDemoFile(store, "stores", phone, DemoImage::png(QColor("#1e40af"), QColor("#38bdf8")));
+    shop.profile = {
+        { "business_name", "متجر النور للهواتف" },
+        { "business_phone", "01-445566" },
+        { "whatsapp_linked", "967777123456" },
+        { "management_phone", "967777123450" },
+        { "address", "صنعاء - شارع الزبيري، جوار بنك الكريمي" },
+        { "working_hours", "من 9 ص الى 10 م، الجمعة من 4 م الى 10 م" },
+        { "financial_info",
+            R"({"bank_transfer":{"account_number":"3012345678","receiver_name":"أحمد علي"},"electronic_wallets":{"jeeb":"777123456"}})" },
+        { "has_delivery", true },
+        { "delivery_coverage", "داخل صنعاء خلال 24 ساعة، وباقي المحافظات عبر شركات النقل" },
+        { "additional_info", "نقبل الاستبدال خلال 3 أيام إذا كان الجهاز بحالته الأصلية." },
+        { "warranty_info", "ضمان سنة على الأجهزة الجديدة وثلاثة أشهر على المستعمل" },
+        { "country_code", "967" },
+    };
+    const qint64 id = store.addMerchant(shop);
+
+    const auto picture = [&](const char *from, const char *to) {
+        return storeDemoFile(store, "products_images", phone, DemoImage::png(QColor(from), QColor(to)));
+    };
+    store.addProduct(id,
+        "fields",
+        smartphone("سامسونج جالكسي S24 ألترا",
+            "4200",
+            "ر.س",
+            "256 جيجا",
+            "12 جيجا",
+            "جديد - ممتاز",
+            "نسخة الشرق الأوسط، ضمان سنة من الوكيل، مع الشاحن الأصلي."),
+        std::nullopt,
+        picture("#111827", "#6b7280"));
+    store.addProduct(id,
+        "flat",
+        smartphone("آيفون 15 برو ماكس",
+            5100,
+            "ر.س",
+            "512 جيجا",
+            "8 جيجا",
+            "مستخدم - ممتاز",
+            "بطارية 92٪، بدون خدوش، مع الكرتون الأصلي."),
+        std::nullopt,
+        picture("#78716c", "#e7e5e4"));
+    store.addProduct(id,
+        "fields",
+        smartphone("شاومي ريدمي نوت 13",
+            "85000",
+            "ر.ي",
+            "128 جيجا",
+            "6 جيجا",
+            "جديد - ممتاز",
+            "شاشة أموليد 120 هرتز وبطارية 5000 ملي أمبير."),
+        std::nullopt,
+        QString(R"([{"url":"%1"}])").arg(picture("#065f46", "#34d399")));
+    store.addProduct(id,
+        "flat_upper_id",
+        smartphone("هواوي نوفا 11",
+            "1450 ر.س",
+            "ر.س",
+            "256 جيجا",
+            "8 جيجا",
+            "مستخدم - جيد جداً",
+            "يعمل بخدمات جوجل، خدش بسيط في الإطار."),
+        std::nullopt,
+        {});
+    store.addProduct(id,
+        "fields",
+        accessory("سماعة إيربودز برو الجيل الثاني", "650", "ر.س", "أصلية مع علبة الشحن اللاسلكي."),
+        std::nullopt,
+        storeDemoFile(store, "products_images", phone, DemoImage::jpeg(QColor("#f8fafc"), QColor("#94a3b8"))));
+    store.addProduct(id,
+        "fields",
+        accessory("شاحن أنكر سريع 65 واط", "35", "$", "ثلاثة منافذ، يشحن اللابتوب والهاتف معاً."),
+        std::nullopt,
+        QString(R"(["%1"])").arg(picture("#1d4ed8", "#93c5fd")));
+    store.addProduct(id,
+        "flat",
+        accessory("جراب حماية شفاف لآيفون 15", "", "ر.س", "السعر حسب الكمية، تواصل معنا."),
+        std::nullopt,
+        {});
+    ordered_json offer = smartphone("سامسونج جالكسي A55",
+        "1299",
+        "ر.س",
+        "128 جيجا",
+        "8 جيجا",
+        "جديد - ممتاز",
+        "مقاوم للماء، كاميرا 50 ميجا.");
+    offer["special offer_detiles"] = "خصم 10٪ عند الدفع عبر المحفظة الإلكترونية";
+    store.addProduct(id, "fields", offer, QString::fromStdString(JsonText::dump(offer)), picture("#7c3aed", "#c4b5fd"));
+
+    seedComplaints(store, id);
+    seedOrders(store, id);
+}
+
+void DemoData::seedNetwork(SandboxStore &store)
+{
+    NewMerchant network;
+    network.phone = "777000111";
+    network.countryCode = "967";
+    network.ownerName = "سالم محمد";
+    network.businessName = "شبكة السحاب";
+    network.sector = "networks";
+    network.password = "demo1234";
+    network.questionIndex = 2;
+    network.securityAnswer = "سلتة";
+    network.sessionId = "demo-session-0002";
+    network.isFirst = true;
+    network.linked = false;
+    network.employeeStatus = false;
+    network.remainingChats = 0;
+    network.totalChatsAllTime = 200;
+    network.maxProductsAllowed = 20;
+    network.packageExpiry = "2027-01-15";
+    network.profile = {
+        { "business_name", "شبكة السحاب" },
+        { "business_phone", "" },
+        { "whatsapp_linked", "967777000111" },
+        { "management_phone", "" },
+        { "address", "" },
+        { "working_hours", "" },
+        { "financial_info", "{}" },
+        { "has_delivery", false },
+        { "delivery_coverage", "لا يوجد توصيل" },
+        { "additional_info", "" },
+        { "warranty_info", "" },
+        { "country_code", "967" },
+    };
+    store.addMerchant(network);
+}

@@ -1,0 +1,87 @@
+#include "jsontext.h"
+
+#include <cmath>
+
+using nlohmann::ordered_json;
+
+std::string JsonText::dump(const ordered_json &value)
+{
+    return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+std::optional<ordered_json> JsonText::parse(const QByteArray &text)
+{
+    ordered_json value = ordered_json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+    if (value.is_discarded())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<ordered_json> JsonText::parseObject(const QByteArray &text)
+{
+    auto value = parse(text);
+    if (!value || !value->is_object())
+        return std::nullopt;
+    return value;
+}
+
+QString JsonText::text(const ordered_json &object, const char *key)
+{
+    if (!object.is_object() || !object.contains(key))
+        return {};
+    const ordered_json &value = object.at(key);
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    if (value.is_number_integer())
+        return QString::number(value.get<qint64>());
+    if (value.is_number())
+        return QString::number(value.get<double>());
+    if (value.is_boolean())
+        return value.get<bool>() ? "true" : "false";
+    return {};
+}
+
+std::optional<double> JsonText::number(const ordered_json &object, const char *key)
+{
+    if (!object.is_object() || !object.contains(key))
+        return std::nullopt;
+    const ordered_json &value = object.at(key);
+    if (value.is_number())
+        return value.get<double>();
+    if (value.is_string()) {
+        bool ok = false;
+        const double parsed = QString::fromStdString(value.get<std::string>()).trimmed().toDouble(&ok);
+        if (ok && std::isfinite(parsed))
+            return parsed;
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> JsonText::wholeNumber(const ordered_json &object, const char *key)
+{
+    const auto value = number(object, key);
+    if (!value || *value != std::trunc(*value))
+        return std::nullopt;
+    return static_cast<qint64>(*value);
+}
+
+std::optional<bool> JsonText::flag(const ordered_json &object, const char *key)
+{
+    if (!object.is_object() || !object.contains(key))
+        return std::nullopt;
+    const ordered_json &value = object.at(key);
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() != 0;
+    if (value.is_string()) {
+        const QString text = QString::fromStdString(value.get<std::string>()).trimmed().toLower();
+        if (text == "true" || text == "1")
+            return true;
+        if (text == "false" || text == "0")
+            return false;
+    }
+    return std::nullopt;
+}
+
+ordered_json JsonText::string(const QString &text) { return text.toStdString(); }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "merchant.h"
+#include "newmerchant.h"
+#include "otpcode.h"
+#include "storedfile.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <vector>
+
+class QSqlQuery;
+
+// The sandbox's whole state in one SQLite file: accounts, catalogue, customer records, codes sent and files.
+class SandboxStore {
+public:
+    SandboxStore();
+    ~SandboxStore();
+    SandboxStore(const SandboxStore &) = delete;
+    SandboxStore &operator=(const SandboxStore &) = delete;
+
+    bool open(const QString &path, QString &error);
+    bool hasMerchants();
+    void recreateSchema();
+    bool beginTransaction();
+    bool commit();
+
+    std::optional<Merchant> merchantByPhone(const QString &phone, const QString &countryCode);
+    std::optional<Merchant> merchantByPhone(const QString &phone);
+    std::optional<Merchant> merchantBySession(const QString &sessionId);
+    qint64 addMerchant(const NewMerchant &merchant);
+    // A merchant may be signed in on several devices; each sign-in is a session of its own.
+    void addSession(qint64 merchantId, const QString &sessionId);
+    void removeSession(const QString &sessionId);
+    void setIsFirst(qint64 merchantId, bool isFirst);
+    void setLinkState(qint64 merchantId, bool linked, std::optional<qint64> qrIssuedAtMs);
+    void setEmployeeStatus(qint64 merchantId, bool active);
+    void setLogoUrl(qint64 merchantId, const QString &logoUrl);
+    void setProfile(qint64 merchantId, const nlohmann::ordered_json &profile, const QString &businessName);
+
+    qint64 addProduct(qint64 merchantId,
+        const QString &layout,
+        const nlohmann::ordered_json &columns,
+        const std::optional<QString> &details,
+        const QString &imageUrl);
+    bool deleteProduct(qint64 merchantId, qint64 productId);
+    qint64 productCount(qint64 merchantId);
+    nlohmann::ordered_json products(qint64 merchantId, const QString &filesBaseUrl);
+
+    void addCustomerRecord(qint64 merchantId, const QString &kind, const nlohmann::ordered_json &record);
+    nlohmann::ordered_json customerRecords(qint64 merchantId, const QString &kind);
+
+    qint64 addOtp(const OtpCode &code);
+    std::optional<OtpCode> latestOtp(const QString &phone, const QString &countryCode, const QString &purpose = {});
+    void countOtpAttempt(qint64 otpId);
+    void markOtpUsed(qint64 otpId);
+    std::vector<OtpCode> outbox();
+
+    void addRechargeRequest(qint64 merchantId, const nlohmann::ordered_json &request);
+    void addPushToken(const QString &storeId, const QString &token);
+
+    void addFile(const StoredFile &file);
+    std::optional<StoredFile> file(const QString &collectionId, const QString &recordId, const QString &fileName);
+
+private:
+    QSqlQuery run(const QString &sql, const QVariantList &values = {});
+    std::optional<Merchant> merchantWhere(const QString &condition, const QVariantList &values);
+
+    QString m_connectionName;
+};
