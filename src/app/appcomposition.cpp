@@ -1,0 +1,63 @@
+#include "appcomposition.h"
+
+#include "apimanager.h"
+#include "movariaichat.h"
+#include "notificationmanager.h"
+#include "pauseflag.h"
+#include "platform.h"
+#include "scenetransition.h"
+#include "servicesingletons.h"
+#include "systemclock.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, std::unique_ptr<Platform> platform)
+    : m_platform(std::move(platform))
+    , m_clock(std::make_unique<SystemClock>())
+    , m_pause(std::make_unique<PauseFlag>())
+{
+    m_api = std::make_unique<ApiManager>(std::move(settings), std::move(folder), m_platform.get(), &m_network);
+    m_transition = std::make_unique<SceneTransition>(m_clock.get());
+    m_notifications = std::make_unique<NotificationManager>(m_api.get(), m_platform.get(), &m_network);
+    m_assistant = std::make_unique<MovariAiChat>(m_api.get(), m_transition.get(), m_pause.get());
+    m_transition->setOverlay(m_assistant.get());
+    QObject::connect(m_platform.get(),
+        &Platform::backRequested,
+        m_transition.get(),
+        &SceneTransition::deliver_back_request);
+
+    ApiManagerSingleton::s_instance = m_api.get();
+    SceneTransitionSingleton::s_instance = m_transition.get();
+    NotificationManagerSingleton::s_instance = m_notifications.get();
+    MovariAiChatSingleton::s_instance = m_assistant.get();
+    PlatformSingleton::s_instance = m_platform.get();
+    ClockSingleton::s_instance = m_clock.get();
+    PauseFlagSingleton::s_instance = m_pause.get();
+
+    m_transition->replace_scene(QString::fromLatin1(ScreenRegistry::SPLASH));
+}
+
+AppComposition::~AppComposition()
+{
+    ApiManagerSingleton::s_instance = nullptr;
+    SceneTransitionSingleton::s_instance = nullptr;
+    NotificationManagerSingleton::s_instance = nullptr;
+    MovariAiChatSingleton::s_instance = nullptr;
+    PlatformSingleton::s_instance = nullptr;
+    ClockSingleton::s_instance = nullptr;
+    PauseFlagSingleton::s_instance = nullptr;
+}
+
+QUrl AppComposition::mainPage() { return QUrl(QStringLiteral("qrc:/qt/qml/Kavora/Shell/qml/Main.qml")); }
+
+void AppComposition::loadFonts()
+{
+    const int body
+        = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Kavora/Shell/assets/fonts/Almarai-Regular.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Kavora/Shell/assets/fonts/Cairo-Bold.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(body);
+    if (!families.isEmpty())
+        QGuiApplication::setFont(QFont(families.first()));
+}

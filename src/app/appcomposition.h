@@ -1,0 +1,47 @@
+#pragma once
+
+#include "datafolder.h"
+#include "deploymentsettings.h"
+
+#include <QNetworkAccessManager>
+#include <QUrl>
+#include <memory>
+
+class ApiManager;
+class Clock;
+class MovariAiChat;
+class NotificationManager;
+class PauseFlag;
+class Platform;
+class SceneTransition;
+
+// Builds the services of one run, in the order the app needs them, wires them together and
+// publishes them to QML. The app's main builds one; the end-to-end tests build their own,
+// pointed at a sandbox.
+class AppComposition {
+public:
+    AppComposition(DeploymentSettings settings, DataFolder folder, std::unique_ptr<Platform> platform);
+    ~AppComposition();
+
+    ApiManager &api() { return *m_api; }
+    SceneTransition &transition() { return *m_transition; }
+    NotificationManager &notifications() { return *m_notifications; }
+    MovariAiChat &assistant() { return *m_assistant; }
+    Platform &platform() { return *m_platform; }
+    Clock &clock() { return *m_clock; }
+    PauseFlag &pause() { return *m_pause; }
+
+    static QUrl mainPage();
+    // Registers the app's faces; the body face becomes the default font.
+    static void loadFonts();
+
+private:
+    std::unique_ptr<Platform> m_platform;
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<PauseFlag> m_pause;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<ApiManager> m_api;
+    std::unique_ptr<SceneTransition> m_transition;
+    std::unique_ptr<NotificationManager> m_notifications;
+    std::unique_ptr<MovariAiChat> m_assistant;
+};

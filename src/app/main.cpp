@@ -1,0 +1,116 @@
+#include "appcomposition.h"
+#include "deploymentsettings_generated.h"
+#include "desktopplatform.h"
+#include "scenetransition.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickWindow>
+#include <QTimer>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Kavora_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Kavora_ScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Kavora_AssistantPlugin)
+
+namespace {
+
+int g_qmlProblems = 0;
+QtMessageHandler g_defaultHandler = nullptr;
+
+// Counts every warning that does not come from the app's own diagnostics: those are the
+// engine's, about the pages.
+void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool ownDiagnostics = context.category && QByteArray(context.category).startsWith("kavora.");
+    if (type != QtDebugMsg && type != QtInfoMsg && !ownDiagnostics)
+        ++g_qmlProblems;
+    g_defaultHandler(type, context, message);
+}
+
+void runSelfTest(AppComposition &app, QQmlApplicationEngine &engine)
+{
+    const QStringList screens = app.transition().registry().ids();
+    auto index = std::make_shared<int>(0);
+    auto *step = new QTimer(&engine);
+    QObject::connect(step, &QTimer::timeout, &engine, [&app, screens, index, step] {
+        if (*index >= screens.size()) {
+            step->stop();
+            std::fprintf(stdout,
+                "self-test: %lld screens loaded, %d problems\n",
+                static_cast<long long>(screens.size()),
+                g_qmlProblems);
+            QCoreApplication::exit(g_qmlProblems == 0 ? 0 : 1);
+            return;
+        }
+        app.transition().replace_scene(screens.at((*index)++));
+    });
+    step->start(300);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication::setOrganizationName(QStringLiteral("Kavora"));
+    QGuiApplication::setApplicationName(QStringLiteral("kavora"));
+    QGuiApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption selfTest(QStringLiteral("self-test"), QStringLiteral("Load every page once and exit."));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+        QStringLiteral("Write the window to FILE after start-up and exit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption screenshotDelay(QStringLiteral("screenshot-delay"),
+        QStringLiteral("Milliseconds before the screenshot."),
+        QStringLiteral("MS"),
+        QStringLiteral("6000"));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
+        QStringLiteral("Use DIR as the data folder."),
+        QStringLiteral("DIR"));
+    parser.addOptions({ selfTest, screenshot, screenshotDelay, dataDir });
+    parser.process(application);
+
+    if (parser.isSet(selfTest))
+        g_defaultHandler = qInstallMessageHandler(countingHandler);
+
+    const auto settings = DeploymentSettings::fromJson(QByteArray(kavora::generated::DEPLOYMENT_JSON));
+    if (!settings) {
+        std::fprintf(stderr, "the deployment settings of this build do not parse\n");
+        return 2;
+    }
+    DataFolder folder
+        = parser.isSet(dataDir) ? DataFolder(QDir(parser.value(dataDir)).absolutePath()) : DataFolder::standard();
+    if (parser.isSet(selfTest) && !parser.isSet(dataDir))
+        folder = DataFolder(QDir::temp().filePath(QStringLiteral("kavora-self-test")));
+
+    AppComposition::loadFonts();
+    auto platform = std::make_unique<DesktopPlatform>();
+    DesktopPlatform *desktop = platform.get();
+    AppComposition app(*settings, folder, std::move(platform));
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(AppComposition::mainPage());
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (window)
+        desktop->attachWindow(window);
+
+    if (parser.isSet(selfTest))
+        runSelfTest(app, engine);
+
+    if (parser.isSet(screenshot) && window) {
+        const QString file = parser.value(screenshot);
+        QTimer::singleShot(parser.value(screenshotDelay).toInt(), window, [window, file] {
+            const bool saved = window->grabWindow().save(file);
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,247 @@
+#pragma once
+
+#include "datafolder.h"
+#include "deploymentsettings.h"
+#include "httpchannel.h"
+#include "merchantdatacache.h"
+#include "merchantprofilestore.h"
+#include "merchantsession.h"
+
+#include <QImage>
+#include <QObject>
+#include <deque>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+class Platform;
+class QNetworkAccessManager;
+
+// The app's one client of the backend: it owns the merchant session and the data cache,
+// posts every request to the main webhook, uploads images to the file store and turns each
+// answer into the completion event the waiting screen listens to.
+class ApiManager : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString user_phone READ user_phone NOTIFY sessionChanged)
+    Q_PROPERTY(QString session_id READ session_id NOTIFY sessionChanged)
+    Q_PROPERTY(QString user_sector READ user_sector NOTIFY sessionChanged)
+    Q_PROPERTY(QString user_country_code READ user_country_code NOTIFY sessionChanged)
+    Q_PROPERTY(bool is_first READ is_first NOTIFY sessionChanged)
+    Q_PROPERTY(QString store_logo_url READ store_logo_url NOTIFY storeLogoUrlChanged)
+    Q_PROPERTY(QImage current_qr_texture READ current_qr_texture NOTIFY linkingChanged)
+    Q_PROPERTY(QString current_pairing_code READ current_pairing_code NOTIFY linkingChanged)
+    Q_PROPERTY(bool is_cache_valid READ is_cache_valid NOTIFY cacheChanged)
+    Q_PROPERTY(bool cache_employee_status READ cache_employee_status NOTIFY cacheChanged)
+    Q_PROPERTY(QString cache_business_name READ cache_business_name NOTIFY cacheChanged)
+    Q_PROPERTY(QString cache_package_expiry READ cache_package_expiry NOTIFY cacheChanged)
+    Q_PROPERTY(int cache_remaining_chats READ cache_remaining_chats NOTIFY cacheChanged)
+    Q_PROPERTY(int cache_total_chats_all_time READ cache_total_chats_all_time NOTIFY cacheChanged)
+    Q_PROPERTY(int cache_total_products READ cache_total_products NOTIFY cacheChanged)
+    Q_PROPERTY(int cache_max_products_allowed READ cache_max_products_allowed NOTIFY cacheChanged)
+    Q_PROPERTY(bool is_updated READ is_updated NOTIFY cacheChanged)
+public:
+    using Json = nlohmann::ordered_json;
+
+    // The three request channels; tests hand in channels of their own.
+    struct Channels {
+        HttpChannel *n8n_request = nullptr;
+        HttpChannel *pocketbase_request = nullptr;
+        HttpChannel *pocketbase_product_request = nullptr;
+    };
+
+    ApiManager(DeploymentSettings settings,
+        DataFolder folder,
+        Platform *platform,
+        QNetworkAccessManager *network,
+        QObject *parent = nullptr);
+    ApiManager(DeploymentSettings settings, DataFolder folder, Platform *platform, Channels channels, QObject *parent);
+
+    const DeploymentSettings &settings() const { return m_settings; }
+    const DataFolder &dataFolder() const { return m_folder; }
+
+    QString user_phone() const { return m_session.phone; }
+    QString session_id() const { return m_session.session_id; }
+    QString user_sector() const { return m_session.sector; }
+    QString user_country_code() const { return m_session.country_code; }
+    bool is_first() const { return m_session.is_first; }
+    const MerchantSession &session() const { return m_session; }
+    QString store_logo_url() const { return m_storeLogoUrl; }
+    QImage current_qr_texture() const { return m_qrTexture; }
+    QString current_pairing_code() const { return m_pairingCode; }
+
+    bool is_cache_valid() const { return m_cache.is_cache_valid; }
+    bool cache_employee_status() const { return m_cache.cache_employee_status; }
+    QString cache_business_name() const { return m_cache.cache_business_name; }
+    QString cache_package_expiry() const { return m_cache.cache_package_expiry; }
+    int cache_remaining_chats() const { return m_cache.cache_remaining_chats; }
+    int cache_total_chats_all_time() const { return m_cache.cache_total_chats_all_time; }
+    int cache_total_products() const { return m_cache.cache_total_products; }
+    int cache_max_products_allowed() const { return m_cache.cache_max_products_allowed; }
+    bool is_updated() const { return m_profile.is_updated(); }
+    const Json &cache_products() const { return m_cache.cache_products; }
+    const Json &cache_complaints() const { return m_cache.cache_complaints; }
+    const Json &cache_orders() const { return m_cache.cache_orders; }
+    const Json &cache_merchant_profile() const { return m_profile.cache_merchant_profile(); }
+    // The dashboard keeps the cached employee status in step with the switch.
+    void setCachedEmployeeStatus(bool active);
+
+    QString temp_product_name() const { return m_tempProductName; }
+    double temp_product_price() const { return m_tempProductPrice; }
+    QString temp_product_details() const { return m_tempProductDetails; }
+
+    // Session
+    Q_INVOKABLE bool save_local_session(const QString &phone,
+        const QString &s_id,
+        const QString &sector,
+        bool is_f,
+        const QString &c_code);
+    Q_INVOKABLE bool check_auto_login();
+    Q_INVOKABLE void logout();
+    const Json &load_merchant_profile_cache();
+
+    // Main-webhook operations
+    Q_INVOKABLE void fetch_all_data_to_cache(bool force_refresh = false);
+    Q_INVOKABLE void fetch_stores_by_sector(const QString &sector);
+    Q_INVOKABLE void login_merchant(const QString &phone, const QString &password, const QString &country_code);
+    Q_INVOKABLE void register_new_merchant(const QString &owner_name,
+        const QString &business_name,
+        const QString &sector,
+        const QString &phone,
+        const QString &password,
+        int question_index,
+        const QString &security_answer,
+        const QString &country_code);
+    Q_INVOKABLE void request_otp(const QString &country_code, const QString &phone_number);
+    Q_INVOKABLE void
+    request_otp_to_login(const QString &phone_number, const QString &country_code, const QString &password);
+    Q_INVOKABLE void verify_otp(const QString &country_code, const QString &phone_number, const QString &otp_code);
+    Q_INVOKABLE void request_add_instantiate();
+    Q_INVOKABLE void refresh_whatsapp_qr();
+    Q_INVOKABLE void check_whatsapp_auth_status();
+    Q_INVOKABLE void add_product_with_chain(const QString &product_name,
+        double price,
+        const QString &details,
+        const QString &local_image_path = {});
+    Q_INVOKABLE void
+    add_product(const QString &product_name, double price, const QString &details, const QString &image_url = {});
+    void update_merchant_profile(const QString &business_name,
+        const QString &business_phone,
+        const QString &whatsapp_linked,
+        const QString &management_phone,
+        const QString &address,
+        const QString &working_hours,
+        const QString &financial_info,
+        bool has_delivery,
+        const QString &delivery_coverage,
+        const QString &additional_info,
+        const QString &warranty_info,
+        const Json &ui_state);
+    Q_INVOKABLE void delete_product(qint64 product_id);
+    Q_INVOKABLE void submit_recharge_request(const QString &type,
+        const QString &package_name,
+        int chat_count,
+        const QString &transaction_id,
+        const QString &network_name,
+        int db_limit);
+    Q_INVOKABLE void toggle_employee(bool is_active);
+    Q_INVOKABLE void logout_merchant();
+    Q_INVOKABLE void upload_image_to_pocketbase(const QString &local_file_path,
+        const QString &collection_name = QStringLiteral("stores"));
+
+    // The QR image of a linking answer: an optional data-URL prefix, Base64 with line breaks
+    // and blanks removed, then PNG. A null image when any step gives nothing.
+    static QImage _create_texture_from_base64(const QString &base64);
+
+signals:
+    void sessionChanged();
+    void storeLogoUrlChanged();
+    void linkingChanged();
+    void cacheChanged();
+
+    void global_data_updated(bool success);
+    void stores_fetched(bool success, const nlohmann::ordered_json &products_list);
+    void login_finished(bool success, const QString &message, bool is_connected);
+    void otp_request_completed(bool success, const QString &message);
+    void otp_verification_completed(bool success, const QString &message);
+    void registration_qr_received(const QImage &qr_texture, const QString &pairing_code);
+    void qr_code_failed(const QString &error_msg);
+    void whatsapp_connected_successfully();
+    void whatsapp_disconnected();
+    void product_action_finished(bool success, const QString &action_type);
+    void employee_action_finished(bool success, const QString &message);
+    void recharge_requested(bool success, const QString &message);
+    void logo_upload_finished(bool success, const QString &file_url);
+    void merchant_profile_updated(bool success);
+    void logout_finished(bool success);
+
+private:
+    // A main-webhook request waiting for the channel or out on it. `after` runs once the
+    // answer (or the failure) has been handled, whatever it was.
+    struct Request {
+        std::string route;
+        Json payload;
+        std::function<void()> after;
+    };
+    using RouteHandler = void (ApiManager::*)(const Json &answer, int status);
+
+    DeploymentSettings m_settings;
+    DataFolder m_folder;
+    Platform *m_platform;
+    Channels m_channels;
+    std::deque<Request> m_queue;
+    std::optional<Request> m_inFlight;
+    std::unordered_map<std::string, RouteHandler> m_routes;
+
+    MerchantSession m_session;
+    QString m_storeLogoUrl;
+    QString m_pendingLogoUrl;
+    QImage m_qrTexture;
+    QString m_pairingCode;
+    MerchantDataCache m_cache;
+    MerchantProfileStore m_profile;
+    QString m_tempProductName;
+    double m_tempProductPrice = 0.0;
+    QString m_tempProductDetails;
+
+    void attachChannels();
+    void registerRoutes();
+    Json requestFor(const char *route) const;
+    enum class Place { Back, Front };
+    void post(Json payload, std::function<void()> after = {}, Place place = Place::Back);
+    void sendNext();
+    void _send_n8n_post_request(const QString &url, const Json &payload);
+    void _on_n8n_request_completed(int result, int response_code, const QByteArray &body);
+    void endInFlightAsFailure(const QString &message);
+    void emitRouteFailure(const std::string &route, const QString &message);
+    void later(std::function<void()> action);
+    void writeSession();
+    void setLinking(const QImage &texture, const QString &pairingCode);
+    void reloadThen(std::function<void()> after);
+
+    void _on_login(const Json &answer, int status);
+    void _on_register(const Json &answer, int status);
+    void _on_request_otp(const Json &answer, int status);
+    void _on_verify_otp(const Json &answer, int status);
+    void _on_add_instantiate(const Json &answer, int status);
+    void _on_refresh_qr(const Json &answer, int status);
+    void _on_check_auth(const Json &answer, int status);
+    void _on_products_get(const Json &answer, int status);
+    void _on_product_change(const Json &answer, int status);
+    void _on_merchant_profile_update(const Json &answer, int status);
+    void _on_recharge_request(const Json &answer, int status);
+    void _on_employee_toggle(const Json &answer, int status);
+    void _on_logo_update(const Json &answer, int status);
+    void _on_logout(const Json &answer, int status);
+    void emitLinkingAnswer();
+
+    // Uploads
+    void uploadToFileStore(HttpChannel *channel,
+        const QString &collection,
+        const QByteArray &fileField,
+        const QByteArray &fileName,
+        const QByteArray &preferredBoundary,
+        const QByteArray &fileBytes);
+    std::optional<QString> fileAddressFrom(int result, int status, const QByteArray &body, const char *fileField) const;
+    void _on_logo_upload_completed(int result, int status, const QByteArray &body);
+    void _on_product_upload_completed(int result, int status, const QByteArray &body);
+};

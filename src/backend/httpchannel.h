@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QUrl>
+
+// One HTTP request at a time. Completion carries the transport outcome (numbered as in
+// FailureMessages::TransportOutcome), the HTTP status, the headers and the body.
+class HttpChannel : public QObject {
+    Q_OBJECT
+public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    using QObject::QObject;
+
+    virtual bool isBusy() const = 0;
+    // False when the request cannot even be started (the channel is busy or the address is unusable).
+    virtual bool get(const QUrl &url) = 0;
+    virtual bool post(const QUrl &url, const QByteArray &contentType, const QByteArray &body) = 0;
+    // Milliseconds a request may take before it ends as a time-out; 0 sets no limit.
+    virtual void setTimeLimitMs(int ms) = 0;
+
+signals:
+    void completed(int result, int status, const HttpChannel::Headers &headers, const QByteArray &body);
+};

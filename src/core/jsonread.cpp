@@ -1,0 +1,123 @@
+#include "jsonread.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace JsonRead {
+
+std::optional<Json> parse(const QByteArray &bytes)
+{
+    Json value = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (value.is_discarded())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Json> parseObject(const QByteArray &bytes)
+{
+    auto value = parse(bytes);
+    if (!value || !value->is_object())
+        return std::nullopt;
+    return value;
+}
+
+QByteArray dump(const Json &value)
+{
+    return QByteArray::fromStdString(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+QByteArray dump(const nlohmann::json &value)
+{
+    return QByteArray::fromStdString(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+QString dumpText(const Json &value) { return QString::fromUtf8(dump(value)); }
+
+const Json *member(const Json &object, const char *key)
+{
+    if (!object.is_object())
+        return nullptr;
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+QString toQString(const std::string &utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string toStdString(const QString &text) { return text.toStdString(); }
+
+QString text(const Json &object, const char *key, const QString &fallback)
+{
+    const Json *value = member(object, key);
+    if (!value || value->is_null())
+        return fallback;
+    if (value->is_string())
+        return toQString(value->get_ref<const std::string &>());
+    return dumpText(*value);
+}
+
+bool flag(const Json &object, const char *key, bool fallback)
+{
+    const Json *value = member(object, key);
+    return value && value->is_boolean() ? value->get<bool>() : fallback;
+}
+
+static std::optional<double> numberOf(const Json &value)
+{
+    if (value.is_number())
+        return value.get<double>();
+    if (value.is_string()) {
+        bool ok = false;
+        const double number = toQString(value.get_ref<const std::string &>()).trimmed().toDouble(&ok);
+        if (ok)
+            return number;
+    }
+    return std::nullopt;
+}
+
+int wholeNumber(const Json &object, const char *key, int fallback)
+{
+    const Json *value = member(object, key);
+    if (!value)
+        return fallback;
+    if (value->is_number_integer()) {
+        if (value->is_number_unsigned()) {
+            const auto number = value->get<std::uint64_t>();
+            return number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                ? std::numeric_limits<int>::max()
+                : static_cast<int>(number);
+        }
+        const auto number = value->get<std::int64_t>();
+        return static_cast<int>(
+            std::clamp<std::int64_t>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+    const auto number = numberOf(*value);
+    if (!number || std::isnan(*number))
+        return fallback;
+    const double cut = std::trunc(*number);
+    if (cut >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (cut <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(cut);
+}
+
+double real(const Json &object, const char *key, double fallback)
+{
+    const Json *value = member(object, key);
+    if (!value)
+        return fallback;
+    const auto number = numberOf(*value);
+    return number && std::isfinite(*number) ? *number : fallback;
+}
+
+const Json &recordData(const Json &record)
+{
+    const Json *fields = member(record, "fields");
+    return fields && fields->is_object() ? *fields : record;
+}
+
+} // namespace JsonRead

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+// Reading backend answers and stored records: every field has a default for when it
+// is absent or of another kind, and nothing here throws on any input.
+namespace JsonRead {
+
+using Json = nlohmann::ordered_json;
+
+std::optional<Json> parseObject(const QByteArray &bytes);
+std::optional<Json> parse(const QByteArray &bytes);
+
+// Compact UTF-8 text; a string that is not valid UTF-8 is repaired rather than thrown on.
+QByteArray dump(const Json &value);
+QByteArray dump(const nlohmann::json &value);
+QString dumpText(const Json &value);
+
+// A text field; numbers and flags are taken as their JSON text, null and absence give the default.
+QString text(const Json &object, const char *key, const QString &fallback);
+// A flag field: only a JSON boolean counts.
+bool flag(const Json &object, const char *key, bool fallback);
+// A whole number: any fraction is cut toward zero, a number sent as text is read as that number,
+// and a value beyond the range of int saturates.
+int wholeNumber(const Json &object, const char *key, int fallback);
+double real(const Json &object, const char *key, double fallback);
+const Json *member(const Json &object, const char *key);
+
+// A record's data sits under "fields" when that is an object, else at the record's top level.
+const Json &recordData(const Json &record);
+
+QString toQString(const std::string &utf8);
+std::string toStdString(const QString &text);
+
+} // namespace JsonRead

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+// The merchant's store as the last successful "products-get" answer described it.
+// Records are kept whole and in the backend's key order.
+class MerchantDataCache {
+public:
+    using Json = nlohmann::ordered_json;
+
+    Json cache_products = Json::array();
+    Json cache_complaints = Json::array();
+    Json cache_orders = Json::array();
+    bool cache_employee_status = false;
+    QString cache_business_name;
+    QString cache_package_expiry;
+    int cache_remaining_chats = 0;
+    int cache_total_chats_all_time = 0;
+    int cache_total_products = 0;
+    int cache_max_products_allowed = 0;
+    bool is_cache_valid = false;
+
+    // Takes a successful answer's arrays and figures. The logo address and the profile are
+    // read by their owners from the same answer.
+    void applyAnswer(const Json &answer);
+    void clear();
+
+    // Keeps an entry only when it and its data are non-empty objects.
+    static Json filterRecords(const Json *entries);
+};

@@ -1,0 +1,76 @@
+#include "desktopplatform.h"
+
+#include "logging.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
+
+void DesktopPlatform::attachWindow(QWindow *window)
+{
+    window->installEventFilter(this);
+    connect(window, &QWindow::activeChanged, this, [this, window] { emit windowFocusChanged(window->isActive()); });
+}
+
+bool DesktopPlatform::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
+            emit backRequested();
+            return true;
+        }
+    }
+    return Platform::eventFilter(watched, event);
+}
+
+qreal DesktopPlatform::screenDpi() const
+{
+    // A desktop window stands in for a phone whose density it cannot know: reporting none
+    // draws every screen at its reference sizes.
+    return 0;
+}
+
+void DesktopPlatform::copyToClipboard(const QString &text)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
+
+void DesktopPlatform::vibrate(int milliseconds)
+{
+    qCDebug(lcPlatform) << "no vibration on a desktop" << milliseconds << "ms";
+}
+
+bool DesktopPlatform::openUrl(const QUrl &url)
+{
+    qCInfo(lcPlatform) << "opening" << url.scheme() + QStringLiteral("://") + url.host() + url.path();
+    return QDesktopServices::openUrl(url);
+}
+
+void DesktopPlatform::quitApp() { QCoreApplication::quit(); }
+
+void DesktopPlatform::configureFirebase(const nlohmann::ordered_json &config)
+{
+    qCDebug(lcPlatform) << "no cloud client on a desktop; configuration of" << config.size() << "keys kept unused";
+}
+
+void DesktopPlatform::openGalleryPicker()
+{
+    QTimer::singleShot(0, this, [this] { emit galleryPickFinished({}); });
+}
+
+void DesktopPlatform::requestPushToken() { qCInfo(lcPlatform) << "no push messaging on a desktop"; }
+
+void DesktopPlatform::publishToGallery(const QString &localPath, const QString &album, const QString &fileName)
+{
+    Q_UNUSED(album)
+    Q_UNUSED(fileName)
+    qCInfo(lcPlatform) << "the picture stays in the data folder:" << QFileInfo(localPath).fileName();
+    QTimer::singleShot(0, this, [this] { emit galleryPublishFinished(true, {}); });
+}

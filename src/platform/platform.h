@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMarginsF>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <nlohmann/json.hpp>
+
+// What the app asks of the phone. Every platform has an implementation, even one that
+// does nothing; the app never holds a null platform.
+class Platform : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qreal keyboardHeight READ keyboardHeight NOTIFY keyboardHeightChanged)
+    Q_PROPERTY(QMarginsF safeArea READ safeArea NOTIFY safeAreaChanged)
+    Q_PROPERTY(bool hasVirtualKeyboard READ hasVirtualKeyboard CONSTANT)
+public:
+    using QObject::QObject;
+
+    // The DPI of the screen in the app's layout units, or 0 when the platform does not know.
+    virtual qreal screenDpi() const = 0;
+
+    virtual bool hasVirtualKeyboard() const = 0;
+    virtual qreal keyboardHeight() const = 0;
+    Q_INVOKABLE virtual void hideKeyboard() = 0;
+    virtual QMarginsF safeArea() const = 0;
+
+    Q_INVOKABLE virtual void copyToClipboard(const QString &text) = 0;
+    Q_INVOKABLE virtual void vibrate(int milliseconds) = 0;
+    // Opens an address with its default handler (a browser, or WhatsApp for click-to-chat).
+    Q_INVOKABLE virtual bool openUrl(const QUrl &url) = 0;
+    Q_INVOKABLE virtual void quitApp() = 0;
+
+    // The cloud project configuration, handed over once at start.
+    virtual void configureFirebase(const nlohmann::ordered_json &config) = 0;
+
+    // The gallery picker; absent on a desktop, where screens use their packaged sample.
+    virtual bool hasGalleryPicker() const = 0;
+    virtual void openGalleryPicker() = 0;
+
+    // Push messaging; absent on a desktop.
+    virtual bool hasPushMessaging() const = 0;
+    virtual void requestPushToken() = 0;
+
+    // Publishes a picture of the data folder to the phone's gallery under `album` as `fileName`.
+    // Completion through galleryPublishFinished.
+    virtual void publishToGallery(const QString &localPath, const QString &album, const QString &fileName) = 0;
+
+signals:
+    // The system back request: the back key or gesture, Escape on a desktop.
+    void backRequested();
+    void keyboardHeightChanged();
+    void safeAreaChanged();
+    void windowFocusChanged(bool focused);
+    // The picked pictures' bytes; an empty list when the merchant picked nothing.
+    void galleryPickFinished(const QList<QByteArray> &pictures);
+    void pushTokenReceived(const QString &token);
+    void pushTokenFailed(const QString &reason);
+    void galleryPublishFinished(bool published, const QString &message);
+};

@@ -1,0 +1,15 @@
+import QtQuick
+import Kavora.Shell
+
+// Stands for a screen that is not built yet: it shows the screen's id.
+Rectangle {
+    color: Theme.background
+
+    Text {
+        anchors.centerIn: parent
+        text: SceneTransition.currentScene
+        color: Theme.mutedText
+        font.family: Theme.bodyFont
+        font.pixelSize: 20
+    }
+}

@@ -1,0 +1,37 @@
+#include "imageview.h"
+
+#include <QPainter>
+
+ImageView::ImageView(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+}
+
+void ImageView::setImage(const QImage &image)
+{
+    m_image = image;
+    emit imageChanged();
+    update();
+}
+
+void ImageView::setSmoothScaling(bool smooth)
+{
+    if (m_smooth == smooth)
+        return;
+    m_smooth = smooth;
+    emit imageChanged();
+    update();
+}
+
+void ImageView::paint(QPainter *painter)
+{
+    if (m_image.isNull())
+        return;
+    const QSizeF fitted = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio);
+    const QRectF target((width() - fitted.width()) / 2,
+        (height() - fitted.height()) / 2,
+        fitted.width(),
+        fitted.height());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, m_smooth);
+    painter->drawImage(target, m_image);
+}

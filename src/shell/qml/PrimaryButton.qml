@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The app's filled button. Its accessible name is its text.
+Button {
+    id: button
+
+    property color fillColor: Theme.primary
+    property color textColor: "white"
+    property bool outlined: false
+    property int radius: 12
+    property int fontSize: 16
+
+    font.family: Theme.bodyFont
+    font.pixelSize: fontSize
+    Accessible.name: text
+    hoverEnabled: true
+
+    contentItem: Text {
+        text: button.text
+        font: button.font
+        color: button.outlined ? button.fillColor : button.textColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        radius: button.radius
+        color: button.outlined ? "transparent" : (button.down ? Qt.darker(button.fillColor, 1.15) : button.fillColor)
+        border.width: button.outlined ? 2 : 0
+        border.color: button.fillColor
+        opacity: button.enabled ? 1 : 0.55
+    }
+}

@@ -1,0 +1,84 @@
+#include "scenetransition.h"
+
+#include "logging.h"
+#include "overlaylayer.h"
+#include "screencontroller.h"
+#include "timer.h"
+
+#include <cmath>
+
+SceneTransition::SceneTransition(Clock *clock, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock)
+{
+}
+
+SceneTransition::~SceneTransition() = default;
+
+bool SceneTransition::layerCovering() const
+{
+    return std::any_of(m_sequences.begin(), m_sequences.end(), [](const Sequence &sequence) {
+        return sequence.phase != Phase::FadingOut;
+    });
+}
+
+void SceneTransition::change_scene(const QString &target_scene_path, double wait_time)
+{
+    const int holdMs = static_cast<int>(std::lround(std::max(0.0, wait_time) * 1000.0));
+    // The transition layer is not a screen timer: it runs on while the assistant pauses the app.
+    m_sequences.push_back(
+        Sequence { target_scene_path, holdMs, Phase::FadingIn, std::make_unique<Timer>(m_clock, nullptr) });
+    auto sequence = std::prev(m_sequences.end());
+    connect(sequence->timer.get(), &Timer::timeout, this, [this, sequence] { advance(sequence); });
+    sequence->timer->start(FADE_MS);
+    emit layerChanged();
+}
+
+void SceneTransition::advance(std::list<Sequence>::iterator sequence)
+{
+    switch (sequence->phase) {
+    case Phase::FadingIn:
+        sequence->phase = Phase::Holding;
+        sequence->timer->start(sequence->holdMs);
+        break;
+    case Phase::Holding:
+        sequence->phase = Phase::FadingOut;
+        replace_scene(sequence->target);
+        sequence->timer->start(FADE_MS);
+        emit layerChanged();
+        break;
+    case Phase::FadingOut:
+        // The timer that is firing belongs to this sequence: let it finish before it goes.
+        sequence->timer.release()->deleteLater();
+        m_sequences.erase(sequence);
+        emit layerChanged();
+        break;
+    }
+}
+
+void SceneTransition::replace_scene(const QString &target_scene_path)
+{
+    if (!m_registry.contains(target_scene_path)) {
+        qCWarning(lcShell) << "no screen" << target_scene_path;
+        return;
+    }
+    m_currentScene = target_scene_path;
+    m_currentScreen.clear();
+    emit sceneReplaced(target_scene_path);
+}
+
+void SceneTransition::screenStarted(ScreenController *screen) { m_currentScreen = screen; }
+
+ScreenController *SceneTransition::currentScreen() const { return m_currentScreen; }
+
+void SceneTransition::deliver_back_request()
+{
+    if (m_currentScreen && m_currentScreen->closeTopLayer())
+        return;
+    if (m_overlay && m_overlay->isOverlayOpen()) {
+        m_overlay->closeOverlay();
+        return;
+    }
+    if (m_currentScreen)
+        m_currentScreen->leaveOnBack();
+}

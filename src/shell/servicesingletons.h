@@ -1,0 +1,66 @@
+#pragma once
+
+#include "apimanager.h"
+#include "clock.h"
+#include "notificationmanager.h"
+#include "pauseflag.h"
+#include "platform.h"
+#include "scenetransition.h"
+
+#include <QJSEngine>
+#include <QtQml/qqml.h>
+
+class QQmlEngine;
+
+// The services of the run, published to QML as the instances that main built. QML never
+// makes its own: each create() hands back the one instance, owned by C++.
+template <typename Service> struct ServiceSingleton {
+    static inline Service *s_instance = nullptr;
+    static Service *create(QQmlEngine *, QJSEngine *)
+    {
+        QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+        return s_instance;
+    }
+};
+
+struct ApiManagerSingleton : ServiceSingleton<ApiManager> {
+    Q_GADGET
+    QML_FOREIGN(ApiManager)
+    QML_SINGLETON
+    QML_NAMED_ELEMENT(ApiManager)
+};
+
+struct SceneTransitionSingleton : ServiceSingleton<SceneTransition> {
+    Q_GADGET
+    QML_FOREIGN(SceneTransition)
+    QML_SINGLETON
+    QML_NAMED_ELEMENT(SceneTransition)
+};
+
+struct NotificationManagerSingleton : ServiceSingleton<NotificationManager> {
+    Q_GADGET
+    QML_FOREIGN(NotificationManager)
+    QML_SINGLETON
+    QML_NAMED_ELEMENT(NotificationManager)
+};
+
+struct PlatformSingleton : ServiceSingleton<Platform> {
+    Q_GADGET
+    QML_FOREIGN(Platform)
+    QML_SINGLETON
+    QML_NAMED_ELEMENT(AppPlatform)
+};
+
+struct ClockSingleton : ServiceSingleton<Clock> {
+    Q_GADGET
+    QML_FOREIGN(Clock)
+    QML_SINGLETON
+    QML_NAMED_ELEMENT(AppClock)
+};
+
+struct PauseFlagSingleton : ServiceSingleton<PauseFlag> {
+    Q_GADGET
+    QML_FOREIGN(PauseFlag)
+    QML_SINGLETON
+    QML_NAMED_ELEMENT(AppPause)
+};
