@@ -1,0 +1,142 @@
+#include "failuremessages.h"
+#include "jsonread.h"
+#include "merchantdatacache.h"
+#include "phonechecks.h"
+
+#include <QTest>
+
+using Json = nlohmann::ordered_json;
+
+class RecordsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("number") << QByteArray(R"({"n": 12})") << 12;
+        QTest::newRow("fraction cut") << QByteArray(R"({"n": 12.9})") << 12;
+        QTest::newRow("negative fraction cut toward zero") << QByteArray(R"({"n": -3.7})") << -3;
+        QTest::newRow("text") << QByteArray(R"({"n": "40"})") << 40;
+        QTest::newRow("text with fraction") << QByteArray(R"({"n": " 7.5 "})") << 7;
+        QTest::newRow("too large saturates") << QByteArray(R"({"n": 99999999999})") << std::numeric_limits<int>::max();
+        QTest::newRow("too large real saturates") << QByteArray(R"({"n": 1e30})") << std::numeric_limits<int>::max();
+        QTest::newRow("unsigned too large")
+            << QByteArray(R"({"n": 18446744073709551615})") << std::numeric_limits<int>::max();
+        QTest::newRow("not a number") << QByteArray(R"({"n": "many"})") << -1;
+        QTest::newRow("absent") << QByteArray(R"({})") << -1;
+        QTest::newRow("flag") << QByteArray(R"({"n": true})") << -1;
+    }
+
+    void wholeNumbers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, expected);
+        QCOMPARE(JsonRead::wholeNumber(*JsonRead::parseObject(answer), "n", -1), expected);
+    }
+
+    void recordsAreFilteredInOrder()
+    {
+        const Json entries = Json::parse(
+            R"([{"fields": {}}, {"id": 4}, "text", 5, {}, {"fields": "x"}, {"fields": {"name": "a"}}, null])");
+        const Json kept = MerchantDataCache::filterRecords(&entries);
+        QCOMPARE(JsonRead::dump(kept), QByteArray(R"([{"id":4},{"fields":{"name":"a"}}])"));
+    }
+
+    void answerFiguresTakeTheirDefaults()
+    {
+        MerchantDataCache cache;
+        cache.applyAnswer(Json::parse(R"({"success": true, "products": [{"id": 1}, {"id": 2}, {}]})"));
+        QCOMPARE(cache.cache_total_products, 2);
+        QCOMPARE(cache.cache_business_name, QStringLiteral(" Kavora"));
+        QCOMPARE(cache.cache_package_expiry, QStringLiteral("غير محدد"));
+        QCOMPARE(cache.cache_remaining_chats, 0);
+        QVERIFY(!cache.cache_employee_status);
+        QVERIFY(cache.is_cache_valid);
+    }
+
+    void recordsKeepTheBackendKeyOrder()
+    {
+        MerchantDataCache cache;
+        cache.applyAnswer(Json::parse(R"({"products": [{"fields": {"zeta": 1, "alpha": 2, "mid": 3}}]})"));
+        QCOMPARE(JsonRead::dump(JsonRead::recordData(cache.cache_products.at(0))),
+            QByteArray(R"({"zeta":1,"alpha":2,"mid":3})"));
+    }
+
+    void badUtf8IsRepairedNotThrown()
+    {
+        Json value = Json::object();
+        value["name"] = std::string("\xff\xfe ok");
+        QVERIFY(!JsonRead::dump(value).isEmpty());
+    }
+
+    void phoneChecks_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("five digits") << "12345" << false;
+        QTest::newRow("plus and seven digits") << "+1234567" << true;
+        QTest::newRow("seven digits") << "7771234" << true;
+        QTest::newRow("blank among digits") << "777 1234" << false;
+        QTest::newRow("lone sign") << "+" << false;
+        QTest::newRow("minus sign") << "-7771234" << true;
+        QTest::newRow("two signs") << "+-777123" << false;
+        QTest::newRow("sixteen digits") << "1234567890123456" << false;
+        QTest::newRow("fifteen with sign") << "+12345678901234" << true;
+        QTest::newRow("arabic digits") << "٧٧٧١٢٣٤" << false;
+    }
+
+    void phoneChecks()
+    {
+        QFETCH(QString, phone);
+        QFETCH(bool, valid);
+        QCOMPARE(PhoneChecks::isValidPhoneNumber(phone), valid);
+    }
+
+    void countryCodes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("bare") << "967" << true;
+        QTest::newRow("plus") << "+967" << true;
+        QTest::newRow("lone plus") << "+" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("letters") << "9a7" << false;
+    }
+
+    void countryCodes()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, valid);
+        QCOMPARE(PhoneChecks::isValidCountryCode(code), valid);
+    }
+
+    void failureMessages_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cannot connect") << 2 << 0 << "فشل الاتصال: تأكد من تشغيل الإنترنت أو أن خادم Kavora-AI يعمل";
+        QTest::newRow("cannot resolve") << 3 << 0 << "خطأ في الاتصال: عنوان الخادم غير صحيح (DNS Error)";
+        QTest::newRow("time-out") << 13 << 0 << "انتهى وقت الطلب: خوادم Kavora-AI عليها ضغط حالياً";
+        QTest::newRow("other outcome") << 5 << 0 << "خطأ شبكة داخلي رقم: 5";
+        QTest::newRow("401") << 0 << 401 << "رقم الهاتف أو كلمة المرور غير صحيحة";
+        QTest::newRow("403") << 0 << 403 << "رقم الهاتف أو كلمة المرور غير صحيحة";
+        QTest::newRow("404") << 0 << 404 << "الخدمة المطلوبة غير موجودة في الخادم (404)";
+        QTest::newRow("400") << 0 << 400 << "رفض السيرفر الطلب (كود: 400)";
+        QTest::newRow("502") << 0 << 502 << "يوجد عطل مؤقت في خوادم Kavora-AI، حاول لاحقاً";
+    }
+
+    void failureMessages()
+    {
+        QFETCH(int, outcome);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QCOMPARE(outcome ? FailureMessages::forTransportOutcome(outcome) : FailureMessages::forHttpStatus(status),
+            message);
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordsTest)
+#include "tst_records.moc"

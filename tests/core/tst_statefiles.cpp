@@ -1,0 +1,136 @@
+#include "atomicfile.h"
+#include "datafolder.h"
+#include "inifile.h"
+#include "merchantprofilestore.h"
+#include "sessionfile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class StateFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sessionFileHasTheStoredForm()
+    {
+        QTemporaryDir dir;
+        const DataFolder folder(dir.path());
+        QVERIFY(SessionFile::save(folder, { "777123456", "s-1", "cars", "967", false }));
+        const auto bytes = AtomicFile::read(folder.filePath(DataFolder::SESSION_FILE));
+        QVERIFY(bytes);
+        QCOMPARE(QString::fromUtf8(*bytes),
+            QStringLiteral("[auth]\n\nphone=\"777123456\"\nsession_id=\"s-1\"\nsector=\"cars\"\nis_first=false\n"
+                           "country_code=\"967\"\n"));
+    }
+
+    void sessionValuesSurviveQuotesAndBackslashes()
+    {
+        QTemporaryDir dir;
+        const DataFolder folder(dir.path());
+        const MerchantSession written { "7\"77", "a\\b\"c", "هاتف", "+967", true };
+        QVERIFY(SessionFile::save(folder, written));
+        QCOMPARE(SessionFile::load(folder), written);
+    }
+
+    void sessionFileReading_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("parses");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("isFirst");
+        QTest::newRow("whole") << QByteArray("[auth]\nphone=\"1\"\nsession_id=\"s\"\nsector=\"cars\"\nis_first=false\n")
+                               << true << true << false;
+        QTest::newRow("empty sector") << QByteArray("[auth]\nphone=\"1\"\nsession_id=\"s\"\nsector=\"\"\n") << true
+                                      << false << true;
+        QTest::newRow("missing keys") << QByteArray("[auth]\nphone=\"1\"\n") << true << false << true;
+        QTest::newRow("garbage") << QByteArray("\x01\x02 not ini at all") << false << false << true;
+        QTest::newRow("unterminated text") << QByteArray("[auth]\nphone=\"1\n") << false << false << true;
+        QTest::newRow("key outside a section") << QByteArray("phone=\"1\"\n") << false << false << true;
+    }
+
+    void sessionFileReading()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, parses);
+        QFETCH(bool, complete);
+        QFETCH(bool, isFirst);
+        QTemporaryDir dir;
+        const DataFolder folder(dir.path());
+        QVERIFY(AtomicFile::write(folder.filePath(DataFolder::SESSION_FILE), content));
+        const auto session = SessionFile::load(folder);
+        QCOMPARE(session.has_value(), parses);
+        if (session) {
+            QCOMPARE(session->isComplete(), complete);
+            QCOMPARE(session->is_first, isFirst);
+        }
+    }
+
+    void iniKeepsKindsOfValues()
+    {
+        IniFile ini;
+        ini.setValue("limits", "count", 3);
+        ini.setValue("limits", "day", QStringLiteral("2026-12-30"));
+        ini.setValue("limits", "locked", true);
+        const auto back = IniFile::parse(ini.toBytes());
+        QVERIFY(back);
+        QCOMPARE(back->number("limits", "count", -1), 3);
+        QCOMPARE(back->text("limits", "day"), QStringLiteral("2026-12-30"));
+        QCOMPARE(back->flag("limits", "locked", false), true);
+        QCOMPARE(back->flag("limits", "day", false), false);
+    }
+
+    void perIdFilesStayInTheFolder_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("plain") << "967777123456" << true;
+        QTest::newRow("separator") << "../etc" << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("parent") << ".." << false;
+        QTest::newRow("hidden") << ".x" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void perIdFilesStayInTheFolder()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, allowed);
+        const DataFolder folder(QStringLiteral("/data"));
+        QCOMPARE(folder.perIdFilePath("chat_history_", id, ".json").has_value(), allowed);
+    }
+
+    void profileCacheRoundTripsAndIgnoresGarbage()
+    {
+        QTemporaryDir dir;
+        const DataFolder folder(dir.path());
+        {
+            MerchantProfileStore store(folder);
+            const auto profile = nlohmann::ordered_json::parse(R"({"address":" ","management_phone":"7"})");
+            store.synchroniseFromBackend(&profile);
+            QVERIFY(!store.is_updated());
+        }
+        MerchantProfileStore reader(folder);
+        QCOMPARE(reader.load().value("is_updated", true), false);
+
+        AtomicFile::write(folder.filePath(DataFolder::PROFILE_CACHE_FILE), "[1,2");
+        MerchantProfileStore broken(folder);
+        QVERIFY(broken.load().empty());
+    }
+
+    void savedUiStateIsReplacedByTheBackendProfile()
+    {
+        QTemporaryDir dir;
+        MerchantProfileStore store { DataFolder(dir.path()) };
+        store.setPending(nlohmann::ordered_json::parse(R"({"address":"صنعاء","management_phone":"7"})"),
+            nlohmann::ordered_json::parse(R"({"tab":2})"));
+        store.commitPending();
+        QVERIFY(store.is_updated());
+        QVERIFY(store.cache_merchant_profile().contains("ui_state"));
+        const auto backend = nlohmann::ordered_json::parse(R"({"address":"صنعاء","management_phone":"7"})");
+        store.synchroniseFromBackend(&backend);
+        QVERIFY(!store.cache_merchant_profile().contains("ui_state"));
+    }
+};
+
+QTEST_GUILESS_MAIN(StateFilesTest)
+#include "tst_statefiles.moc"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform.h"
+
+#include <QStringList>
+#include <QUrl>
+
+// Records what the app asked of the phone; tests emit the phone's answers themselves.
+class FakePlatform : public Platform {
+    Q_OBJECT
+public:
+    using Platform::Platform;
+
+    QList<QUrl> openedUrls;
+    QStringList copiedTexts;
+    QList<int> vibrations;
+    int quitRequests = 0;
+    int keyboardHides = 0;
+    int galleryOpens = 0;
+    int pushTokenRequests = 0;
+    QStringList publishedPictures;
+    nlohmann::ordered_json firebaseConfig;
+
+    void setDpi(qreal dpi) { m_dpi = dpi; }
+    void setHasGalleryPicker(bool has) { m_gallery = has; }
+    void setHasPushMessaging(bool has) { m_push = has; }
+    void setKeyboardHeight(qreal height);
+
+    qreal screenDpi() const override { return m_dpi; }
+    bool hasVirtualKeyboard() const override { return true; }
+    qreal keyboardHeight() const override { return m_keyboardHeight; }
+    void hideKeyboard() override { ++keyboardHides; }
+    QMarginsF safeArea() const override { return {}; }
+    void copyToClipboard(const QString &text) override { copiedTexts.append(text); }
+    void vibrate(int milliseconds) override { vibrations.append(milliseconds); }
+    bool openUrl(const QUrl &url) override
+    {
+        openedUrls.append(url);
+        return true;
+    }
+    void quitApp() override { ++quitRequests; }
+    void configureFirebase(const nlohmann::ordered_json &config) override { firebaseConfig = config; }
+    bool hasGalleryPicker() const override { return m_gallery; }
+    void openGalleryPicker() override { ++galleryOpens; }
+    bool hasPushMessaging() const override { return m_push; }
+    void requestPushToken() override { ++pushTokenRequests; }
+    void publishToGallery(const QString &localPath, const QString &album, const QString &fileName) override;
+
+private:
+    qreal m_dpi = 0;
+    qreal m_keyboardHeight = 0;
+    bool m_gallery = false;
+    bool m_push = false;
+};

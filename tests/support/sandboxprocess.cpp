@@ -1,0 +1,137 @@
+#include "sandboxprocess.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTimer>
+
+SandboxProcess::SandboxProcess() = default;
+
+SandboxProcess::~SandboxProcess()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000))
+            m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+}
+
+bool SandboxProcess::start(int linkDelayMs)
+{
+    const QString deployment = m_dir.filePath(QStringLiteral("deployment.json"));
+    QFile file(deployment);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QJsonObject json { { "N8N_BASE_URL", "http://127.0.0.1:0/webhook/rudeviviz" },
+        { "POCKETBASE_URL", "http://127.0.0.1:0" },
+        { "SECRET_TOKEN", SECRET_TOKEN } };
+    file.write(QJsonDocument(json).toJson());
+    file.close();
+
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.start(QStringLiteral(KAVORA_SANDBOX_BINARY),
+        { QStringLiteral("--deployment"),
+            deployment,
+            QStringLiteral("--port"),
+            QStringLiteral("0"),
+            QStringLiteral("--database"),
+            m_dir.filePath(QStringLiteral("sandbox.sqlite")),
+            QStringLiteral("--link-delay-ms"),
+            QString::number(linkDelayMs) });
+    if (!m_process.waitForStarted(5000))
+        return false;
+    static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
+    QByteArray seen;
+    for (int attempt = 0; attempt < 100 && m_port == 0; ++attempt) {
+        m_process.waitForReadyRead(100);
+        seen += m_process.readAllStandardOutput();
+        const auto match = listening.match(QString::fromUtf8(seen));
+        if (match.hasMatch())
+            m_port = static_cast<quint16>(match.captured(1).toUInt());
+    }
+    return m_port != 0;
+}
+
+DeploymentSettings SandboxProcess::settings() const
+{
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    DeploymentSettings settings;
+    settings.N8N_BASE_URL = base + QStringLiteral("/webhook/rudeviviz");
+    settings.POCKETBASE_URL = base;
+    settings.SECRET_TOKEN = QString::fromLatin1(SECRET_TOKEN);
+    settings.MOVARI_WEBHOOK_URL = base + QStringLiteral("/webhook/Movari");
+    settings.MERCHANT_CHAT_WEBHOOK_URL = base + QStringLiteral("/webhook/devovar_merchant_chat");
+    settings.CONNECTIVITY_PROBE_URL = base + QStringLiteral("/probe");
+    settings.MARKET_LINK_BASE = base + QStringLiteral("/market/");
+    settings.MAIN_WEBHOOK_TIMEOUT_SECONDS = 5;
+    settings.CLICK_TO_CHAT_BASE = QStringLiteral("https://wa.me/");
+    settings.SUPPORT_WHATSAPP_NUMBER = QStringLiteral("967770000001");
+    settings.AI_ASSISTANT_WHATSAPP_NUMBER = QStringLiteral("967770000002");
+    settings.FACEBOOK_URL = QStringLiteral("https://www.facebook.com/kavora.ai");
+    settings.INSTAGRAM_URL = QStringLiteral("https://www.instagram.com/kavora.ai");
+    settings.TIKTOK_URL = QStringLiteral("https://www.tiktok.com/@kavora.ai");
+    return settings;
+}
+
+QByteArray SandboxProcess::send(const QString &method, const QString &path, const QByteArray &body)
+{
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    QNetworkReply *reply = method == u"POST" ? m_network.post(request, body) : m_network.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray answer = reply->isFinished() ? reply->readAll() : QByteArray();
+    reply->deleteLater();
+    return answer;
+}
+
+QJsonValue SandboxProcess::devGet(const QString &path)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(send(QStringLiteral("GET"), path, {}));
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+QJsonValue SandboxProcess::devPost(const QString &path, const QJsonObject &body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(
+        send(QStringLiteral("POST"), path, QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+QJsonArray SandboxProcess::outbox() { return devGet(QStringLiteral("/dev/outbox.json")).toArray(); }
+
+QJsonArray SandboxProcess::requests() { return devGet(QStringLiteral("/dev/requests.json")).toArray(); }
+
+QList<QJsonObject> SandboxProcess::requestsFor(const QString &route)
+{
+    QList<QJsonObject> bodies;
+    for (const QJsonValue &entry : requests()) {
+        const QJsonObject request = entry.toObject();
+        if (request.value(QStringLiteral("endpoint")).toString() == u"main"
+            && request.value(QStringLiteral("route")).toString() == route)
+            bodies.append(request.value(QStringLiteral("body")).toObject());
+    }
+    return bodies;
+}
+
+void SandboxProcess::clearRequests() { devPost(QStringLiteral("/dev/requests/clear")); }
+
+void SandboxProcess::fault(const QJsonObject &fault) { devPost(QStringLiteral("/dev/fault"), fault); }
+
+void SandboxProcess::clearFaults() { devPost(QStringLiteral("/dev/fault/clear")); }
+
+QString SandboxProcess::lastCodeFor(const QString &phone)
+{
+    const QJsonArray sent = outbox();
+    for (auto it = sent.end(); it != sent.begin();) {
+        const QJsonObject entry = (--it)->toObject();
+        if (entry.value(QStringLiteral("phone")).toString() == phone)
+            return entry.value(QStringLiteral("code")).toString();
+    }
+    return {};
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "deploymentsettings.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QNetworkAccessManager>
+#include <QProcess>
+#include <QTemporaryDir>
+
+// The stand-in backend, started for one test on a free loopback port.
+class SandboxProcess {
+public:
+    static constexpr auto SECRET_TOKEN = "test-shared-token";
+
+    SandboxProcess();
+    ~SandboxProcess();
+
+    bool start(int linkDelayMs = 6000);
+    quint16 port() const { return m_port; }
+    // Settings of a build pointed at this sandbox.
+    DeploymentSettings settings() const;
+
+    QJsonArray outbox();
+    QJsonArray requests();
+    // The bodies the main webhook received for one route, oldest first.
+    QList<QJsonObject> requestsFor(const QString &route);
+    void clearRequests();
+    void fault(const QJsonObject &fault);
+    void clearFaults();
+    QString lastCodeFor(const QString &phone);
+    QJsonValue devGet(const QString &path);
+    QJsonValue devPost(const QString &path, const QJsonObject &body = {});
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QNetworkAccessManager m_network;
+    quint16 m_port = 0;
+
+    QByteArray send(const QString &method, const QString &path, const QByteArray &body);
+};
