@@ -15,6 +15,9 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("kavora-sandbox");
+    // Installed first: a test may stop the sandbox the moment it announces its port.
+    SignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &SignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
 
     QString error;
     const auto options = CommandLine::parse(QCoreApplication::arguments(), error);
@@ -64,8 +67,6 @@ int main(int argc, char *argv[])
     std::printf("kavora-sandbox listening on http://127.0.0.1:%u\n", unsigned(server.port()));
     std::fflush(stdout);
 
-    SignalWatcher signalWatcher;
-    QObject::connect(&signalWatcher, &SignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
     const int status = QCoreApplication::exec();
     qCInfo(lcSandbox) << "stopped";
     return status;

@@ -64,8 +64,7 @@ void SandboxServer::handle(const HttpRequest &request, const HttpResponder &resp
         return;
     }
     if (path == "/probe") {
-        request.method == "GET" || request.method == "HEAD" ? handleProbe(responder)
-                                                            : responder.send(methodNotAllowed());
+        request.method == "GET" ? handleProbe(responder) : responder.send(methodNotAllowed());
         return;
     }
     if (const auto upload = uploadPath.match(path); upload.hasMatch()) {

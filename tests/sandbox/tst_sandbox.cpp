@@ -1,0 +1,716 @@
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QString secretToken = "test-secret-token";
+constexpr int linkDelayMs = 300;
+
+struct Reply {
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+    QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+};
+}
+
+// Starts the real sandbox executable on a free port and talks to it over HTTP, as the app does.
+class TestSandbox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void rejectsRequestsItCannotServe_data();
+    void rejectsRequestsItCannotServe();
+    void registersThroughTheOneTimeCode();
+    void signsInThroughTheOneTimeCode();
+    void limitsWrongCodeAttempts();
+    void answersTheStoreDataOfEachSeededMerchant();
+    void addsAndDeletesProductsWithinTheAllowance();
+    void refusesDataRoutesWithoutTheMerchantsSession_data();
+    void refusesDataRoutesWithoutTheMerchantsSession();
+    void switchesTheEmployeeOnlyWithChatsLeft();
+    void storesAndServesUploadedFiles();
+    void refusesUploadsItCannotStore_data();
+    void refusesUploadsItCannotStore();
+    void linksWhatsAppAfterTheDelay();
+    void appliesFaultsBeforeTheRoute();
+    void recordsRequestsVerbatim();
+    void keepsStateInTheDatabaseFileAndResets();
+    void registersPushTokens();
+
+private:
+    bool start(const QStringList &extraArguments = {});
+    bool stop();
+    Reply send(const QByteArray &method,
+        const QString &path,
+        const QByteArray &body = {},
+        const QByteArray &contentType = "application/json",
+        int timeoutMs = 5000);
+    Reply route(const QString &name, QJsonObject fields = {});
+    QJsonObject demoSession(const QString &phone = "777123456", const QString &session = "demo-session-0001") const;
+    QString lastCodeFor(const QString &phone);
+    QByteArray serverLog();
+
+    QTemporaryDir m_folder;
+    QProcess *m_process = nullptr;
+    QNetworkAccessManager m_network;
+    quint16 m_port = 0;
+    QByteArray m_serverLog;
+};
+
+void TestSandbox::init()
+{
+    QVERIFY(m_folder.isValid());
+    QVERIFY(start());
+}
+
+void TestSandbox::cleanup()
+{
+    serverLog();
+    QVERIFY(stop());
+    // The log shows the codes it "sends" but never a secret: not the shared token, not a password.
+    for (const QByteArray &secret : { secretToken.toUtf8(), QByteArray("demo1234"), QByteArray("Sidr2024") })
+        QVERIFY2(!m_serverLog.contains(secret), secret.constData());
+    m_serverLog.clear();
+}
+
+bool TestSandbox::start(const QStringList &extraArguments)
+{
+    const QString deploymentPath = m_folder.filePath("deployment.json");
+    QFile deployment(deploymentPath);
+    if (!deployment.open(QIODevice::WriteOnly))
+        return false;
+    deployment.write(QJsonDocument(QJsonObject { { "N8N_BASE_URL", "http://127.0.0.1:9/webhook/rudeviviz" },
+                                       { "POCKETBASE_URL", "http://127.0.0.1:9" },
+                                       { "SECRET_TOKEN", secretToken } })
+                         .toJson());
+    deployment.close();
+
+    m_process = new QProcess(this);
+    m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_process->start(KAVORA_SANDBOX_BINARY,
+        QStringList { "--deployment", deploymentPath, "--port", "0", "--link-delay-ms", QString::number(linkDelayMs) }
+            + extraArguments);
+    if (!m_process->waitForStarted(5000))
+        return false;
+    static const QRegularExpression announcement("^kavora-sandbox listening on http://127\\.0\\.0\\.1:(\\d+)$");
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_process->canReadLine() && waited.elapsed() < 10000)
+        m_process->waitForReadyRead(100);
+    const auto match = announcement.match(QString::fromUtf8(m_process->readLine()).trimmed());
+    if (!match.hasMatch())
+        return false;
+    m_port = match.captured(1).toUShort();
+    return m_port != 0;
+}
+
+bool TestSandbox::stop()
+{
+    if (!m_process)
+        return true;
+    m_process->terminate();
+    const bool stopped = m_process->waitForFinished(5000);
+    m_serverLog += m_process->readAllStandardError();
+    const bool clean = stopped && m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
+    if (!stopped)
+        m_process->kill();
+    m_process->waitForFinished(1000);
+    delete m_process;
+    m_process = nullptr;
+    return clean;
+}
+
+Reply TestSandbox::send(const QByteArray &method,
+    const QString &path,
+    const QByteArray &body,
+    const QByteArray &contentType,
+    int timeoutMs)
+{
+    QNetworkRequest request(QUrl(QString("http://127.0.0.1:%1%2").arg(m_port).arg(path)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply *reply = m_network.sendCustomRequest(request, method, body);
+    QEventLoop loop;
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    Reply result { reply->error(),
+        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+        reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+        reply->isOpen() ? reply->readAll() : QByteArray() };
+    reply->deleteLater();
+    return result;
+}
+
+Reply TestSandbox::route(const QString &name, QJsonObject fields)
+{
+    fields.insert("route", name);
+    fields.insert("secret_token", secretToken);
+    return send("POST", "/webhook/rudeviviz", QJsonDocument(fields).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject TestSandbox::demoSession(const QString &phone, const QString &session) const
+{
+    return { { "session_id", session }, { "user_phone", phone }, { "phone", phone }, { "sector", "phones" } };
+}
+
+QByteArray TestSandbox::serverLog()
+{
+    if (m_process)
+        m_serverLog += m_process->readAllStandardError();
+    return m_serverLog;
+}
+
+QString TestSandbox::lastCodeFor(const QString &phone)
+{
+    const QJsonArray outbox = QJsonDocument::fromJson(send("GET", "/dev/outbox.json").body).array();
+    QString code;
+    for (const auto &entry : outbox) {
+        if (entry.toObject()["phone"].toString() == phone)
+            code = entry.toObject()["code"].toString();
+    }
+    return code;
+}
+
+void TestSandbox::rejectsRequestsItCannotServe_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::newRow("wrong token") << QByteArray(R"({"route":"login","secret_token":"guess","phone":"777123456"})")
+                                 << 403;
+    QTest::newRow("no token") << QByteArray(R"({"route":"products-get","session_id":"demo-session-0001"})") << 403;
+    QTest::newRow("unknown route") << QByteArray(R"({"route":"products-list","secret_token":"test-secret-token"})")
+                                   << 404;
+    QTest::newRow("not JSON") << QByteArray("route=login&secret_token=test-secret-token") << 400;
+    QTest::newRow("JSON but no object") << QByteArray(R"(["login"])") << 400;
+}
+
+void TestSandbox::rejectsRequestsItCannotServe()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    const Reply reply = send("POST", "/webhook/rudeviviz", body);
+    QCOMPARE(reply.status, status);
+    QVERIFY(reply.contentType.startsWith("application/json"));
+    QCOMPARE(reply.json()["success"], QJsonValue(false));
+    QVERIFY(!reply.json()["error"].toString().isEmpty());
+}
+
+void TestSandbox::registersThroughTheOneTimeCode()
+{
+    const QJsonObject phone { { "phone_number", "771234567" }, { "country_code", "967" } };
+    Reply reply = route("request-otp", phone);
+    QCOMPARE(reply.json()["status"], QJsonValue("success"));
+    QCOMPARE(reply.json()["route"], QJsonValue("request-otp"));
+    const QString code = lastCodeFor("771234567");
+    QVERIFY(QRegularExpression("^\\d{6}$").match(code).hasMatch());
+    QTRY_VERIFY(serverLog().contains(code.toUtf8()));
+
+    QJsonObject verify = phone;
+    verify["otp_code"] = code == "000000" ? "111111" : "000000";
+    QCOMPARE(route("verify-otp", verify).json()["status"], QJsonValue("error"));
+    verify["otp_code"] = code;
+    reply = route("verify-otp", verify);
+    QCOMPARE(reply.json()["status"], QJsonValue("success"));
+    QVERIFY(!reply.json().contains("success"));
+    QCOMPARE(route("verify-otp", verify).json()["status"], QJsonValue("error"));
+
+    const QJsonObject registration { { "owner_name", "سعيد الحداد" },
+        { "business_name", "عسل الجبل" },
+        { "sector", "honey" },
+        { "phone", "771234567" },
+        { "password", "Sidr2024" },
+        { "question_index", 2 },
+        { "security_answer", "عصيد" },
+        { "country_code", "967" } };
+    reply = route("register", registration);
+    QJsonObject answer = reply.json();
+    QCOMPARE(answer["success"], QJsonValue(true));
+    QCOMPARE(answer["phone"], QJsonValue("771234567"));
+    QCOMPARE(answer["sector"], QJsonValue("honey"));
+    QCOMPARE(answer["is_first"], QJsonValue(true));
+    QCOMPARE(answer["country_code"], QJsonValue("967"));
+    const QString session = answer["session_id"].toString();
+    QVERIFY(!session.isEmpty());
+
+    answer = route("register", registration).json();
+    QCOMPARE(answer["success"], QJsonValue(false));
+    QCOMPARE(answer["error"], QJsonValue("رقم الهاتف مسجل مسبقاً!"));
+    QCOMPARE(route("request-otp", phone).json()["status"], QJsonValue("error"));
+
+    answer = route("products-get", demoSession("771234567", session)).json();
+    QCOMPARE(answer["success"], QJsonValue(true));
+    QCOMPARE(answer["products"].toArray().size(), 0);
+    QCOMPARE(answer["business_name"], QJsonValue("عسل الجبل"));
+
+    answer = route("login", { { "phone", "771234567" }, { "country_code", "967" }, { "password", "Sidr2024" } }).json();
+    QCOMPARE(answer["success"], QJsonValue(true));
+    QVERIFY(answer["session_id"].toString() != session);
+}
+
+void TestSandbox::signsInThroughTheOneTimeCode()
+{
+    QJsonObject request { { "phone_number", "777123456" }, { "country_code", "967" }, { "password", "wrong1" } };
+    Reply reply = route("request-otp-login", request);
+    QCOMPARE(reply.json()["status"], QJsonValue("error"));
+    QVERIFY(!reply.json()["message"].toString().isEmpty());
+    QVERIFY(lastCodeFor("777123456").isEmpty());
+
+    request["password"] = "demo1234";
+    QCOMPARE(route("request-otp-login", request).json()["status"], QJsonValue("success"));
+    const QString first = lastCodeFor("777123456");
+    QVERIFY(!first.isEmpty());
+    // The code modal's resend goes through the registration route, without the password.
+    QCOMPARE(route("request-otp", { { "phone_number", "777123456" }, { "country_code", "967" } }).json()["status"],
+        QJsonValue("success"));
+    const QString resent = lastCodeFor("777123456");
+    QCOMPARE(route("verify-otp", { { "phone_number", "777123456" }, { "country_code", "967" }, { "otp_code", resent } })
+                 .json()["status"],
+        QJsonValue("success"));
+
+    QJsonObject answer
+        = route("login", { { "phone", "777123456" }, { "country_code", "967" }, { "password", "demo1234" } }).json();
+    QCOMPARE(answer["route"], QJsonValue("login"));
+    QCOMPARE(answer["success"], QJsonValue(true));
+    QCOMPARE(answer["phone"], QJsonValue("777123456"));
+    QCOMPARE(answer["sector"], QJsonValue("phones"));
+    QCOMPARE(answer["is_first"], QJsonValue(false));
+    QCOMPARE(answer["country_code"], QJsonValue("967"));
+    QCOMPARE(answer["is_connected"], QJsonValue(true));
+    const QString session = answer["session_id"].toString();
+    QVERIFY(session.size() >= 16);
+    QCOMPARE(route("products-get", demoSession("777123456", session)).json()["success"], QJsonValue(true));
+
+    QCOMPARE(route("logout", demoSession("777123456", session)).json()["success"], QJsonValue(true));
+    QCOMPARE(route("products-get", demoSession("777123456", session)).json()["success"], QJsonValue(false));
+    // Another device's session outlives this logout.
+    QCOMPARE(route("products-get", demoSession()).json()["success"], QJsonValue(true));
+
+    for (const auto &[phone, code, password] : { std::tuple { "777123456", "967", "demo12345" },
+             std::tuple { "777123456", "966", "demo1234" },
+             std::tuple { "777999999", "967", "demo1234" } }) {
+        answer = route("login", { { "phone", phone }, { "country_code", code }, { "password", password } }).json();
+        QCOMPARE(answer["success"], QJsonValue(false));
+        QVERIFY(!answer["error"].toString().isEmpty());
+    }
+}
+
+void TestSandbox::limitsWrongCodeAttempts()
+{
+    const QJsonObject phone { { "phone_number", "770000222" }, { "country_code", "967" } };
+    QCOMPARE(route("request-otp", phone).json()["status"], QJsonValue("success"));
+    const QString code = lastCodeFor("770000222");
+    const QString wrong = code == "123456" ? "654321" : "123456";
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QJsonObject verify = phone;
+        verify["otp_code"] = wrong;
+        QCOMPARE(route("verify-otp", verify).json()["status"], QJsonValue("error"));
+    }
+    QJsonObject verify = phone;
+    verify["otp_code"] = code;
+    const QJsonObject answer = route("verify-otp", verify).json();
+    QCOMPARE(answer["status"], QJsonValue("error"));
+    QVERIFY(!answer["message"].toString().isEmpty());
+    QCOMPARE(route("verify-otp", { { "phone_number", "770000333" }, { "country_code", "967" }, { "otp_code", code } })
+                 .json()["status"],
+        QJsonValue("error"));
+}
+
+void TestSandbox::answersTheStoreDataOfEachSeededMerchant()
+{
+    QJsonObject shop = route("products-get", demoSession()).json();
+    QCOMPARE(shop["route"], QJsonValue("products-get"));
+    QCOMPARE(shop["success"], QJsonValue(true));
+    const QJsonArray products = shop["products"].toArray();
+    QCOMPARE(products.size(), 8);
+    QCOMPARE(shop["complaints"].toArray().size(), 5);
+    QCOMPARE(shop["orders"].toArray().size(), 6);
+    QCOMPARE(shop["employee_status"], QJsonValue(true));
+    QCOMPARE(shop["business_name"], QJsonValue("متجر النور للهواتف"));
+    QCOMPARE(shop["package_expiry"], QJsonValue("2027-03-31"));
+    QCOMPARE(shop["remaining_chats"], QJsonValue(340));
+    QCOMPARE(shop["total_chats_all_time"], QJsonValue(1000));
+    QCOMPARE(shop["total_products"], QJsonValue(8));
+    QCOMPARE(shop["max_products_allowed"], QJsonValue(50));
+    const QJsonObject profile = shop["merchant_profile"].toObject();
+    QVERIFY(!profile["address"].toString().trimmed().isEmpty());
+    QVERIFY(!profile["management_phone"].toString().trimmed().isEmpty());
+
+    int underFields = 0;
+    for (const auto &value : products) {
+        const QJsonObject record = value.toObject();
+        QVERIFY(record["id"].isDouble() || record["ID"].isDouble());
+        const QJsonObject data = record.contains("fields") ? record["fields"].toObject() : record;
+        underFields += record.contains("fields");
+        QVERIFY(!data["phone_model"].toString().isEmpty());
+    }
+    QVERIFY(underFields > 0 && underFields < products.size());
+
+    const Reply logo = send("GET", QUrl(shop["logo_url"].toString()).path());
+    QCOMPARE(logo.status, 200);
+    QCOMPARE(logo.contentType, QByteArray("image/png"));
+
+    QJsonObject network = route("products-get", demoSession("777000111", "demo-session-0002")).json();
+    QCOMPARE(network["success"], QJsonValue(true));
+    QCOMPARE(network["products"].toArray().size(), 0);
+    QCOMPARE(network["employee_status"], QJsonValue(false));
+    QCOMPARE(network["business_name"], QJsonValue("شبكة السحاب"));
+    QVERIFY(network["merchant_profile"].toObject()["address"].toString().isEmpty());
+}
+
+void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
+{
+    const QString details = R"({"card_description":"صالح 30 يوماً","card_name":"باقة 10 جيجا","card_praice":"1500"})";
+    QJsonObject add = demoSession("777000111", "demo-session-0002");
+    add["sector"] = "networks";
+    add["product_name"] = "باقة 10 جيجا";
+    add["price"] = 1500.0;
+    add["details"] = details;
+    add["image_url"] = "";
+    QCOMPARE(route("product-add", add).json()["success"], QJsonValue(true));
+
+    QJsonArray products
+        = route("products-get", demoSession("777000111", "demo-session-0002")).json()["products"].toArray();
+    QCOMPARE(products.size(), 1);
+    const QJsonObject record = products.first().toObject();
+    QCOMPARE(record["fields"].toObject()["card_name"], QJsonValue("باقة 10 جيجا"));
+    QCOMPARE(record["details"], QJsonValue(details));
+    const int id = record["id"].toInt();
+    QVERIFY(id > 8);
+
+    // Another merchant's session cannot delete it.
+    QCOMPARE(route("product-delete", { { "session_id", "demo-session-0001" }, { "product_id", id } }).json()["success"],
+        QJsonValue(false));
+    QCOMPARE(route("product-delete", { { "session_id", "demo-session-0002" }, { "product_id", id } }).json()["success"],
+        QJsonValue(true));
+    QCOMPARE(route("product-delete", { { "session_id", "demo-session-0002" }, { "product_id", id } }).json()["success"],
+        QJsonValue(false));
+
+    for (int i = 0; i < 20; ++i) {
+        add["product_name"] = QString("كرت %1").arg(i);
+        add["details"] = "{}";
+        QCOMPARE(route("product-add", add).json()["success"], QJsonValue(true));
+    }
+    const QJsonObject refused = route("product-add", add).json();
+    QCOMPARE(refused["success"], QJsonValue(false));
+    QVERIFY(!refused["error"].toString().isEmpty());
+    products = route("products-get", demoSession("777000111", "demo-session-0002")).json()["products"].toArray();
+    QCOMPARE(products.size(), 20);
+    // A product added without sector columns keeps the name and price it was sent with.
+    QCOMPARE(products.last().toObject()["fields"].toObject()["product_name"], QJsonValue("كرت 19"));
+    QCOMPARE(products.last().toObject()["fields"].toObject()["price"], QJsonValue(1500));
+}
+
+void TestSandbox::refusesDataRoutesWithoutTheMerchantsSession_data()
+{
+    QTest::addColumn<QString>("routeName");
+    QTest::addColumn<QString>("session");
+    QTest::addColumn<QString>("phone");
+    for (const char *name : { "products-get",
+             "product-add",
+             "merchant-profile-update",
+             "recharge-request",
+             "employee-toggle",
+             "logo-update",
+             "logout",
+             "add-instantiate",
+             "refresh-qr",
+             "check-auth" }) {
+        QTest::newRow(QByteArray(name) + ", unknown session") << name << "sess-unknown"
+                                                              << "777123456";
+        QTest::newRow(QByteArray(name) + ", another merchant's phone") << name << "demo-session-0001"
+                                                                       << "777000111";
+        QTest::newRow(QByteArray(name) + ", no session") << name << ""
+                                                         << "777123456";
+    }
+}
+
+void TestSandbox::refusesDataRoutesWithoutTheMerchantsSession()
+{
+    QFETCH(QString, routeName);
+    QFETCH(QString, session);
+    QFETCH(QString, phone);
+    const QJsonObject answer = route(routeName,
+        { { "session_id", session },
+            { "user_phone", phone },
+            { "phone", phone },
+            { "product_name", "x" },
+            { "price", 1 },
+            { "employee_status", false },
+            { "transaction_id", "T1" },
+            { "network_name", "jeeb" },
+            { "logo_url", "http://127.0.0.1/x.png" } })
+                                   .json();
+    QCOMPARE(answer["route"], QJsonValue(routeName));
+    QCOMPARE(answer["success"], QJsonValue(false));
+    QVERIFY(!answer["error"].toString().isEmpty());
+}
+
+void TestSandbox::switchesTheEmployeeOnlyWithChatsLeft()
+{
+    QJsonObject toggle = demoSession();
+    toggle["user_sector"] = "phones";
+    toggle["employee_status"] = false;
+    QCOMPARE(route("employee-toggle", toggle).json()["success"], QJsonValue(true));
+    QCOMPARE(route("products-get", demoSession()).json()["employee_status"], QJsonValue(false));
+
+    QJsonObject network = demoSession("777000111", "demo-session-0002");
+    network["employee_status"] = true;
+    const QJsonObject refused = route("employee-toggle", network).json();
+    QCOMPARE(refused["success"], QJsonValue(false));
+    QVERIFY(!refused["message"].toString().isEmpty());
+    QCOMPARE(route("products-get", demoSession("777000111", "demo-session-0002")).json()["employee_status"],
+        QJsonValue(false));
+}
+
+void TestSandbox::storesAndServesUploadedFiles()
+{
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    // The boundary ends in dashes and the bytes contain CRLF, which a naive split would cut.
+    png += "\r\n--not-the-boundary\r\n";
+    const QByteArray boundary = "Kv0r4--Logo--";
+    const QByteArray body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"merchant_phone\"\r\n\r\n"
+        + "777123456\r\n--" + boundary
+        + "\r\nContent-Disposition: form-data; name=\"logo\"; filename=\"store_logo.png\"\r\n"
+          "Content-Type: image/png\r\n\r\n"
+        + png + "\r\n--" + boundary + "--\r\n";
+    const Reply upload
+        = send("POST", "/api/collections/stores/records", body, "multipart/form-data; boundary=" + boundary);
+    QCOMPARE(upload.status, 200);
+    const QJsonObject record = upload.json();
+    QCOMPARE(record["collectionName"], QJsonValue("stores"));
+    QCOMPARE(record["merchant_phone"], QJsonValue("777123456"));
+    QCOMPARE(record["id"].toString().size(), 15);
+    QVERIFY(record["logo"].toString().endsWith(".png"));
+    QVERIFY(record.contains("created") && record.contains("updated"));
+
+    const QString path = "/api/files/" + record["collectionId"].toString() + "/" + record["id"].toString() + "/"
+        + record["logo"].toString();
+    const Reply file = send("GET", path);
+    QCOMPARE(file.status, 200);
+    QCOMPARE(file.contentType, QByteArray("image/png"));
+    QCOMPARE(file.body, png);
+    QCOMPARE(send("GET", path + "x").status, 404);
+
+    const QString address = QString("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+    QJsonObject logo = demoSession();
+    logo["logo_url"] = address;
+    QCOMPARE(route("logo-update", logo).json()["success"], QJsonValue(true));
+    QCOMPARE(route("products-get", demoSession()).json()["logo_url"], QJsonValue(address));
+
+    // A second collection gets an id of its own, stable for the run.
+    const QByteArray productBody
+        = "--b\r\nContent-Disposition: form-data; name=\"merchant_phone\"\r\n\r\n777123456\r\n"
+          "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"product_image.png\""
+          "\r\nContent-Type: image/png\r\n\r\n"
+        + png + "\r\n--b--\r\n";
+    const QJsonObject first
+        = send("POST", "/api/collections/products_images/records", productBody, "multipart/form-data; boundary=b")
+              .json();
+    const QJsonObject second
+        = send("POST", "/api/collections/products_images/records", productBody, "multipart/form-data; boundary=\"b\"")
+              .json();
+    QCOMPARE(first["collectionId"], second["collectionId"]);
+    QVERIFY(first["collectionId"] != record["collectionId"]);
+    QVERIFY(first["id"] != second["id"]);
+    QVERIFY(!first["file"].toString().isEmpty());
+}
+
+void TestSandbox::refusesUploadsItCannotStore_data()
+{
+    QTest::addColumn<QString>("collection");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    const QByteArray phonePart = "--b\r\nContent-Disposition: form-data; name=\"merchant_phone\"\r\n\r\n777123456\r\n";
+    const QByteArray logoPart = "--b\r\nContent-Disposition: form-data; name=\"logo\"; filename=\"a.png\"\r\n\r\n"
+                                "\x89PNG\r\n\x1a\nrest\r\n";
+    QTest::newRow("unknown collection") << "users" << phonePart + logoPart + "--b--\r\n" << 404;
+    QTest::newRow("no file part") << "stores" << phonePart + "--b--\r\n" << 400;
+    QTest::newRow("file under another field") << "products_images" << phonePart + logoPart + "--b--\r\n" << 400;
+    QTest::newRow("not a picture") << "stores"
+                                   << phonePart
+            + "--b\r\nContent-Disposition: form-data; name=\"logo\"; filename=\"a.png\"\r\n\r\nhello\r\n--b--\r\n"
+                                   << 400;
+    QTest::newRow("unterminated body") << "stores" << phonePart + logoPart << 400;
+}
+
+void TestSandbox::refusesUploadsItCannotStore()
+{
+    QFETCH(QString, collection);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    const Reply reply
+        = send("POST", "/api/collections/" + collection + "/records", body, "multipart/form-data; boundary=b");
+    QCOMPARE(reply.status, status);
+    QCOMPARE(reply.json()["code"], QJsonValue(status));
+}
+
+void TestSandbox::linksWhatsAppAfterTheDelay()
+{
+    const QJsonObject network { { "phone", "777000111" },
+        { "session_id", "demo-session-0002" },
+        { "sector", "networks" },
+        { "country_code", "967" } };
+    QCOMPARE(route("check-auth", network).json()["is_connected"], QJsonValue(false));
+
+    QJsonObject answer = route("add-instantiate", network).json();
+    QCOMPARE(answer["success"], QJsonValue(true));
+    QCOMPARE(answer["is_first"], QJsonValue(false));
+    QVERIFY(QRegularExpression("^[A-Z0-9]{8}$").match(answer["pairing_code"].toString()).hasMatch());
+    const QImage qr = QImage::fromData(QByteArray::fromBase64(answer["qr_base64"].toString().toLatin1()), "PNG");
+    QVERIFY(!qr.isNull());
+    QCOMPARE(qr.width(), qr.height());
+
+    answer = route("check-auth", network).json();
+    QCOMPARE(answer["success"], QJsonValue(true));
+    QCOMPARE(answer["is_connected"], QJsonValue(false));
+    QTRY_COMPARE_WITH_TIMEOUT(route("check-auth", network).json()["is_connected"], QJsonValue(true), 3000);
+    QCOMPARE(route("login", { { "phone", "777000111" }, { "country_code", "967" }, { "password", "demo1234" } })
+                 .json()["is_first"],
+        QJsonValue(false));
+
+    QCOMPARE(send("GET", "/dev/break?phone=777000111").status, 200);
+    QCOMPARE(route("check-auth", network).json()["is_connected"], QJsonValue(false));
+    QTest::qWait(linkDelayMs + 100);
+    QCOMPARE(route("check-auth", network).json()["is_connected"], QJsonValue(false));
+
+    answer = route("refresh-qr", network).json();
+    const QString dataUrl = answer["qr_base64"].toString();
+    QVERIFY(dataUrl.startsWith("data:image/png;base64,"));
+    QVERIFY(!QImage::fromData(QByteArray::fromBase64(dataUrl.mid(22).toLatin1()), "PNG").isNull());
+    QVERIFY(answer["pairing_code"].toString().size() == 8);
+    QVERIFY(!answer.contains("is_first"));
+    QTRY_COMPARE_WITH_TIMEOUT(route("check-auth", network).json()["is_connected"], QJsonValue(true), 3000);
+
+    QCOMPARE(send("GET", "/dev/break?phone=777000111").status, 200);
+    QCOMPARE(send("GET", "/dev/link?phone=777000111").status, 200);
+    QCOMPARE(route("check-auth", network).json()["is_connected"], QJsonValue(true));
+    QCOMPARE(send("GET", "/dev/link?phone=700000000").status, 404);
+}
+
+void TestSandbox::appliesFaultsBeforeTheRoute()
+{
+    const auto fault = [this](const QJsonObject &settings) {
+        return send("POST", "/dev/fault", QJsonDocument(settings).toJson()).status;
+    };
+    QCOMPARE(fault({ { "target", "products-get" }, { "status", 500 }, { "times", 1 } }), 200);
+    QCOMPARE(route("products-get", demoSession()).status, 500);
+    QCOMPARE(route("products-get", demoSession()).status, 200);
+
+    QJsonObject add = demoSession();
+    add["product_name"] = "منتج لا يصل";
+    add["price"] = 10;
+    QCOMPARE(fault({ { "target", "product-add" }, { "no_answer", true } }), 200);
+    add["route"] = "product-add";
+    add["secret_token"] = secretToken;
+    const Reply lost = send("POST", "/webhook/rudeviviz", QJsonDocument(add).toJson(), "application/json", 400);
+    QCOMPARE(lost.error, QNetworkReply::OperationCanceledError);
+    QCOMPARE(send("POST", "/dev/fault/clear").status, 200);
+    QCOMPARE(route("products-get", demoSession()).json()["products"].toArray().size(), 8);
+
+    QCOMPARE(fault({ { "target", "filestore" }, { "malformed", true } }), 200);
+    const Reply malformed
+        = send("POST", "/api/collections/stores/records", "--b--\r\n", "multipart/form-data; boundary=b");
+    QCOMPARE(malformed.status, 200);
+    QCOMPARE(QJsonDocument::fromJson(malformed.body).isNull(), true);
+
+    QCOMPARE(fault({ { "target", "probe" }, { "delay_ms", 250 }, { "times", 2 } }), 200);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCOMPARE(send("GET", "/probe").status, 200);
+    QVERIFY(elapsed.elapsed() >= 240);
+    QCOMPARE(send("GET", "/probe").status, 200);
+    elapsed.restart();
+    QCOMPARE(send("GET", "/probe").status, 200);
+    QVERIFY(elapsed.elapsed() < 240);
+
+    QCOMPARE(fault({ { "target", "nowhere" } }), 400);
+    QCOMPARE(fault({ { "target", "login" }, { "times", 0 } }), 400);
+}
+
+void TestSandbox::recordsRequestsVerbatim()
+{
+    QCOMPARE(send("POST", "/dev/requests/clear").status, 200);
+    const QByteArray body = R"({"secret_token":"wrong","route":"check-auth","price":1.50,"z":1,"a":2})";
+    QCOMPARE(send("POST", "/webhook/rudeviviz", body).status, 403);
+    QCOMPARE(send("GET", "/probe").status, 200);
+    QCOMPARE(send("POST", "/api/collections/stores/records", "--b--\r\n", "multipart/form-data; boundary=b").status,
+        400);
+
+    const Reply log = send("GET", "/dev/requests.json");
+    QVERIFY(log.body.contains(body));
+    const QJsonArray entries = QJsonDocument::fromJson(log.body).array();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[0].toObject()["endpoint"], QJsonValue("main"));
+    QCOMPARE(entries[0].toObject()["route"], QJsonValue("check-auth"));
+    QCOMPARE(entries[0].toObject()["status"], QJsonValue(403));
+    QCOMPARE(entries[1].toObject()["endpoint"], QJsonValue("probe"));
+    QCOMPARE(entries[2].toObject()["endpoint"], QJsonValue("filestore"));
+    QCOMPARE(entries[2].toObject()["route"], QJsonValue("stores"));
+    QCOMPARE(entries[2].toObject()["status"], QJsonValue(400));
+    const QJsonObject summary = entries[2].toObject()["body"].toObject();
+    QCOMPARE(summary["size"], QJsonValue(7));
+    QCOMPARE(summary["sha256"].toString(),
+        QString::fromLatin1(QCryptographicHash::hash("--b--\r\n", QCryptographicHash::Sha256).toHex()));
+}
+
+void TestSandbox::keepsStateInTheDatabaseFileAndResets()
+{
+    QVERIFY(stop());
+    const QStringList database { "--database", m_folder.filePath("kept.sqlite") };
+    QVERIFY(start(database));
+    QJsonObject add = demoSession();
+    add["product_name"] = "سماعة رأس";
+    add["price"] = 99.5;
+    add["details"] = R"({"currency":"$","description":"","phone_model":"سماعة رأس","price":"99.5"})";
+    QCOMPARE(route("product-add", add).json()["success"], QJsonValue(true));
+    QCOMPARE(route("request-otp", { { "phone_number", "771112223" }, { "country_code", "967" } }).json()["status"],
+        QJsonValue("success"));
+
+    QVERIFY(stop());
+    QVERIFY(start(database));
+    QCOMPARE(route("products-get", demoSession()).json()["products"].toArray().size(), 9);
+    QVERIFY(!lastCodeFor("771112223").isEmpty());
+    QVERIFY(send("GET", "/dev/outbox").body.contains("771112223"));
+
+    QCOMPARE(send("POST", "/dev/reset").status, 200);
+    QCOMPARE(route("products-get", demoSession()).json()["products"].toArray().size(), 8);
+    QVERIFY(lastCodeFor("771112223").isEmpty());
+}
+
+void TestSandbox::registersPushTokens()
+{
+    const auto post = [this](const QByteArray &body) { return send("POST", "/webhook/devovar_merchant_chat", body); };
+    Reply reply = post(R"({"action":"fcm","store_id":"demo-session-0001","fcm_token":"device-token-1"})");
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.json()["success"], QJsonValue(true));
+    QCOMPARE(post(R"({"action":"fcm","store_id":"demo-session-0001"})").status, 400);
+    QCOMPARE(post(R"({"action":"get_conversations","store_id":"demo-session-0001"})").status, 400);
+    QCOMPARE(post("not json").status, 400);
+}
+
+QTEST_GUILESS_MAIN(TestSandbox)
+#include "tst_sandbox.moc"
