@@ -1,0 +1,170 @@
+#include "apimanager.h"
+#include "fakeplatform.h"
+#include "manualclock.h"
+#include "pauseflag.h"
+#include "sandboxprocess.h"
+#include "scenetransition.h"
+#include "sessionfile.h"
+#include "splashcontroller.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The splash screen with its services, against a sandbox (or an address where nothing listens).
+struct SplashRig {
+    QTemporaryDir dir;
+    ManualClock clock;
+    PauseFlag pause;
+    FakePlatform platform;
+    QNetworkAccessManager network;
+    SceneTransition transition { &clock };
+    std::unique_ptr<ApiManager> api;
+    SplashController splash;
+    QStringList scenes;
+
+    explicit SplashRig(const DeploymentSettings &settings)
+    {
+        api = std::make_unique<ApiManager>(settings, DataFolder(dir.path()), &platform, &network);
+        QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
+        splash.setApi(api.get());
+        splash.setTransition(&transition);
+        splash.setPlatform(&platform);
+        splash.setClock(&clock);
+        splash.setPause(&pause);
+    }
+    void signIn(const char *phone, const char *session, const char *sector)
+    {
+        SessionFile::save(DataFolder(dir.path()), { phone, session, sector, "967", false });
+    }
+};
+
+DeploymentSettings nothingListening()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    DeploymentSettings settings;
+    settings.CONNECTIVITY_PROBE_URL = QStringLiteral("http://127.0.0.1:%1/probe").arg(port);
+    settings.N8N_BASE_URL = QStringLiteral("http://127.0.0.1:%1/webhook/rudeviviz").arg(port);
+    return settings;
+}
+
+const QString OFFLINE = QStringLiteral("تأكد من اتصالك بالإنترنت، وأعد المحاولة");
+
+} // namespace
+
+class SplashTest : public QObject {
+    Q_OBJECT
+
+    SandboxProcess m_sandbox;
+
+private slots:
+    void initTestCase() { QVERIFY(m_sandbox.start()); }
+    void cleanup() { m_sandbox.clearFaults(); }
+
+    void offlineShowsThePanel()
+    {
+        SplashRig rig(nothingListening());
+        rig.splash.start();
+        QCOMPARE(rig.splash.statusText(), QStringLiteral("جاري التحقق من اتصالك بالشبكة..."));
+        QTRY_VERIFY(rig.splash.panelShown());
+        QCOMPARE(rig.splash.statusText(), OFFLINE);
+        QVERIFY(!rig.splash.is_retrying());
+    }
+
+    void probeStatusOtherThan200IsOffline_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("204") << 204;
+        QTest::newRow("500") << 500;
+    }
+
+    void probeStatusOtherThan200IsOffline()
+    {
+        QFETCH(int, status);
+        m_sandbox.fault({ { "target", "probe" }, { "status", status } });
+        SplashRig rig(m_sandbox.settings());
+        rig.splash.start();
+        QTRY_VERIFY(rig.splash.panelShown());
+        QCOMPARE(rig.splash.statusText(), OFFLINE);
+    }
+
+    void withoutASessionTheLoginFollows()
+    {
+        SplashRig rig(m_sandbox.settings());
+        rig.splash.start();
+        QTRY_COMPARE(rig.transition.runningSequences(), 1);
+        rig.clock.advance(400 + 499);
+        QVERIFY(rig.scenes.isEmpty());
+        rig.clock.advance(1);
+        QCOMPARE(rig.scenes, QStringList { "scenes/login_screen" });
+    }
+
+    void aSessionLoadsTheDataThenTheDashboardFollows()
+    {
+        SplashRig rig(m_sandbox.settings());
+        rig.signIn("777123456", "demo-session-0001", "phones");
+        QSignalSpy loaded(rig.api.get(), &ApiManager::global_data_updated);
+        rig.splash.start();
+        QTRY_COMPARE(loaded.count(), 1);
+        QVERIFY(rig.api->is_cache_valid());
+        QCOMPARE(rig.transition.runningSequences(), 1);
+        rig.clock.advance(400 + 1000);
+        QCOMPARE(rig.scenes, QStringList { "scenes/merchant_dashboard_screen" });
+    }
+
+    void aFailedLoadShowsTheServerTextAndRetryLoadsAgain()
+    {
+        m_sandbox.fault({ { "target", "products-get" }, { "status", 500 }, { "times", 1 } });
+        SplashRig rig(m_sandbox.settings());
+        rig.signIn("777123456", "demo-session-0001", "phones");
+        rig.splash.start();
+        QTRY_VERIFY(rig.splash.panelShown());
+        QCOMPARE(rig.splash.statusText(), QStringLiteral("تعذر الاتصال بخوادم Kavora-AI، حاول مجدداً"));
+        QCOMPARE(rig.transition.runningSequences(), 0);
+
+        rig.splash.retry();
+        QCOMPARE(rig.splash.statusText(), QStringLiteral("🔄 جاري إعادة الفحص..."));
+        rig.clock.advance(400);
+        QTRY_VERIFY(!rig.splash.panelShown());
+        QTRY_VERIFY(rig.api->is_cache_valid());
+        rig.clock.advance(400 + 1000);
+        QCOMPARE(rig.scenes, QStringList { "scenes/merchant_dashboard_screen" });
+    }
+
+    void twoQuickRetriesSendOneProbe()
+    {
+        m_sandbox.fault({ { "target", "probe" }, { "status", 500 } });
+        SplashRig rig(m_sandbox.settings());
+        rig.splash.start();
+        QTRY_VERIFY(rig.splash.panelShown());
+        m_sandbox.clearRequests();
+        QSignalSpy pressed(&rig.splash, &SplashController::retryPressed);
+        rig.splash.retry();
+        rig.splash.retry();
+        QCOMPARE(pressed.count(), 1);
+        rig.clock.advance(400);
+        QTRY_VERIFY(!rig.splash.is_retrying());
+        int probes = 0;
+        for (const QJsonValue &request : m_sandbox.requests())
+            probes += request.toObject().value("endpoint").toString() == u"probe";
+        QCOMPARE(probes, 1);
+    }
+
+    void aHalfSetUpSplashDoesNothing()
+    {
+        SplashController splash;
+        splash.start();
+        splash.retry();
+        QVERIFY(!splash.panelShown());
+    }
+};
+
+QTEST_MAIN(SplashTest)
+#include "tst_splash.moc"

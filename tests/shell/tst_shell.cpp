@@ -1,0 +1,159 @@
+#include "densityscale.h"
+#include "manualclock.h"
+#include "overlaylayer.h"
+#include "scenetransition.h"
+#include "screencontroller.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using Kind = DensityScale::Kind;
+
+namespace {
+
+// A screen whose layers and leave are counted, for the back request's order.
+class LayeredScreen : public ScreenController {
+public:
+    LayeredScreen()
+        : ScreenController({ 210, 0.6, 3.2 }, {})
+    {
+    }
+    int layers = 0;
+    int leaves = 0;
+    bool closeTopLayer() override { return layers > 0 && layers-- > 0; }
+    void leaveOnBack() override { ++leaves; }
+};
+
+struct Overlay : OverlayLayer {
+    bool open = false;
+    bool isOverlayOpen() const override { return open; }
+    void closeOverlay() override { open = false; }
+};
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void densityScale_data()
+    {
+        QTest::addColumn<double>("referenceDpi");
+        QTest::addColumn<double>("minScale");
+        QTest::addColumn<double>("maxScale");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("fontTitle");
+        QTest::newRow("unknown dpi") << 210.0 << 0.6 << 3.2 << 0.0 << 1.0 << 18;
+        QTest::newRow("negative dpi") << 210.0 << 0.6 << 3.2 << -5.0 << 1.0 << 18;
+        QTest::newRow("420 doubles") << 210.0 << 0.6 << 3.2 << 420.0 << 2.0 << 36;
+        QTest::newRow("1000 clamps high") << 210.0 << 0.6 << 3.2 << 1000.0 << 3.2 << 57;
+        QTest::newRow("100 clamps low, floor holds") << 210.0 << 0.6 << 3.2 << 100.0 << 0.6 << 12;
+        QTest::newRow("login at 180") << 180.0 << 0.75 << 4.0 << 180.0 << 1.0 << 18;
+        QTest::newRow("viewer at 480") << 160.0 << 0.8 << 2.4 << 480.0 << 2.4 << 43;
+    }
+
+    void densityScale()
+    {
+        QFETCH(double, referenceDpi);
+        QFETCH(double, minScale);
+        QFETCH(double, maxScale);
+        QFETCH(double, dpi);
+        QFETCH(double, scale);
+        QFETCH(int, fontTitle);
+        DensityScale metrics({ referenceDpi, minScale, maxScale },
+            { { "FONT_TITLE", 18.0, Kind::Whole, 12 }, { "BUTTON_HEIGHT", 48.0 } });
+        metrics.compute(dpi);
+        QCOMPARE(metrics.ui_scale(), scale);
+        QCOMPARE(metrics.metric("FONT_TITLE"), fontTitle);
+        QCOMPARE(metrics.metric("BUTTON_HEIGHT"), 48.0 * scale);
+    }
+
+    void roundedMetricsTakeTheNearestWholeNumber()
+    {
+        DensityScale login({ 180, 0.75, 4.0 }, { { "BORDER_WIDTH", 2.0, Kind::WholeNearest, 1 } });
+        login.compute(180 * 1.3);
+        QCOMPARE(login.metric("BORDER_WIDTH"), 3.0);
+        DensityScale viewer({ 160, 0.8, 2.4, DensityScale::Rounding::Nearest }, {});
+        viewer.compute(160 * 0.8);
+        QCOMPARE(viewer.px(0.5), 1);
+        QCOMPARE(viewer.px(10), 8);
+        DensityScale splash({ 210, 0.6, 3.2 }, {});
+        splash.compute(210 * 1.25);
+        QCOMPARE(splash.px(24), 30);
+        QCOMPARE(splash.px(25), 31);
+    }
+
+    void transitionFadesHoldsReplacesAndFades()
+    {
+        ManualClock clock;
+        SceneTransition transition(&clock);
+        transition.replace_scene("splash_screen");
+        QSignalSpy replaced(&transition, &SceneTransition::sceneReplaced);
+
+        transition.change_scene("scenes/login_screen", 0.5);
+        QVERIFY(transition.layerVisible());
+        QVERIFY(transition.layerCovering());
+        clock.advance(400 + 499);
+        QCOMPARE(replaced.count(), 0);
+        clock.advance(1);
+        QCOMPARE(replaced.count(), 1);
+        QCOMPARE(transition.currentScene(), QStringLiteral("scenes/login_screen"));
+        QVERIFY(!transition.layerCovering());
+        QVERIFY(transition.layerVisible());
+        clock.advance(399);
+        QVERIFY(transition.layerVisible());
+        clock.advance(1);
+        QVERIFY(!transition.layerVisible());
+    }
+
+    void secondTransitionRunsBesideTheFirst()
+    {
+        ManualClock clock;
+        SceneTransition transition(&clock);
+        QStringList scenes;
+        connect(&transition, &SceneTransition::sceneReplaced, this, [&scenes](const QString &id) { scenes << id; });
+        transition.change_scene("scenes/recharge_screen", 1.0);
+        clock.advance(200);
+        transition.change_scene("scenes/merchant_dashboard_screen", 0.5);
+        QCOMPARE(transition.runningSequences(), 2);
+        clock.advance(1400 - 200);
+        QCOMPARE(scenes, (QStringList { "scenes/merchant_dashboard_screen", "scenes/recharge_screen" }));
+        clock.advance(1000);
+        QVERIFY(!transition.layerVisible());
+    }
+
+    void unknownScreenIsRefused()
+    {
+        ManualClock clock;
+        SceneTransition transition(&clock);
+        transition.replace_scene("scenes/login_screen");
+        transition.replace_scene("scenes/nowhere");
+        QCOMPARE(transition.currentScene(), QStringLiteral("scenes/login_screen"));
+    }
+
+    void backRequestDoesOneThingAtATime()
+    {
+        ManualClock clock;
+        SceneTransition transition(&clock);
+        Overlay overlay;
+        transition.setOverlay(&overlay);
+        LayeredScreen screen;
+        screen.setTransition(&transition);
+        screen.start();
+        screen.layers = 1;
+        overlay.open = true;
+
+        transition.deliver_back_request();
+        QCOMPARE(screen.layers, 0);
+        QVERIFY(overlay.open);
+        transition.deliver_back_request();
+        QVERIFY(!overlay.open);
+        QCOMPARE(screen.leaves, 0);
+        transition.deliver_back_request();
+        QCOMPARE(screen.leaves, 1);
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
