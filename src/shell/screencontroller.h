@@ -41,6 +41,7 @@ public:
     PauseFlag *pause() const { return m_pause; }
     void setPause(PauseFlag *pause);
     DensityScale *metrics() { return &m_metrics; }
+    const DensityScale *metrics() const { return &m_metrics; }
     QSizeF viewSize() const { return m_viewSize; }
     void setViewSize(QSizeF size);
 

@@ -21,8 +21,8 @@ ScreenRegistry::ScreenRegistry()
     : m_entries {
         { SPLASH, screenPage("splash/SplashScreen.qml") },
         { LOGIN, pendingPage(LOGIN) },
-        { LINKING, pendingPage(LINKING) },
-        { STATUS_CHECKER, pendingPage(STATUS_CHECKER) },
+        { LINKING, screenPage("linking/LinkingScreen.qml") },
+        { STATUS_CHECKER, screenPage("statuschecker/StatusCheckerScreen.qml") },
         { DASHBOARD, pendingPage(DASHBOARD) },
         { PROFILE_EDITOR, pendingPage(PROFILE_EDITOR) },
         { PRODUCTS, pendingPage(PRODUCTS) },

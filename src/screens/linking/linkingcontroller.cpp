@@ -1,0 +1,320 @@
+#include "linkingcontroller.h"
+
+#include "apimanager.h"
+#include "screenregistry.h"
+#include "timer.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString WAITING = QStringLiteral("⏳ في انتظار توليد كود الـ QR...");
+const QString READY = QStringLiteral("✅ الكود جاهز للمسح!\n(ينتهي بعد: %1 ثانية)");
+const QString EXPIRED = QStringLiteral("⚠️ انتهت صلاحية الكود!\nيرجى الضغط على زر التحديث لطلب كود "
+                                       "جديد.");
+const QString REFRESHING = QStringLiteral("⏳ جاري تحديث كود QR...");
+const QString FAILED = QStringLiteral("⚠️ فشل، حاول مرة أخرى لاحقاً.");
+const QString POLLING_TIMED_OUT = QStringLiteral(
+    "⚠️ انتهت مهلة الفحص التلقائي. اضغط 'تحديث' لإعادة المحاولة.");
+const QString LINKED = QStringLiteral("⏳ تم الربط بنجاح! جاري تهيئة لوحة التحكم ...");
+const QString COPY = QStringLiteral("نسخ الرمز 📋");
+const QString COPIED = QStringLiteral("تم النسخ بنجاح! ✅");
+const QString NO_CODE = QStringLiteral("- - - -  - - - -");
+
+// A window that has not been measured yet is taken as a typical phone's width.
+constexpr qreal UNKNOWN_VISIBLE_WIDTH = 1080;
+
+using Kind = DensityScale::Kind;
+
+} // namespace
+
+const QColor LinkingController::WAITING_COLOR = QColor(QStringLiteral("#eab308"));
+const QColor LinkingController::READY_COLOR = QColor(QStringLiteral("#16a34a"));
+const QColor LinkingController::FAILURE_COLOR = QColor(QStringLiteral("#ef4444"));
+
+LinkingController::LinkingController(QObject *parent)
+    : ScreenController({ 210.0, 0.6, 3.2 },
+        {
+            { "FONT_TITLE", 26.0, Kind::Whole, 15 },
+            { "FONT_PAIRING_CODE", 32.0, Kind::Whole, 18 },
+            { "FONT_HEADING", 18.0, Kind::Whole, 12 },
+            { "FONT_BODY", 15.0, Kind::Whole, 10 },
+            { "FONT_STATUS", 16.0, Kind::Whole, 11 },
+            { "FONT_BUTTON", 16.0, Kind::Whole, 11 },
+            { "MARGIN_TOP", 40.0, Kind::Whole, 10 },
+            { "MARGIN_BOTTOM", 32.0, Kind::Whole, 8 },
+            { "MARGIN_SIDE", 22.0, Kind::Whole, 6 },
+            { "SEPARATION", 16.0, Kind::Whole, 6 },
+            { "SEPARATION_SM", 8.0, Kind::Whole, 4 },
+            { "CARD_PADDING", 20.0, Kind::Whole, 6 },
+            { "CORNER_RADIUS_LG", 24.0, Kind::Whole, 10 },
+            { "CORNER_RADIUS_MD", 14.0, Kind::Whole, 7 },
+            { "SHADOW_MD", 10.0, Kind::Whole, 3 },
+            { "BORDER_WIDTH", 2.0, Kind::Whole, 1 },
+            { "DIALOG_PADDING", 24.0, Kind::Whole, 10 },
+            { "LOGO_SIZE", 44.0 },
+            { "QR_SIZE", 230.0 },
+            { "BUTTON_WIDTH", 320.0 },
+            { "BUTTON_HEIGHT", 46.0 },
+            { "DIALOG_WIDTH", 420.0 },
+            { "CODE_BOX_HEIGHT", 64.0 },
+        },
+        parent)
+{
+}
+
+LinkingController::~LinkingController() = default;
+
+void LinkingController::onStart()
+{
+    if (!api())
+        return;
+    m_pollingTimer = std::make_unique<Timer>(clock(), pause());
+    m_pollingTimer->setSingleShot(false);
+    m_pollingTimer->setInterval(POLLING_PERIOD_SECONDS * 1000);
+    connect(m_pollingTimer.get(), &Timer::timeout, this, &LinkingController::_on_polling_tick);
+    m_qrTimer = std::make_unique<Timer>(clock(), pause());
+    m_qrTimer->setSingleShot(false);
+    m_qrTimer->setInterval(1000);
+    connect(m_qrTimer.get(), &Timer::timeout, this, &LinkingController::_on_timer_tick);
+
+    connect(api(), &ApiManager::whatsapp_connected_successfully, this, &LinkingController::_on_whatsapp_connected);
+    connect(api(), &ApiManager::registration_qr_received, this, &LinkingController::_on_qr_received);
+    connect(api(), &ApiManager::qr_code_failed, this, &LinkingController::_on_qr_refresh_failed);
+    connect(api(), &ApiManager::global_data_updated, this, &LinkingController::_on_reload_finished);
+    restartPolling();
+
+    _show_status(WAITING, WAITING_COLOR);
+    // An answer that came while the fade still covered the old screen is kept by the client.
+    // A code without an image is taken too, or the merchant would wait with no way in.
+    const QImage heldQr = api()->current_qr_texture();
+    const QString heldCode = api()->current_pairing_code();
+    if (!heldQr.isNull() || !heldCode.isEmpty())
+        _on_qr_received(heldQr, heldCode);
+    _apply_fit_to_screen_scale();
+}
+
+void LinkingController::onViewResized() { emit layoutChanged(); }
+
+QString LinkingController::formatPairingCode(const QString &code)
+{
+    if (code.isEmpty())
+        return NO_CODE;
+    QString formatted;
+    formatted.reserve(code.size() * 3);
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        if (i > 0)
+            formatted += QStringLiteral("  ");
+        formatted += code.at(i);
+    }
+    return formatted;
+}
+
+QString LinkingController::copyButtonText() const { return m_codeCopied ? COPIED : COPY; }
+
+void LinkingController::_show_status(const QString &message, const QColor &color)
+{
+    m_statusText = message;
+    m_statusColor = color;
+    emit stateChanged();
+}
+
+void LinkingController::_on_qr_received(const QImage &qr_texture, const QString &pairing_code)
+{
+    if (m_state == LinkingState::Linked)
+        return;
+    m_pairingCode = pairing_code;
+    m_pairingButtonShown = !pairing_code.isEmpty();
+    emit stateChanged();
+    _display_qr_code(qr_texture);
+}
+
+void LinkingController::_display_qr_code(const QImage &qr_texture)
+{
+    if (qr_texture.isNull())
+        return;
+    m_qrImage = qr_texture;
+    m_qrShown = true;
+    m_refreshShown = false;
+    m_state = LinkingState::Showing;
+    m_remainingTime = QR_VALID_TIME;
+    m_qrTimer->start();
+    _update_status_time();
+    _apply_fit_to_screen_scale();
+}
+
+void LinkingController::_on_timer_tick()
+{
+    --m_remainingTime;
+    if (m_remainingTime > 0)
+        _update_status_time();
+    else
+        _on_qr_expired();
+}
+
+void LinkingController::_update_status_time() { _show_status(READY.arg(m_remainingTime), READY_COLOR); }
+
+void LinkingController::_on_qr_expired()
+{
+    m_qrTimer->stop();
+    m_remainingTime = 0;
+    hideQr();
+    m_pairingButtonShown = false;
+    m_state = LinkingState::Expired;
+    removePairingDialog();
+    _show_status(EXPIRED, FAILURE_COLOR);
+    _apply_fit_to_screen_scale();
+}
+
+void LinkingController::hideQr()
+{
+    m_qrShown = false;
+    m_qrImage = QImage();
+    m_refreshShown = true;
+}
+
+void LinkingController::_on_refresh_qr_pressed()
+{
+    if (!api() || m_state == LinkingState::Linked)
+        return;
+    m_refreshShown = false;
+    m_state = LinkingState::Refreshing;
+    emit stateChanged();
+    api()->refresh_whatsapp_qr();
+    _show_status(REFRESHING, WAITING_COLOR);
+    restartPolling();
+}
+
+void LinkingController::_on_qr_refresh_failed(const QString &)
+{
+    if (m_state == LinkingState::Linked)
+        return;
+    m_qrTimer->stop();
+    m_remainingTime = 0;
+    hideQr();
+    m_state = LinkingState::Failed;
+    _show_status(FAILED, FAILURE_COLOR);
+}
+
+void LinkingController::restartPolling()
+{
+    m_elapsedSeconds = 0;
+    m_pollingTimer->start();
+    emit stateChanged();
+}
+
+void LinkingController::_on_polling_tick()
+{
+    m_elapsedSeconds += POLLING_PERIOD_SECONDS;
+    if (m_elapsedSeconds >= MAX_POLLING_SECONDS) {
+        m_pollingTimer->stop();
+        m_refreshShown = true;
+        _show_status(POLLING_TIMED_OUT, FAILURE_COLOR);
+        return;
+    }
+    emit stateChanged();
+    api()->check_whatsapp_auth_status();
+}
+
+void LinkingController::_on_whatsapp_connected()
+{
+    if (m_state == LinkingState::Linked)
+        return;
+    m_pollingTimer->stop();
+    m_qrTimer->stop();
+    m_state = LinkingState::Linked;
+    _show_status(LINKED, READY_COLOR);
+    m_waitingForReload = true;
+    api()->fetch_all_data_to_cache(true);
+}
+
+void LinkingController::_on_reload_finished()
+{
+    if (!m_waitingForReload)
+        return;
+    m_waitingForReload = false;
+    // A failed reload still opens the dashboard, which reports its own load.
+    goTo(ScreenRegistry::DASHBOARD, DASHBOARD_WAIT_SECONDS);
+}
+
+void LinkingController::_show_pairing_code_dialog()
+{
+    if (m_dialogOpen || !m_pairingButtonShown)
+        return;
+    m_dialogOpen = true;
+    m_dialogClosing = false;
+    m_codeCopied = false;
+    emit pairingDialogChanged();
+}
+
+void LinkingController::copyPairingCode()
+{
+    if (!m_dialogOpen || m_dialogClosing || m_pairingCode.isEmpty() || !platform())
+        return;
+    platform()->copyToClipboard(m_pairingCode);
+    m_codeCopied = true;
+    emit pairingDialogChanged();
+}
+
+void LinkingController::closePairingDialog()
+{
+    if (!m_dialogOpen || m_dialogClosing)
+        return;
+    m_dialogClosing = true;
+    emit pairingDialogChanged();
+    // The page plays the closing animation meanwhile.
+    Timer::singleShot(clock(), pause(), DIALOG_CLOSE_MS, this, [this] {
+        if (m_dialogClosing)
+            removePairingDialog();
+    });
+}
+
+void LinkingController::removePairingDialog()
+{
+    if (!m_dialogOpen)
+        return;
+    m_dialogOpen = false;
+    m_dialogClosing = false;
+    m_codeCopied = false;
+    emit pairingDialogChanged();
+}
+
+void LinkingController::setContentHeight(qreal height)
+{
+    if (qFuzzyCompare(height, m_contentHeight))
+        return;
+    m_contentHeight = height;
+    emit layoutChanged();
+}
+
+void LinkingController::_apply_fit_to_screen_scale()
+{
+    Timer::singleShot(clock(), pause(), LAYOUT_SETTLE_MS, this, [this] { fitToScreen(); });
+}
+
+void LinkingController::fitToScreen()
+{
+    const qreal natural = m_contentHeight + metrics()->metric("MARGIN_TOP") + metrics()->metric("MARGIN_BOTTOM");
+    const qreal available = viewSize().height() - metrics()->px(10);
+    if (m_contentHeight <= 0 || available <= 0 || natural <= available)
+        return;
+    m_pageScale = std::clamp(available / natural, MIN_PAGE_SCALE, 1.0);
+    emit layoutChanged();
+}
+
+qreal LinkingController::visibleWidth() const
+{
+    return viewSize().width() > 0 ? viewSize().width() : UNKNOWN_VISIBLE_WIDTH;
+}
+
+qreal LinkingController::qrSide() const { return std::min(metrics()->metric("QR_SIZE"), 0.62 * visibleWidth()); }
+
+qreal LinkingController::buttonWidth() const
+{
+    return std::min(metrics()->metric("BUTTON_WIDTH"), 0.8 * visibleWidth());
+}
+
+qreal LinkingController::dialogWidth() const
+{
+    return std::min(metrics()->metric("DIALOG_WIDTH"), 0.86 * visibleWidth());
+}

@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Kavora.Shell
+import Kavora.Screens
+
+Rectangle {
+    id: screen
+
+    readonly property alias controller: controller
+    readonly property var m: controller.metrics
+
+    color: Theme.background
+
+    StatusCheckerController {
+        id: controller
+        objectName: "statusCheckerController"
+        api: ApiManager
+        transition: SceneTransition
+        platform: AppPlatform
+        clock: AppClock
+        pause: AppPause
+        viewSize: Qt.size(screen.width, screen.height)
+    }
+
+    Item {
+        anchors.fill: parent
+        anchors.topMargin: screen.m.MARGIN_VERTICAL
+        anchors.bottomMargin: screen.m.MARGIN_VERTICAL
+        anchors.leftMargin: screen.m.MARGIN_SIDE
+        anchors.rightMargin: screen.m.MARGIN_SIDE
+
+        Column {
+            anchors.centerIn: parent
+            spacing: screen.m.SEPARATION_LG
+
+            BusyIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: screen.m.ICON_SIZE * 0.75
+                height: width
+                running: !AppPause.paused
+            }
+            Text {
+                objectName: "statusLabel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: controller.labelWidth
+                text: controller.statusText
+                color: controller.statusColor
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                font.family: Theme.bodyFont
+                font.pixelSize: screen.m.FONT_STATUS
+                lineHeight: 1.2
+            }
+        }
+    }
+}

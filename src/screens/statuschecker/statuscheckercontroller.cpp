@@ -1,0 +1,151 @@
+#include "statuscheckercontroller.h"
+
+#include "apimanager.h"
+#include "screenregistry.h"
+#include "timer.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString CHECKING = QStringLiteral("جاري فحص حالة الاتصال بخوادم Kavora-AI...");
+const QString PREPARING = QStringLiteral("أول تسجيل دخول، جاري تجهيز رمز ربط الواتساب...");
+const QString LIVE = QStringLiteral("✅ الاتصال نشط، جاري العودة...");
+const QString BROKEN = QStringLiteral("⚠️ الاتصال مفصول! جاري طلب كود QR جديد...");
+const QString NO_ANSWER = QStringLiteral("❌ فشل الاتصال بالسيرفر. حاول مجدداً لاحقاً.");
+
+using Kind = DensityScale::Kind;
+
+} // namespace
+
+const QColor StatusCheckerController::WORKING_COLOR = QColor(QStringLiteral("#1e40af"));
+const QColor StatusCheckerController::LIVE_COLOR = QColor(QStringLiteral("#16a34a"));
+const QColor StatusCheckerController::BROKEN_COLOR = QColor(QStringLiteral("#eab308"));
+const QColor StatusCheckerController::FAILURE_COLOR = QColor(QStringLiteral("#ef4444"));
+
+StatusCheckerController::StatusCheckerController(QObject *parent)
+    : ScreenController({ 210.0, 0.6, 3.2 },
+        {
+            { "FONT_STATUS", 18.0, Kind::Whole, 12 },
+            { "MARGIN_VERTICAL", 64.0, Kind::Whole, 20 },
+            { "MARGIN_SIDE", 29.0, Kind::Whole, 10 },
+            { "SEPARATION_LG", 16.0, Kind::Whole, 6 },
+            { "ICON_SIZE", 64.0 },
+            { "LABEL_WIDTH", 380.0 },
+        },
+        parent)
+{
+    showStatus(CHECKING, WORKING_COLOR);
+}
+
+StatusCheckerController::~StatusCheckerController() = default;
+
+qreal StatusCheckerController::labelWidth() const
+{
+    return std::min(metrics()->metric("LABEL_WIDTH"), 0.85 * viewSize().width());
+}
+
+void StatusCheckerController::onStart()
+{
+    if (!api())
+        return;
+    m_checkTimeoutTimer = std::make_unique<Timer>(clock(), pause());
+    connect(m_checkTimeoutTimer.get(), &Timer::timeout, this, &StatusCheckerController::_on_timeout);
+    m_stepTimer = std::make_unique<Timer>(clock(), pause());
+    if (api()->is_first())
+        _run_first_time_flow();
+    else
+        _run_normal_check_flow();
+}
+
+void StatusCheckerController::showStatus(const QString &text, const QColor &color)
+{
+    m_statusText = text;
+    m_statusColor = color;
+    emit stateChanged();
+}
+
+void StatusCheckerController::after(int ms, std::function<void()> step)
+{
+    m_stepTimer->disconnect(this);
+    connect(m_stepTimer.get(), &Timer::timeout, this, [this, step = std::move(step)] {
+        if (!m_leaving)
+            step();
+    });
+    m_stepTimer->start(ms);
+}
+
+bool StatusCheckerController::beginLeaving()
+{
+    if (m_leaving)
+        return false;
+    m_leaving = true;
+    for (Timer *timer : { m_checkTimeoutTimer.get(), m_stepTimer.get() }) {
+        if (timer)
+            timer->stop();
+    }
+    return true;
+}
+
+void StatusCheckerController::_run_first_time_flow()
+{
+    showStatus(PREPARING, WORKING_COLOR);
+    after(FIRST_TIME_WAIT_MS, [this] {
+        beginLeaving();
+        goTo(ScreenRegistry::LINKING, LINKING_WAIT_SECONDS);
+        // Asked for during the fade, so the answer is often already there when the linking screen starts.
+        api()->request_add_instantiate();
+    });
+}
+
+void StatusCheckerController::_run_normal_check_flow()
+{
+    connect(api(), &ApiManager::whatsapp_connected_successfully, this, &StatusCheckerController::_on_connected);
+    connect(api(), &ApiManager::whatsapp_disconnected, this, &StatusCheckerController::_on_disconnected);
+    m_checkTimeoutTimer->start(CHECK_TIMEOUT_MS);
+    api()->check_whatsapp_auth_status();
+}
+
+void StatusCheckerController::_on_connected()
+{
+    if (m_decided || m_leaving)
+        return;
+    m_decided = true;
+    m_checkTimeoutTimer->stop();
+    showStatus(LIVE, LIVE_COLOR);
+    after(OUTCOME_WAIT_MS, [this] {
+        beginLeaving();
+        if (transition())
+            transition()->replace_scene(QString::fromLatin1(ScreenRegistry::DASHBOARD));
+    });
+}
+
+void StatusCheckerController::_on_disconnected()
+{
+    if (m_decided || m_leaving)
+        return;
+    m_decided = true;
+    m_checkTimeoutTimer->stop();
+    showStatus(BROKEN, BROKEN_COLOR);
+    after(OUTCOME_WAIT_MS, [this] {
+        beginLeaving();
+        goTo(ScreenRegistry::LINKING, LINKING_WAIT_SECONDS);
+        api()->refresh_whatsapp_qr();
+    });
+}
+
+void StatusCheckerController::_on_timeout()
+{
+    if (m_decided || !beginLeaving())
+        return;
+    m_decided = true;
+    showStatus(NO_ANSWER, FAILURE_COLOR);
+    goTo(ScreenRegistry::DASHBOARD, FAILURE_WAIT_SECONDS);
+}
+
+void StatusCheckerController::leaveOnBack()
+{
+    if (!beginLeaving())
+        return;
+    goTo(ScreenRegistry::DASHBOARD, BACK_WAIT_SECONDS);
+}

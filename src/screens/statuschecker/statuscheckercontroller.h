@@ -1,0 +1,69 @@
+#pragma once
+
+#include "screencontroller.h"
+
+#include <QColor>
+#include <memory>
+
+class Timer;
+
+// Opened by the dashboard's connection button: decides where the store's WhatsApp link stands
+// and routes on. An account that never linked goes to the linking screen with its first QR;
+// any other asks the backend once whether the link is live and goes back to the dashboard when
+// it is, or to the linking screen with a fresh QR when it is not.
+class StatusCheckerController : public ScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString statusText READ statusText NOTIFY stateChanged)
+    Q_PROPERTY(QColor statusColor READ statusColor NOTIFY stateChanged)
+    Q_PROPERTY(qreal labelWidth READ labelWidth NOTIFY layoutChanged)
+public:
+    static constexpr int FIRST_TIME_WAIT_MS = 1000;
+    static constexpr int CHECK_TIMEOUT_MS = 10000;
+    static constexpr int OUTCOME_WAIT_MS = 1500;
+    static constexpr double LINKING_WAIT_SECONDS = 0.5;
+    static constexpr double FAILURE_WAIT_SECONDS = 2.0;
+    static constexpr double BACK_WAIT_SECONDS = 1.0;
+
+    static const QColor WORKING_COLOR;
+    static const QColor LIVE_COLOR;
+    static const QColor BROKEN_COLOR;
+    static const QColor FAILURE_COLOR;
+
+    explicit StatusCheckerController(QObject *parent = nullptr);
+    ~StatusCheckerController() override;
+
+    QString statusText() const { return m_statusText; }
+    QColor statusColor() const { return m_statusColor; }
+    qreal labelWidth() const;
+    // The screen has started to leave and takes no further step.
+    bool isLeaving() const { return m_leaving; }
+
+signals:
+    void stateChanged();
+    void layoutChanged();
+
+protected:
+    void onStart() override;
+    void onViewResized() override { emit layoutChanged(); }
+    void leaveOnBack() override;
+
+private:
+    std::unique_ptr<Timer> m_checkTimeoutTimer;
+    std::unique_ptr<Timer> m_stepTimer;
+    QString m_statusText;
+    QColor m_statusColor;
+    bool m_decided = false;
+    bool m_leaving = false;
+
+    void _run_first_time_flow();
+    void _run_normal_check_flow();
+    void _on_connected();
+    void _on_disconnected();
+    void _on_timeout();
+    void showStatus(const QString &text, const QColor &color);
+    // Runs `step` after `ms` unless the screen has started to leave by then.
+    void after(int ms, std::function<void()> step);
+    // Starts leaving; false when the screen already is.
+    bool beginLeaving();
+};
