@@ -12,7 +12,6 @@ public:
     HttpResponder(HttpConnection *connection, quint64 sequence);
 
     void send(const HttpResponse &response) const;
-    bool isConnected() const;
 
 private:
     QPointer<HttpConnection> m_connection;

@@ -20,5 +20,4 @@ public:
     static std::optional<double> number(const nlohmann::ordered_json &object, const char *key);
     static std::optional<qint64> wholeNumber(const nlohmann::ordered_json &object, const char *key);
     static std::optional<bool> flag(const nlohmann::ordered_json &object, const char *key);
-    static nlohmann::ordered_json string(const QString &text);
 };
