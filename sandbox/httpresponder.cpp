@@ -13,5 +13,3 @@ void HttpResponder::send(const HttpResponse &response) const
     if (m_connection)
         m_connection->respond(m_sequence, response);
 }
-
-bool HttpResponder::isConnected() const { return !m_connection.isNull(); }

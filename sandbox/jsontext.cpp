@@ -83,5 +83,3 @@ std::optional<bool> JsonText::flag(const ordered_json &object, const char *key)
     }
     return std::nullopt;
 }
-
-ordered_json JsonText::string(const QString &text) { return text.toStdString(); }
