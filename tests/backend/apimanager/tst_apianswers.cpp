@@ -1,0 +1,265 @@
+#include "apifixture.h"
+#include "jsonread.h"
+#include "multipartbody.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QTest>
+
+// How each answer is read: success tests, defaults, texts and the state that follows.
+class ApiAnswersTest : public QObject {
+    Q_OBJECT
+
+    static QByteArray pngBase64()
+    {
+        QImage image(21, 21, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return png.toBase64();
+    }
+
+private slots:
+    void refusalsCarryTheAnswerTextOrTheDefault_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("login default") << "login" << QByteArray("{}") << "الحساب غير مسجل أو كلمة المرور خاطئة";
+        QTest::newRow("login error") << "login" << QByteArray(R"({"error":"محظور"})") << "محظور";
+        QTest::newRow("register default") << "register" << QByteArray("{}") << "رقم الهاتف مسجل مسبقاً!";
+        QTest::newRow("register message") << "register" << QByteArray(R"({"message":"لا"})") << "لا";
+        QTest::newRow("otp default") << "request-otp" << QByteArray("{}") << "فشل إرسال رمز OTP.";
+        QTest::newRow("otp message") << "request-otp" << QByteArray(R"({"message":"انتظر"})") << "انتظر";
+        QTest::newRow("otp success flag is not status")
+            << "verify-otp" << QByteArray(R"({"success":true})") << "فشل التحقق من رمز OTP.";
+        QTest::newRow("add-instantiate default") << "add-instantiate" << QByteArray("{}") << "فشل طلب التفعيل";
+        QTest::newRow("refresh-qr default") << "refresh-qr" << QByteArray("{}") << "حدث خطأ غير معروف في السيرفر.";
+        QTest::newRow("employee default") << "employee-toggle" << QByteArray("{}") << "فشل في تغيير حالة الموظف الذكي";
+        QTest::newRow("employee message") << "employee-toggle" << QByteArray(R"({"message":"لا رصيد"})") << "لا رصيد";
+        QTest::newRow("recharge default") << "recharge-request" << QByteArray("{}") << "";
+    }
+
+    void refusalsCarryTheAnswerTextOrTheDefault()
+    {
+        QFETCH(QString, route);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, message);
+        ApiFixture fixture;
+        QString seen = QStringLiteral("<none>");
+        ApiManager *api = fixture.api.get();
+        connect(api, &ApiManager::login_finished, this, [&seen](bool, const QString &m) { seen = m; });
+        connect(api, &ApiManager::otp_request_completed, this, [&seen](bool, const QString &m) { seen = m; });
+        connect(api, &ApiManager::otp_verification_completed, this, [&seen](bool, const QString &m) { seen = m; });
+        connect(api, &ApiManager::qr_code_failed, this, [&seen](const QString &m) { seen = m; });
+        connect(api, &ApiManager::employee_action_finished, this, [&seen](bool, const QString &m) { seen = m; });
+        connect(api, &ApiManager::recharge_requested, this, [&seen](bool, const QString &m) { seen = m; });
+        fixture.send(route);
+        auto body = JsonRead::parseObject(answer);
+        (*body)["route"] = route.toStdString();
+        fixture.main->respond(0, 200, JsonRead::dump(*body));
+        QCOMPARE(seen, message);
+    }
+
+    void oneTimeCodeRoutesCheckLocally_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("five digits") << 0 << "77712"
+                                     << ""
+                                     << "رمز الدولة أو رقم الهاتف غير صالح.";
+        QTest::newRow("empty password") << 1 << "777123456"
+                                        << ""
+                                        << "كلمة المرور مطلوبة.";
+        QTest::newRow("blank in phone") << 1 << "777 12345"
+                                        << "pw"
+                                        << "رمز الدولة أو رقم الهاتف غير صالح.";
+        QTest::newRow("verify bad phone") << 2 << "+"
+                                          << ""
+                                          << "البيانات المدخلة غير مكتملة أو غير صالحة.";
+        QTest::newRow("verify empty code") << 3 << "777123456"
+                                           << ""
+                                           << "البيانات المدخلة غير مكتملة أو غير صالحة.";
+    }
+
+    void oneTimeCodeRoutesCheckLocally()
+    {
+        QFETCH(int, operation);
+        QFETCH(QString, phone);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        ApiFixture fixture;
+        QSignalSpy requested(fixture.api.get(), &ApiManager::otp_request_completed);
+        QSignalSpy verified(fixture.api.get(), &ApiManager::otp_verification_completed);
+        if (operation == 0)
+            fixture.api->request_otp("967", phone);
+        else if (operation == 1)
+            fixture.api->request_otp_to_login(phone, "967", password);
+        else
+            fixture.api->verify_otp("967", phone, operation == 3 ? QString() : QStringLiteral("123456"));
+        QSignalSpy &spy = operation < 2 ? requested : verified;
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toBool(), false);
+        QCOMPARE(spy.at(0).at(1).toString(), message);
+        QVERIFY(fixture.main->sent.isEmpty());
+    }
+
+    void qrDecoding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("decodes");
+        const QString png = QString::fromLatin1(pngBase64());
+        QTest::newRow("plain") << png << true;
+        QTest::newRow("data url") << "data:image/png;base64," + png << true;
+        QTest::newRow("line breaks and blanks")
+            << png.left(10) + "\r\n " + png.mid(10, 20) + "\n" + png.mid(30) << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("bad base64") << "@@@not base64@@@" << false;
+        QTest::newRow("not a png") << QString::fromLatin1(QByteArray("GIF89a not really").toBase64()) << false;
+    }
+
+    void qrDecoding()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, decodes);
+        QCOMPARE(!ApiManager::_create_texture_from_base64(text).isNull(), decodes);
+    }
+
+    void linkingAnswers()
+    {
+        ApiFixture fixture;
+        ApiManager &api = *fixture.api;
+        QSignalSpy received(&api, &ApiManager::registration_qr_received);
+        QSignalSpy failed(&api, &ApiManager::qr_code_failed);
+        api.request_add_instantiate();
+        fixture.main->respond(0,
+            200,
+            "{\"route\":\"add-instantiate\",\"success\":true,\"qr_base64\":\"\",\"pairing_code\":\"AB12CD34\",\"is_"
+            "first\":false}");
+        QCOMPARE(received.count(), 1);
+        QVERIFY(received.at(0).at(0).value<QImage>().isNull());
+        QCOMPARE(received.at(0).at(1).toString(), QStringLiteral("AB12CD34"));
+        QVERIFY(!api.is_first());
+
+        api.refresh_whatsapp_qr();
+        QVERIFY(api.current_pairing_code().isEmpty());
+        fixture.main->respond(0,
+            200,
+            "{\"route\":\"refresh-qr\",\"success\":true,\"qr_base64\":\"bm90IGEgcG5n\",\"pairing_code\":\"\"}");
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("فشل في تحويل بيانات الصورة محلياً."));
+    }
+
+    void checkAuthActsOnlyOn200()
+    {
+        ApiFixture fixture;
+        QSignalSpy linked(fixture.api.get(), &ApiManager::whatsapp_connected_successfully);
+        QSignalSpy unlinked(fixture.api.get(), &ApiManager::whatsapp_disconnected);
+        fixture.api->check_whatsapp_auth_status();
+        fixture.main->respond(0, 201, R"({"route":"check-auth","success":true,"is_connected":true})");
+        QCOMPARE(linked.count() + unlinked.count(), 0);
+        fixture.api->check_whatsapp_auth_status();
+        fixture.main->respond(0, 200, R"({"route":"check-auth","success":true,"is_connected":false})");
+        QCOMPARE(unlinked.count(), 1);
+    }
+
+    void loginWithoutSessionIdKeepsThePreviousOne()
+    {
+        ApiFixture fixture;
+        fixture.api->login_merchant("777123456", "pw", "967");
+        fixture.main->respond(0, 200, R"({"route":"login","success":true,"phone":"777123456","sector":"cars"})");
+        QCOMPARE(fixture.api->session_id(), QStringLiteral("s-1"));
+        QCOMPARE(fixture.api->user_sector(), QStringLiteral("cars"));
+    }
+
+    void loadAnswers()
+    {
+        ApiFixture fixture;
+        ApiManager &api = *fixture.api;
+        api.fetch_all_data_to_cache(true);
+        fixture.main->respond(0,
+            200,
+            R"({"route":"products-get","success":true,"logo_url":"files.test/logo.png","merchant_profile":{"address":"صنعاء","management_phone":"7"}})");
+        QCOMPARE(api.store_logo_url(), QStringLiteral("files.test/logo.png"));
+        QVERIFY(api.is_updated());
+
+        api.fetch_all_data_to_cache(true);
+        fixture.main->respond(0,
+            200,
+            "{\"route\":\"products-get\",\"success\":true,\"logo_url\":\"\",\"remaining_chats\":\"12.9\"}");
+        QCOMPARE(api.store_logo_url(), QStringLiteral("files.test/logo.png"));
+        QCOMPARE(api.cache_remaining_chats(), 12);
+
+        QSignalSpy data(&api, &ApiManager::global_data_updated);
+        api.fetch_all_data_to_cache(true);
+        fixture.main->respond(0, 200, R"({"route":"products-get","remaining_chats":99})");
+        QCOMPARE(data.count(), 1);
+        QCOMPARE(data.at(0).at(0).toBool(), false);
+        QCOMPARE(api.cache_remaining_chats(), 12);
+        QVERIFY(api.is_cache_valid());
+    }
+
+    void logoutAnswerAlwaysSignsOut()
+    {
+        ApiFixture fixture;
+        QSignalSpy logout(fixture.api.get(), &ApiManager::logout_finished);
+        fixture.api->logout_merchant();
+        fixture.main->respond(0, 200, R"({"route":"logout","success":false})");
+        QCOMPARE(logout.at(0).at(0).toBool(), false);
+        QVERIFY(fixture.api->session_id().isEmpty());
+        QVERIFY(!fixture.api->check_auto_login());
+    }
+
+    void uploadBodyIsByteForByte()
+    {
+        ApiFixture fixture;
+        const QString file = fixture.dir.filePath("logo.png");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray("\x89PNG\r\n\x1a\n\x00"
+                             "bytes",
+            14));
+        out.close();
+        fixture.api->upload_image_to_pocketbase(file);
+        QCOMPARE(fixture.logo->sent.size(), 1);
+        QFile expected(QStringLiteral(KAVORA_FIXTURES "/logo_upload_body.bin"));
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        QCOMPARE(fixture.logo->sent.at(0).body, expected.readAll());
+        QCOMPARE(fixture.logo->sent.at(0).url, QUrl("http://files.test/api/collections/stores/records"));
+        QCOMPARE(fixture.logo->sent.at(0).contentType,
+            QByteArray("multipart/form-data; boundary=KavoraStoreLogoBoundary7f3a9c2e5b8d1f46a0"));
+    }
+
+    void boundaryNeverOccursInTheBytes()
+    {
+        const QByteArray preferred = "KavoraProductImageBoundary4e8b2d6a9c1f73b5";
+        const QByteArray bytes = "prefix" + preferred + "suffix";
+        const QByteArray boundary = MultipartBody::boundaryFor(preferred, bytes);
+        QVERIFY(!bytes.contains(boundary));
+        QVERIFY(boundary.size() >= 32);
+        QCOMPARE(MultipartBody::boundaryFor(preferred, "plain bytes"), preferred);
+    }
+
+    void uploadAnswerWithoutItsPartsFails()
+    {
+        ApiFixture fixture;
+        const QString file = fixture.dir.filePath("p.png");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("x");
+        out.close();
+        QSignalSpy done(fixture.api.get(), &ApiManager::product_action_finished);
+        fixture.api->add_product_with_chain("a", 1, "{}", file);
+        fixture.product->respond(0, 200, "{\"collectionId\":\"c1\",\"id\":\"\",\"file\":\"a.png\"}");
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toBool(), false);
+        QVERIFY(fixture.main->sent.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(ApiAnswersTest)
+#include "tst_apianswers.moc"
