@@ -36,7 +36,17 @@ public:
     virtual void configureFirebase(const nlohmann::ordered_json &config) = 0;
 
     // The gallery picker; absent on a desktop, where screens use their packaged sample.
+    // A screen sets the options it wants once, before it opens the gallery.
+    struct GalleryPickerOptions {
+        QByteArray imageFormat = "jpg";
+        int imageQuality = 90;
+        // 0: no limit; a larger picture is scaled down to fit, its aspect kept.
+        int maxWidth = 0;
+        int maxHeight = 0;
+        bool autoRotate = true;
+    };
     virtual bool hasGalleryPicker() const = 0;
+    virtual void setGalleryPickerOptions(const GalleryPickerOptions &options) = 0;
     virtual void openGalleryPicker() = 0;
 
     // Push messaging; absent on a desktop.
@@ -55,6 +65,8 @@ signals:
     void windowFocusChanged(bool focused);
     // The picked pictures' bytes; an empty list when the merchant picked nothing.
     void galleryPickFinished(const QList<QByteArray> &pictures);
+    // The gallery answered with something that is not a picture's bytes.
+    void galleryPickUnreadable();
     void pushTokenReceived(const QString &token);
     void pushTokenFailed(const QString &reason);
     void galleryPublishFinished(bool published, const QString &message);

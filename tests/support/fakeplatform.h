@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QUrl>
+#include <optional>
 
 // Records what the app asked of the phone; tests emit the phone's answers themselves.
 class FakePlatform : public Platform {
@@ -17,6 +18,7 @@ public:
     int quitRequests = 0;
     int keyboardHides = 0;
     int galleryOpens = 0;
+    std::optional<GalleryPickerOptions> galleryPickerOptions;
     int pushTokenRequests = 0;
     QStringList publishedPictures;
     nlohmann::ordered_json firebaseConfig;
@@ -41,6 +43,7 @@ public:
     void quitApp() override { ++quitRequests; }
     void configureFirebase(const nlohmann::ordered_json &config) override { firebaseConfig = config; }
     bool hasGalleryPicker() const override { return m_gallery; }
+    void setGalleryPickerOptions(const GalleryPickerOptions &options) override { galleryPickerOptions = options; }
     void openGalleryPicker() override { ++galleryOpens; }
     bool hasPushMessaging() const override { return m_push; }
     void requestPushToken() override { ++pushTokenRequests; }

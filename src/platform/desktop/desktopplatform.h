@@ -25,6 +25,7 @@ public:
     void quitApp() override;
     void configureFirebase(const nlohmann::ordered_json &config) override;
     bool hasGalleryPicker() const override { return false; }
+    void setGalleryPickerOptions(const GalleryPickerOptions &) override { }
     void openGalleryPicker() override;
     bool hasPushMessaging() const override { return false; }
     void requestPushToken() override;
