@@ -1,0 +1,54 @@
+#pragma once
+
+#include "apimanager.h"
+#include "appcomposition.h"
+#include "desktopplatform.h"
+#include "sandboxprocess.h"
+#include "scenetransition.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Kavora_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Kavora_ScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Kavora_AssistantPlugin)
+
+// The app as main starts it, pointed at a sandbox, with its data folder of its own.
+struct E2eApp {
+    QTemporaryDir dataDir;
+    std::unique_ptr<AppComposition> app;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+
+    void start(const DeploymentSettings &settings)
+    {
+        AppComposition::loadFonts();
+        app = std::make_unique<AppComposition>(settings,
+            DataFolder(dataDir.path()),
+            std::make_unique<DesktopPlatform>());
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->load(AppComposition::mainPage());
+        window = qobject_cast<QQuickWindow *>(engine->rootObjects().value(0));
+    }
+
+    QString scene() const { return app->transition().currentScene(); }
+
+    template <typename T = QObject> T *find(const char *objectName) const
+    {
+        return window ? window->findChild<T *>(QString::fromLatin1(objectName)) : nullptr;
+    }
+
+    // Writes what the window shows into the build's test output folder for a person to look at.
+    void screenshot(const QString &name) const
+    {
+        const QString folder = qEnvironmentVariable("KAVORA_TEST_OUTPUT", QDir::tempPath());
+        QDir().mkpath(folder);
+        window->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+};

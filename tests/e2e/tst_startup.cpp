@@ -1,0 +1,69 @@
+#include "e2eapp.h"
+#include "sessionfile.h"
+
+#include <QSignalSpy>
+
+// The app's real start path against the sandbox, from the splash screen to the first screen.
+class StartupTest : public QObject {
+    Q_OBJECT
+
+    SandboxProcess m_sandbox;
+
+private slots:
+    void initTestCase() { QVERIFY(m_sandbox.start()); }
+    void cleanup() { m_sandbox.clearFaults(); }
+
+    void withoutASessionTheLoginScreenFollows()
+    {
+        E2eApp e2e;
+        e2e.start(m_sandbox.settings());
+        QVERIFY(e2e.window);
+        QCOMPARE(e2e.scene(), QStringLiteral("splash_screen"));
+        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), QStringLiteral("scenes/login_screen"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!e2e.app->transition().layerVisible(), 5000);
+        e2e.screenshot("startup-login");
+    }
+
+    void aStoredSessionLoadsAndOpensTheDashboard()
+    {
+        E2eApp e2e;
+        SessionFile::save(DataFolder(e2e.dataDir.path()), { "777123456", "demo-session-0001", "phones", "967", false });
+        e2e.start(m_sandbox.settings());
+        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), QStringLiteral("scenes/merchant_dashboard_screen"), 10000);
+        QVERIFY(e2e.app->api().is_cache_valid());
+        QTRY_VERIFY_WITH_TIMEOUT(!e2e.app->transition().layerVisible(), 5000);
+        e2e.screenshot("startup-dashboard");
+    }
+
+    void aFailingBackendShowsTheNoConnectionPanelAndRetryWorks()
+    {
+        m_sandbox.fault({ { "target", "products-get" }, { "status", 500 }, { "times", 1 } });
+        E2eApp e2e;
+        SessionFile::save(DataFolder(e2e.dataDir.path()), { "777123456", "demo-session-0001", "phones", "967", false });
+        e2e.start(m_sandbox.settings());
+        QQuickItem *panel = nullptr;
+        QTRY_VERIFY(
+            (panel = e2e.find<QQuickItem>("noConnectionPanel")) && panel->isVisible() && panel->opacity() == 1.0);
+        QCOMPARE(e2e.find<QQuickItem>("statusLabel")->property("text").toString(),
+            QStringLiteral("تعذر الاتصال بخوادم Kavora-AI، حاول مجدداً"));
+        QTest::qWait(500);
+        e2e.screenshot("startup-no-connection");
+
+        auto *retry = e2e.find<QQuickItem>("retryButton");
+        QVERIFY(retry);
+        QMetaObject::invokeMethod(retry, "clicked");
+        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), QStringLiteral("scenes/merchant_dashboard_screen"), 10000);
+    }
+
+    void escapeReachesTheScreenOnShow()
+    {
+        E2eApp e2e;
+        e2e.start(m_sandbox.settings());
+        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), QStringLiteral("scenes/login_screen"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!e2e.app->transition().layerVisible(), 5000);
+        QVERIFY(e2e.app->transition().currentScreen());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
