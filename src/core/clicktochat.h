@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// WhatsApp's click-to-chat address: the number as the path and the message, percent-encoded,
+// as the value of the query key "text". The base ("https://wa.me/") is a deployment setting.
+namespace ClickToChat {
+
+QUrl address(const QString &base, const QString &number, const QString &message);
+
+} // namespace ClickToChat
