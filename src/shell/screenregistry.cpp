@@ -23,7 +23,7 @@ ScreenRegistry::ScreenRegistry()
         { LOGIN, pendingPage(LOGIN) },
         { LINKING, screenPage("linking/LinkingScreen.qml") },
         { STATUS_CHECKER, screenPage("statuschecker/StatusCheckerScreen.qml") },
-        { DASHBOARD, pendingPage(DASHBOARD) },
+        { DASHBOARD, screenPage("dashboard/DashboardScreen.qml") },
         { PROFILE_EDITOR, pendingPage(PROFILE_EDITOR) },
         { PRODUCTS, pendingPage(PRODUCTS) },
         { ADD_PRODUCT, pendingPage(ADD_PRODUCT) },

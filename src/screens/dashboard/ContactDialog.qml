@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavora.Shell
+import Kavora.Screens
+
+// Ways to reach the service on WhatsApp: its AI assistant or the technical support.
+DashboardModalDialog {
+    id: dialog
+
+    required property DashboardController controller
+
+    objectName: "contactDialog"
+    metrics: controller.metrics
+    panelWidth: controller.dialogWidth
+    shown: controller.openDialog === "contact"
+
+    Text {
+        width: parent.width
+        text: "💬 كيف يمكننا مساعدتك؟"
+        color: Theme.text
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        font.family: Theme.headingFont
+        font.bold: true
+        font.pixelSize: dialog.metrics.FONT_DIALOG_TITLE
+    }
+    PrimaryButton {
+        objectName: "contactAssistantButton"
+        width: parent.width
+        height: dialog.metrics.BUTTON_HEIGHT
+        radius: dialog.metrics.CORNER_RADIUS
+        fontSize: dialog.metrics.FONT_BUTTON
+        text: "🤖 تواصل مع المساعد الذكي لـ Kavora"
+        fillColor: Theme.primary
+        onClicked: dialog.controller.contactAssistant()
+    }
+    PrimaryButton {
+        objectName: "contactSupportButton"
+        width: parent.width
+        height: dialog.metrics.BUTTON_HEIGHT
+        radius: dialog.metrics.CORNER_RADIUS
+        fontSize: dialog.metrics.FONT_BUTTON
+        text: "🛠️ تواصل مع الدعم الفني"
+        fillColor: "#25D366"
+        onClicked: dialog.controller.contactSupport()
+    }
+    PrimaryButton {
+        objectName: "contactBackButton"
+        width: parent.width
+        height: dialog.metrics.BUTTON_HEIGHT
+        radius: dialog.metrics.CORNER_RADIUS
+        fontSize: dialog.metrics.FONT_BUTTON
+        text: "🔙 تراجع"
+        fillColor: "#64748B"
+        onClicked: dialog.controller.closeDialog()
+    }
+}

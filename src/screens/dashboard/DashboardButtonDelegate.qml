@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Kavora.Shell
+import Kavora.Screens
+
+// One navigation button of the dashboard, drawn by its look: a white tile, filled blue or outlined.
+Button {
+    id: button
+
+    required property string buttonId
+    required property string label
+    required property int look
+    required property DashboardController controller
+    readonly property var m: controller.metrics
+    readonly property color accent: Theme.primary
+
+    objectName: "button_" + buttonId
+    text: label
+    height: m.BUTTON_HEIGHT
+    hoverEnabled: true
+    font.family: Theme.bodyFont
+    font.pixelSize: m.FONT_BUTTON
+    Accessible.name: text
+    onClicked: controller.openDestination(buttonId)
+
+    contentItem: Text {
+        text: button.text
+        font: button.font
+        color: button.look === DashboardButtonModel.Filled ? "white"
+             : button.look === DashboardButtonModel.Outlined ? button.accent : Theme.text
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        lineHeight: 0.95
+    }
+
+    background: Rectangle {
+        radius: button.m.CORNER_RADIUS
+        color: button.look === DashboardButtonModel.Filled ? (button.down ? Theme.primaryDark : button.accent)
+             : button.look === DashboardButtonModel.Outlined ? (button.down ? "#EFF5FF" : "transparent")
+             : (button.down ? "#EEF2F7" : Theme.surface)
+        border.width: button.look === DashboardButtonModel.Filled ? 0 : button.m.BORDER * (button.look === DashboardButtonModel.Outlined ? 2 : 1)
+        border.color: button.look === DashboardButtonModel.Outlined ? button.accent : Theme.border
+
+        // The flash that draws the eye to the button when the store data is missing.
+        Rectangle {
+            id: flashLayer
+            anchors.fill: parent
+            radius: parent.radius
+            color: "white"
+            opacity: 0
+        }
+    }
+
+    SequentialAnimation {
+        id: flash
+        NumberAnimation { target: flashLayer; property: "opacity"; to: 0.5; duration: 300 }
+        NumberAnimation { target: flashLayer; property: "opacity"; to: 0; duration: 300 }
+    }
+
+    Connections {
+        target: button.controller
+        enabled: button.buttonId === "update_data"
+        function onUpdateDataFlashRequested() { flash.restart(); }
+    }
+}

@@ -1,0 +1,242 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Kavora.Shell
+import Kavora.Screens
+
+// The merchant's home: the store header, the status line, the AI employee switch, the ways to
+// every other screen, and above them the profile drawer, the dialogs and the tutorial.
+Rectangle {
+    id: screen
+
+    readonly property alias controller: controller
+    readonly property var m: controller.metrics
+
+    // Places the store logo and the bot link are drawn into, in the header and in the drawer.
+    readonly property alias headerLogoSlot: headerLogoSlot
+    readonly property alias headerBotLinkSlot: headerBotLinkSlot
+    readonly property alias drawerLogoSlot: drawer.logoSlot
+    readonly property alias drawerBotLinkSlot: drawer.botLinkSlot
+
+    color: Theme.background
+
+    DashboardController {
+        id: controller
+        objectName: "dashboardController"
+        api: ApiManager
+        transition: SceneTransition
+        platform: AppPlatform
+        clock: AppClock
+        pause: AppPause
+        notifications: NotificationManager
+        viewSize: Qt.size(screen.width, screen.height)
+        naturalHeight: column.implicitHeight + 2 * screen.m.MARGIN
+    }
+
+    Item {
+        id: pageContainer
+        objectName: "pageContainer"
+        anchors.fill: parent
+        scale: controller.pageScale
+        transformOrigin: Item.Top
+
+        Column {
+            id: column
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: screen.m.MARGIN
+            spacing: screen.m.SEPARATION
+
+            Rectangle {
+                id: headerCard
+                objectName: "headerCard"
+                width: parent.width
+                height: Math.max(screen.m.HEADER_MIN_HEIGHT, headerRow.implicitHeight + 2 * screen.m.px(12))
+                radius: screen.m.CORNER_RADIUS_LG
+                color: Theme.surface
+                border.color: Theme.border
+                border.width: screen.m.BORDER
+
+                RowLayout {
+                    id: headerRow
+                    anchors.fill: parent
+                    anchors.margins: screen.m.px(12)
+                    spacing: screen.m.px(12)
+
+                    Button {
+                        id: menuButton
+                        objectName: "menuButton"
+                        Layout.preferredWidth: screen.m.MENU_BUTTON
+                        Layout.preferredHeight: screen.m.MENU_BUTTON
+                        Layout.alignment: Qt.AlignVCenter
+                        text: "☰"
+                        Accessible.name: "القائمة"
+                        font.pixelSize: screen.m.FONT_ICON
+                        hoverEnabled: true
+                        onClicked: controller._open_profile_drawer()
+
+                        contentItem: Text {
+                            text: menuButton.text
+                            font: menuButton.font
+                            color: Theme.primary
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            radius: screen.m.CORNER_RADIUS
+                            color: menuButton.down ? "#DCE8FB" : "#EFF5FF"
+                        }
+                    }
+
+                    Rectangle {
+                        id: headerLogoSlot
+                        objectName: "headerLogoSlot"
+                        Layout.preferredWidth: screen.m.LOGO_SIZE
+                        Layout.preferredHeight: screen.m.LOGO_SIZE
+                        Layout.alignment: Qt.AlignVCenter
+                        radius: screen.m.CORNER_RADIUS
+                        color: "#F1F5F9"
+                        clip: true
+                    }
+
+                    Column {
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                        spacing: screen.m.px(6)
+
+                        Text {
+                            objectName: "storeName"
+                            width: parent.width
+                            text: controller.storeName
+                            color: Theme.text
+                            wrapMode: Text.WordWrap
+                            horizontalAlignment: Text.AlignLeft
+                            font.family: Theme.headingFont
+                            font.bold: true
+                            font.pixelSize: screen.m.FONT_STORE_NAME
+                        }
+                        Item {
+                            id: headerBotLinkSlot
+                            objectName: "headerBotLinkSlot"
+                            visible: !controller.isNetworks
+                            width: parent.width
+                            implicitHeight: childrenRect.height
+                            height: implicitHeight
+                        }
+                    }
+                }
+            }
+
+            Text {
+                objectName: "statusLine"
+                width: parent.width
+                text: controller.status.text
+                color: controller.status.color
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
+                font.family: Theme.bodyFont
+                font.pixelSize: screen.m.FONT_STATUS
+            }
+
+            EmployeeSwitchCard {
+                width: parent.width
+                height: implicitHeight
+                controller: screen.controller
+            }
+
+            PrimaryButton {
+                objectName: "button_first_product"
+                visible: controller.catalogueEmpty
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(340 * screen.m.ui_scale, 0.85 * screen.width)
+                height: screen.m.BUTTON_HEIGHT * 1.1
+                radius: screen.m.CORNER_RADIUS
+                fontSize: screen.m.FONT_BUTTON
+                fillColor: "#06B6D4"
+                text: "➕ أضف منتجك الأول الآن"
+                onClicked: controller.openDestination("first_product")
+            }
+
+            Text {
+                objectName: "sectionLabel"
+                visible: !controller.catalogueEmpty
+                width: parent.width
+                text: "📊 إدارة متجرك"
+                color: Theme.text
+                horizontalAlignment: Text.AlignLeft
+                font.family: Theme.headingFont
+                font.bold: true
+                font.pixelSize: screen.m.FONT_SECTION
+            }
+
+            Grid {
+                id: grid
+                objectName: "navigationGrid"
+                visible: !controller.catalogueEmpty
+                width: parent.width
+                columns: 2
+                spacing: screen.m.SEPARATION
+
+                Repeater {
+                    model: controller.gridButtons
+                    delegate: DashboardButtonDelegate {
+                        width: (grid.width - grid.spacing) / 2
+                        controller: screen.controller
+                    }
+                }
+            }
+
+            Column {
+                objectName: "quickActions"
+                width: parent.width
+                spacing: screen.m.SEPARATION
+
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: Theme.border
+                }
+                Text {
+                    width: parent.width
+                    text: "⚡ أدوات سريعة"
+                    color: Theme.text
+                    horizontalAlignment: Text.AlignLeft
+                    font.family: Theme.headingFont
+                    font.bold: true
+                    font.pixelSize: screen.m.FONT_SECTION
+                }
+                Repeater {
+                    model: controller.quickActions
+                    delegate: DashboardButtonDelegate {
+                        width: parent ? parent.width : 0
+                        controller: screen.controller
+                    }
+                }
+            }
+        }
+    }
+
+    ProfileDrawerSheet {
+        id: drawer
+        objectName: "profileDrawer"
+        controller: screen.controller
+    }
+
+    SocialMediaDialog {
+        controller: screen.controller
+    }
+
+    ContactDialog {
+        controller: screen.controller
+    }
+
+    LogoutDialog {
+        controller: screen.controller
+    }
+
+    TutorialDialog {
+        controller: screen.controller
+    }
+}

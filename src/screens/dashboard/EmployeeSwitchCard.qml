@@ -1,0 +1,128 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Kavora.Shell
+import Kavora.Screens
+
+// The AI employee switch: a light card with a blue stripe on its start edge.
+Rectangle {
+    id: card
+
+    required property DashboardController controller
+    readonly property var m: controller.metrics
+    readonly property EmployeeSwitch employee: controller.employee
+
+    implicitHeight: Math.max(row.implicitHeight + 2 * m.MARGIN, m.BUTTON_HEIGHT * 1.6)
+    radius: m.CORNER_RADIUS_LG
+    color: "#F0F6FF"
+    border.color: "#DCE8FB"
+    border.width: m.BORDER
+    clip: true
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: card.m.STRIPE
+        color: Theme.primary
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: card.m.MARGIN + card.m.STRIPE
+        anchors.rightMargin: card.m.MARGIN
+        spacing: card.m.SEPARATION
+
+        Rectangle {
+            Layout.preferredWidth: card.m.EMOJI_HOLDER
+            Layout.preferredHeight: card.m.EMOJI_HOLDER
+            radius: width / 2
+            color: "white"
+            border.color: "#DCE8FB"
+            border.width: card.m.BORDER
+
+            Text {
+                anchors.centerIn: parent
+                text: "🤖"
+                font.pixelSize: card.m.FONT_ICON
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: card.m.px(4)
+
+            Text {
+                objectName: "employeeTitle"
+                Layout.fillWidth: true
+                text: "المساعد الذكي (واتساب)"
+                color: Theme.text
+                font.family: Theme.headingFont
+                font.bold: true
+                font.pixelSize: card.m.FONT_SECTION
+                horizontalAlignment: Text.AlignLeft
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton
+                    onPressed: card.employee.flip()
+                }
+            }
+            Text {
+                objectName: "employeeHint"
+                Layout.fillWidth: true
+                text: card.employee.hint
+                color: Theme.mutedText
+                wrapMode: Text.WordWrap
+                font.family: Theme.bodyFont
+                font.pixelSize: card.m.FONT_SMALL
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+
+        Switch {
+            id: employeeSwitch
+            objectName: "employeeSwitch"
+            Layout.alignment: Qt.AlignVCenter
+            checkable: false
+            checked: card.employee.is_active
+            enabled: card.employee.enabled
+            focusPolicy: Qt.NoFocus
+            padding: 0
+            Accessible.name: "المساعد الذكي (واتساب)"
+            onClicked: card.employee.flip()
+
+            // Drawn at one and a half times the usual size, so it is easy to hit.
+            indicator: Rectangle {
+                implicitWidth: card.m.px(40 * 1.5)
+                implicitHeight: card.m.px(22 * 1.5)
+                radius: height / 2
+                color: card.employee.tint
+                border.color: card.employee.is_active ? "transparent" : "#C9D6E8"
+                border.width: card.m.BORDER
+                opacity: employeeSwitch.enabled ? 1 : 0.6
+
+                Rectangle {
+                    readonly property real inset: card.m.px(3)
+                    width: parent.height - 2 * inset
+                    height: width
+                    radius: width / 2
+                    y: inset
+                    // In a right-to-left layout "on" sits at the start, that is on the left.
+                    x: employeeSwitch.checked !== employeeSwitch.mirrored ? parent.width - width - inset : inset
+                    color: "white"
+                    border.color: "#D5DEEA"
+                    border.width: 1
+
+                    Behavior on x {
+                        NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavora.Shell
+import Kavora.Screens
+
+// The two ways out: this device only, or stopping the subscription and the assistant.
+DashboardModalDialog {
+    id: dialog
+
+    required property DashboardController controller
+
+    objectName: "logoutDialog"
+    metrics: controller.metrics
+    panelWidth: controller.dialogWidth
+    shown: controller.openDialog === "logout"
+
+    Image {
+        anchors.horizontalCenter: parent.horizontalCenter
+        source: "qrc:/qt/qml/Kavora/Shell/assets/crisis.png"
+        width: dialog.metrics.WARNING_ICON
+        height: width
+        sourceSize: Qt.size(width * 2, height * 2)
+        fillMode: Image.PreserveAspectFit
+    }
+    Text {
+        width: parent.width
+        text: "تنبيه تسجيل الخروج!"
+        color: Theme.error
+        horizontalAlignment: Text.AlignHCenter
+        font.family: Theme.headingFont
+        font.bold: true
+        font.pixelSize: dialog.metrics.FONT_DIALOG_TITLE
+    }
+    Text {
+        width: parent.width
+        text: "هل أنت متأكد من رغبتك في تسجيل الخروج؟\nاختر الإجراء المناسب لك:"
+        color: Theme.mutedText
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        lineHeight: 1.2
+        font.family: Theme.bodyFont
+        font.pixelSize: dialog.metrics.FONT_BODY
+    }
+    PrimaryButton {
+        objectName: "logoutDeviceButton"
+        width: parent.width
+        height: dialog.metrics.BUTTON_HEIGHT
+        radius: dialog.metrics.CORNER_RADIUS
+        fontSize: dialog.metrics.FONT_BUTTON
+        text: "📱 حذف الحساب من هذا الجهاز فقط"
+        fillColor: "#64748B"
+        enabled: !dialog.controller.logoutBusy
+        onClicked: dialog.controller.logoutFromDevice()
+    }
+    PrimaryButton {
+        objectName: "logoutStopButton"
+        width: parent.width
+        height: dialog.metrics.BUTTON_HEIGHT
+        radius: dialog.metrics.CORNER_RADIUS
+        fontSize: dialog.metrics.FONT_BUTTON
+        text: dialog.controller.logoutBusy ? "⏳ جاري إيقاف الجلسة والسيرفر..." : "🛑 إلغاء الاشتراك وإيقاف المساعد الذكي"
+        fillColor: Theme.error
+        enabled: !dialog.controller.logoutBusy
+        onClicked: dialog.controller.logoutAndStopAssistant()
+    }
+    PrimaryButton {
+        objectName: "logoutBackButton"
+        width: parent.width
+        height: dialog.metrics.BUTTON_HEIGHT
+        radius: dialog.metrics.CORNER_RADIUS
+        fontSize: dialog.metrics.FONT_BUTTON
+        text: "🔙 تراجع"
+        fillColor: Theme.primary
+        enabled: !dialog.controller.logoutBusy
+        onClicked: dialog.controller.closeDialog()
+    }
+}

@@ -1,0 +1,296 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Kavora.Shell
+import Kavora.Screens
+
+// The profile drawer: a dim layer over the window and a panel that slides in from the start
+// (right) edge with the store's logo and name, the bot link, the account figures, a contact row
+// and the logout.
+Item {
+    id: drawer
+
+    required property DashboardController controller
+    readonly property var m: controller.metrics
+
+    // Places the store logo and the bot-link card are drawn into.
+    readonly property alias logoSlot: drawerLogoSlot
+    readonly property alias botLinkSlot: drawerBotLinkSlot
+
+    anchors.fill: parent
+    visible: false
+
+    Rectangle {
+        id: dim
+        objectName: "drawerDim"
+        anchors.fill: parent
+        color: "black"
+        opacity: 0
+
+        MouseArea {
+            anchors.fill: parent
+            onPressed: drawer.controller._close_profile_drawer()
+        }
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "drawerPanel"
+        width: drawer.controller.drawerWidth
+        height: drawer.height
+        x: drawer.width
+        color: Theme.surface
+        radius: drawer.m.CORNER_RADIUS_LG
+
+        // Only the inner (left) corners are round.
+        Rectangle {
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            x: parent.width - width
+            width: parent.radius
+            color: parent.color
+        }
+
+        // Presses inside the panel stay in it.
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        Flickable {
+            id: scroller
+            anchors.fill: parent
+            contentHeight: content.height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            ColumnLayout {
+                id: content
+                width: scroller.width
+                height: Math.max(scroller.height, implicitHeight)
+                spacing: drawer.m.SEPARATION
+
+                Rectangle {
+                    id: headerCard
+                    Layout.fillWidth: true
+                    Layout.margins: drawer.m.MARGIN
+                    Layout.bottomMargin: 0
+                    implicitHeight: headerColumn.implicitHeight + 2 * drawer.m.MARGIN
+                    radius: drawer.m.CORNER_RADIUS_LG
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "#EAF6FF" }
+                        GradientStop { position: 1; color: "#F5FAFF" }
+                    }
+                    border.color: "#D6EAFB"
+                    border.width: drawer.m.BORDER
+
+                    Column {
+                        id: headerColumn
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.margins: drawer.m.MARGIN
+                        spacing: drawer.m.px(10)
+
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: drawer.m.LOGO_SIZE
+                            height: width
+                            radius: width / 2
+                            color: "white"
+                            border.color: "#06B6D4"
+                            border.width: drawer.m.px(2) + 1
+
+                            Item {
+                                id: drawerLogoSlot
+                                objectName: "drawerLogoSlot"
+                                anchors.fill: parent
+                                anchors.margins: parent.border.width
+                            }
+                        }
+                        Text {
+                            objectName: "drawerStoreName"
+                            width: parent.width
+                            text: drawer.controller.storeName
+                            color: Theme.text
+                            wrapMode: Text.WordWrap
+                            horizontalAlignment: Text.AlignHCenter
+                            font.family: Theme.headingFont
+                            font.bold: true
+                            font.pixelSize: drawer.m.FONT_SECTION
+                        }
+                        Item {
+                            id: drawerBotLinkSlot
+                            objectName: "drawerBotLinkSlot"
+                            visible: !drawer.controller.isNetworks
+                            width: parent.width
+                            implicitHeight: childrenRect.height
+                            height: implicitHeight
+                        }
+                    }
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: drawer.m.MARGIN
+                    Layout.rightMargin: drawer.m.MARGIN
+                    implicitHeight: 1
+                    color: Theme.border
+                }
+                Text {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: drawer.m.MARGIN
+                    Layout.rightMargin: drawer.m.MARGIN
+                    text: "💳 معلومات الحساب"
+                    color: Theme.text
+                    font.family: Theme.headingFont
+                    font.bold: true
+                    font.pixelSize: drawer.m.FONT_BODY
+                    horizontalAlignment: Text.AlignLeft
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: drawer.m.MARGIN
+                    Layout.rightMargin: drawer.m.MARGIN
+                    implicitHeight: statsColumn.implicitHeight
+                    radius: drawer.m.CORNER_RADIUS
+                    color: "#F8FAFC"
+                    border.color: Theme.border
+                    border.width: drawer.m.BORDER
+
+                    Column {
+                        id: statsColumn
+                        width: parent.width
+
+                        Repeater {
+                            model: drawer.controller.accountStats
+                            delegate: AccountStatDelegate {
+                                width: statsColumn.width
+                                metrics: drawer.m
+                            }
+                        }
+                    }
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: drawer.m.MARGIN
+                    Layout.rightMargin: drawer.m.MARGIN
+                    implicitHeight: 1
+                    color: Theme.border
+                }
+                Text {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: drawer.m.MARGIN
+                    Layout.rightMargin: drawer.m.MARGIN
+                    text: "🛠️ روابط سريعة"
+                    color: Theme.text
+                    font.family: Theme.headingFont
+                    font.bold: true
+                    font.pixelSize: drawer.m.FONT_BODY
+                    horizontalAlignment: Text.AlignLeft
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: drawer.m.MARGIN
+                    Layout.rightMargin: drawer.m.MARGIN
+                    implicitHeight: drawer.m.BUTTON_HEIGHT * 0.85
+                    radius: drawer.m.CORNER_RADIUS
+                    color: "#F8FAFC"
+                    border.color: Theme.border
+                    border.width: drawer.m.BORDER
+                    clip: true
+
+                    Button {
+                        id: contactRow
+                        objectName: "contactRow"
+                        anchors.fill: parent
+                        flat: true
+                        hoverEnabled: true
+                        text: "💬  تواصل معنا"
+                        Accessible.name: "تواصل معنا"
+                        onClicked: drawer.controller._show_contact_us_dialog()
+
+                        background: Rectangle {
+                            color: contactRow.down ? "#1A0F172A" : contactRow.hovered ? "#0D0F172A" : "transparent"
+                        }
+                        contentItem: RowLayout {
+                            spacing: drawer.m.px(8)
+
+                            Text {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: drawer.m.px(6)
+                                text: contactRow.text
+                                color: Theme.text
+                                font.family: Theme.bodyFont
+                                font.pixelSize: drawer.m.FONT_SMALL
+                                horizontalAlignment: Text.AlignLeft
+                            }
+                            Text {
+                                Layout.rightMargin: drawer.m.px(6)
+                                text: "‹"
+                                color: Theme.mutedText
+                                font.pixelSize: drawer.m.FONT_SECTION
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    Layout.fillHeight: true
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    color: Theme.border
+                }
+                PrimaryButton {
+                    objectName: "logoutButton"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: drawer.m.MARGIN
+                    Layout.rightMargin: drawer.m.MARGIN
+                    Layout.bottomMargin: drawer.m.MARGIN
+                    Layout.preferredHeight: drawer.m.BUTTON_HEIGHT
+                    text: "🚪 تسجيل الخروج"
+                    fillColor: "#F1F5F9"
+                    textColor: Theme.error
+                    radius: drawer.m.CORNER_RADIUS
+                    fontSize: drawer.m.FONT_BUTTON
+                    onClicked: drawer.controller._show_fancy_logout_dialog()
+                }
+            }
+        }
+    }
+
+    states: State {
+        name: "open"
+        when: drawer.controller.drawerOpen
+        PropertyChanges { target: drawer; visible: true }
+        PropertyChanges { target: dim; opacity: 0.5 }
+        PropertyChanges { target: panel; x: drawer.width - panel.width }
+    }
+
+    transitions: [
+        Transition {
+            to: "open"
+            SequentialAnimation {
+                PropertyAction { target: drawer; property: "visible" }
+                ParallelAnimation {
+                    NumberAnimation { target: dim; property: "opacity"; duration: 250 }
+                    NumberAnimation { target: panel; property: "x"; duration: 300; easing.type: Easing.OutCubic }
+                }
+            }
+        },
+        Transition {
+            from: "open"
+            SequentialAnimation {
+                ParallelAnimation {
+                    NumberAnimation { target: dim; property: "opacity"; duration: 200 }
+                    NumberAnimation { target: panel; property: "x"; duration: 250; easing.type: Easing.InCubic }
+                }
+                PropertyAction { target: drawer; property: "visible" }
+            }
+        }
+    ]
+}

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavora.Shell
+import Kavora.Screens
+
+// The service's social-media accounts. Opening one leaves the dialog open.
+DashboardModalDialog {
+    id: dialog
+
+    required property DashboardController controller
+
+    objectName: "socialMediaDialog"
+    metrics: controller.metrics
+    panelWidth: controller.dialogWidth
+    shown: controller.openDialog === "social"
+
+    Text {
+        width: parent.width
+        text: "📱 تابعنا على منصات التواصل"
+        color: Theme.text
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        font.family: Theme.headingFont
+        font.bold: true
+        font.pixelSize: dialog.metrics.FONT_DIALOG_TITLE
+    }
+    PrimaryButton {
+        objectName: "facebookButton"
+        width: parent.width
+        height: dialog.metrics.BUTTON_HEIGHT
+        radius: dialog.metrics.CORNER_RADIUS
+        fontSize: dialog.metrics.FONT_BUTTON
+        text: "🔵 فيسبوك - Facebook"
+        fillColor: "#1877F2"
+        onClicked: dialog.controller.open_facebook()
+    }
+    PrimaryButton {
+        objectName: "instagramButton"
+        width: parent.width
+        height: dialog.metrics.BUTTON_HEIGHT
+        radius: dialog.metrics.CORNER_RADIUS
+        fontSize: dialog.metrics.FONT_BUTTON
+        text: "📸 إنستقرام - Instagram"
+        fillColor: "#E1306C"
+        onClicked: dialog.controller.openInstagram()
+    }
+    PrimaryButton {
+        objectName: "tiktokButton"
+        width: parent.width
+        height: dialog.metrics.BUTTON_HEIGHT
+        radius: dialog.metrics.CORNER_RADIUS
+        fontSize: dialog.metrics.FONT_BUTTON
+        text: "🎵 تيك توك - TikTok"
+        fillColor: "#000000"
+        onClicked: dialog.controller.openTiktok()
+    }
+    PrimaryButton {
+        objectName: "socialBackButton"
+        width: parent.width
+        height: dialog.metrics.BUTTON_HEIGHT
+        radius: dialog.metrics.CORNER_RADIUS
+        fontSize: dialog.metrics.FONT_BUTTON
+        text: "🔙 العودة للوحة التحكم"
+        fillColor: "#64748B"
+        onClicked: dialog.controller.closeDialog()
+    }
+}

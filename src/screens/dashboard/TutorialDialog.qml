@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavora.Shell
+import Kavora.Screens
+
+// The first-run tutorial: what a new merchant does first, for the merchant's kind of store.
+DashboardModalDialog {
+    id: dialog
+
+    required property DashboardController controller
+    readonly property TutorialContent tutorial: controller.tutorial
+
+    objectName: "tutorialDialog"
+    metrics: controller.metrics
+    panelWidth: controller.dialogWidth
+    panelColor: "#F8FAFC"
+    panelBorder: Theme.border
+    shown: controller.tutorialShown
+
+    Text {
+        objectName: "tutorialTitle"
+        width: parent.width
+        text: dialog.tutorial.titleText
+        textFormat: Text.StyledText
+        color: Theme.text
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        font.family: Theme.headingFont
+        font.pixelSize: dialog.metrics.FONT_TUTORIAL_TITLE
+    }
+    Text {
+        width: parent.width
+        text: dialog.tutorial.subtitle
+        color: Theme.mutedText
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        lineHeight: 1.15
+        font.family: Theme.bodyFont
+        font.pixelSize: dialog.metrics.FONT_SMALL
+    }
+    Repeater {
+        model: dialog.tutorial
+        delegate: TutorialStepDelegate {
+            width: parent ? parent.width : 0
+            metrics: dialog.metrics
+        }
+    }
+    PrimaryButton {
+        objectName: "tutorialStartButton"
+        width: parent.width
+        height: dialog.metrics.BUTTON_HEIGHT
+        radius: dialog.metrics.CORNER_RADIUS
+        fontSize: dialog.metrics.FONT_BUTTON
+        text: "🚀 ابدأ الآن"
+        fillColor: "#0EA5E9"
+        onClicked: dialog.controller.dismissTutorial()
+    }
+}

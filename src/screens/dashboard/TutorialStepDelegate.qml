@@ -1,0 +1,34 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavora.Shell
+
+// One step of the first-run tutorial: a white card with the step's styled text.
+Rectangle {
+    id: card
+
+    required property int index
+    required property string text
+    required property var metrics
+
+    objectName: "tutorialStep" + index
+    implicitHeight: label.implicitHeight + 2 * metrics.px(12)
+    radius: metrics.CORNER_RADIUS
+    color: "white"
+    border.color: Theme.border
+    border.width: metrics.BORDER
+
+    Text {
+        id: label
+        anchors.fill: parent
+        anchors.margins: card.metrics.px(12)
+        text: card.text
+        textFormat: Text.StyledText
+        color: Theme.text
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        lineHeight: 1.15
+        font.family: Theme.bodyFont
+        font.pixelSize: card.metrics.FONT_BODY
+    }
+}

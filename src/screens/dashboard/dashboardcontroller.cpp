@@ -1,0 +1,397 @@
+#include "dashboardcontroller.h"
+
+#include "apimanager.h"
+#include "atomicfile.h"
+#include "clicktochat.h"
+#include "notificationmanager.h"
+#include "platform.h"
+#include "screenregistry.h"
+#include "storedatarule.h"
+
+#include <QLoggingCategory>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcDashboard, "kavora.screens.dashboard")
+
+namespace {
+
+using Kind = DensityScale::Kind;
+using Look = DashboardButtonModel::Look;
+
+const QColor FAILURE_COLOR(QStringLiteral("#EF4444"));
+const QColor PROGRESS_COLOR(QStringLiteral("#0066FF"));
+
+const QString ADD_PRODUCT = QStringLiteral("add_product");
+const QString PRODUCTS = QStringLiteral("products");
+const QString RECHARGE = QStringLiteral("recharge");
+const QString COMPLAINTS = QStringLiteral("complaints");
+const QString CONNECTION = QStringLiteral("connection");
+const QString CONVERSATIONS = QStringLiteral("conversations");
+const QString SOCIAL_MEDIA = QStringLiteral("social_media");
+const QString UPDATE_DATA = QStringLiteral("update_data");
+const QString FIRST_PRODUCT = QStringLiteral("first_product");
+
+const QString SOCIAL_MEDIA_LABEL = QStringLiteral("🌐 حسابات التواصل");
+
+struct Destination {
+    const QString &buttonId;
+    const char *screen;
+    double waitSeconds;
+};
+
+const Destination DESTINATIONS[] = {
+    { ADD_PRODUCT, ScreenRegistry::ADD_PRODUCT, 0.5 },
+    { PRODUCTS, ScreenRegistry::PRODUCTS, 0.5 },
+    { RECHARGE, ScreenRegistry::RECHARGE, 0.5 },
+    { COMPLAINTS, ScreenRegistry::COMPLAINTS, 0.5 },
+    { CONVERSATIONS, ScreenRegistry::CHAT_VIEWER, 0.5 },
+    { UPDATE_DATA, ScreenRegistry::PROFILE_EDITOR, 1.0 },
+    { FIRST_PRODUCT, ScreenRegistry::ADD_PRODUCT, 0.5 },
+};
+
+constexpr double LOGOUT_WAIT_SECONDS = 2.0;
+constexpr double MIN_PAGE_SCALE = 0.6;
+
+} // namespace
+
+DashboardController::DashboardController(QObject *parent)
+    : ScreenController({ 210.0, 0.6, 3.2 },
+        {
+            { "FONT_STORE_NAME", 26.0, Kind::Whole, 15 },
+            { "FONT_STATUS", 14.0, Kind::Whole, 9 },
+            { "FONT_BODY", 16.0, Kind::Whole, 10 },
+            { "FONT_BUTTON", 15.0, Kind::Whole, 10 },
+            { "FONT_SECTION", 17.0, Kind::Whole, 11 },
+            { "FONT_SMALL", 13.0, Kind::Whole, 9 },
+            { "FONT_DIALOG_TITLE", 20.0, Kind::Whole, 12 },
+            { "FONT_TUTORIAL_TITLE", 22.0, Kind::Whole, 13 },
+            { "FONT_ICON", 24.0, Kind::Whole, 13 },
+            { "SEPARATION", 13.0, Kind::Whole, 6 },
+            { "MARGIN", 16.0, Kind::Whole, 8 },
+            { "DIALOG_MARGIN", 24.0, Kind::Whole, 10 },
+            { "CORNER_RADIUS_LG", 18.0, Kind::Whole, 8 },
+            { "CORNER_RADIUS", 12.0, Kind::Whole, 6 },
+            { "BORDER", 1.0, Kind::Whole, 1 },
+            { "STRIPE", 5.0, Kind::Whole, 3 },
+            { "BUTTON_HEIGHT", 46.0 },
+            { "HEADER_MIN_HEIGHT", 88.0 },
+            { "LOGO_SIZE", 68.0 },
+            { "EMOJI_HOLDER", 48.0 },
+            { "WARNING_ICON", 52.0 },
+            { "MENU_BUTTON", 44.0 },
+        },
+        parent)
+    , m_employee(&m_status)
+{
+    connect(&m_employee, &EmployeeSwitch::storeDataMissing, this, &DashboardController::updateDataFlashRequested);
+    connect(metrics(), &DensityScale::scaleChanged, this, &DashboardController::layoutChanged);
+}
+
+void DashboardController::setNotifications(NotificationManager *notifications)
+{
+    m_notifications = notifications;
+    emit servicesChanged();
+}
+
+void DashboardController::onStart()
+{
+    if (!api())
+        return;
+    if (m_notifications)
+        m_notifications->setup_notifications_for_user(api()->session_id());
+    m_status.setTimeSource(clock(), pause());
+    m_isNetworks = StoreDataRule::isNetworks(api()->user_sector());
+    _build_navigation_buttons();
+    m_employee._setup_employee_toggle_ui(api());
+    _build_main_quick_actions();
+    emit storeChanged();
+
+    connect(api(), &ApiManager::global_data_updated, this, &DashboardController::_on_dashboard_data_loaded);
+    connect(api(), &ApiManager::logout_finished, this, &DashboardController::_on_logout_finished);
+
+    if (api()->is_cache_valid()) {
+        _on_dashboard_data_loaded(true);
+    } else {
+        m_status.show(QStringLiteral("⏳ جاري مزامنة بيانات المتجر من Kavora-AI..."), PROGRESS_COLOR);
+        api()->fetch_all_data_to_cache(true);
+    }
+}
+
+void DashboardController::onViewResized() { emit layoutChanged(); }
+
+// ---- layout ----
+
+void DashboardController::_build_navigation_buttons()
+{
+    std::vector<DashboardButtonModel::Button> buttons {
+        { ADD_PRODUCT, QStringLiteral("➕ إضافة منتج"), Look::Tile },
+        { PRODUCTS, QStringLiteral("📦 قاعدة المنتجات"), Look::Tile },
+        { RECHARGE, QStringLiteral("💰 اشحن رصيد المساعد الذكي "), Look::Tile },
+        { COMPLAINTS, QStringLiteral("📋 سجل الطلبات والشكاوى"), Look::Tile },
+        { CONNECTION, connectionLabel(), api()->is_first() ? Look::Filled : Look::Outlined },
+    };
+    if (m_isNetworks)
+        buttons.push_back({ SOCIAL_MEDIA, SOCIAL_MEDIA_LABEL, Look::Outlined });
+    else
+        buttons.push_back({ CONVERSATIONS, QStringLiteral("💬 لوحة تحكم Kavora ماركت"), Look::Tile });
+    m_grid.setButtons(std::move(buttons));
+}
+
+void DashboardController::_build_main_quick_actions()
+{
+    // The label is decided once per visit: a reload meanwhile leaves it as the merchant first saw it.
+    const bool complete = StoreDataRule::isComplete(api()->user_sector(), api()->load_merchant_profile_cache());
+    std::vector<DashboardButtonModel::Button> buttons {
+        complete ? DashboardButtonModel::Button { UPDATE_DATA, QStringLiteral("🔄 حدّث بيانات متجرك"), Look::Outlined }
+                 : DashboardButtonModel::Button { UPDATE_DATA, QStringLiteral("✨ أضف بيانات متجرك"), Look::Filled },
+    };
+    if (!m_isNetworks)
+        buttons.push_back({ SOCIAL_MEDIA, SOCIAL_MEDIA_LABEL, Look::Outlined });
+    m_quickActions.setButtons(std::move(buttons));
+}
+
+QString DashboardController::connectionLabel() const
+{
+    return api() && api()->is_first() ? QStringLiteral("🔌 ربط الواتساب (ميزة إضافية)")
+                                      : QStringLiteral("🔄 فحص حالة اتصال الواتساب");
+}
+
+void DashboardController::_refresh_connection_button()
+{
+    m_grid.update(CONNECTION, connectionLabel(), api()->is_first() ? Look::Filled : Look::Outlined);
+}
+
+qreal DashboardController::drawerWidth() const
+{
+    return std::min(300.0 * metrics()->ui_scale(), 0.92 * viewSize().width());
+}
+
+qreal DashboardController::dialogWidth() const
+{
+    return std::min(420.0 * metrics()->ui_scale(), 0.86 * viewSize().width());
+}
+
+void DashboardController::setNaturalHeight(qreal height)
+{
+    if (qFuzzyCompare(height, m_naturalHeight))
+        return;
+    m_naturalHeight = height;
+    emit layoutChanged();
+}
+
+qreal DashboardController::pageScale() const
+{
+    // The page never scrolls: a column taller than the window is shrunk, down to 60 %.
+    const qreal available = viewSize().height() - metrics()->px(10);
+    if (available <= 0 || m_naturalHeight <= available)
+        return 1.0;
+    return std::clamp(available / m_naturalHeight, MIN_PAGE_SCALE, 1.0);
+}
+
+// ---- data ----
+
+void DashboardController::_on_dashboard_data_loaded(bool success)
+{
+    m_status.clear();
+    if (!success) {
+        m_status.show(
+            QStringLiteral("⚠️ فشل تحديث البيانات، تحقق من اتصال السيرفر"),
+            FAILURE_COLOR);
+        return;
+    }
+    m_storeName = api()->cache_business_name();
+    m_accountStats.setFigures(api()->cache_remaining_chats(),
+        api()->cache_total_chats_all_time(),
+        api()->cache_max_products_allowed(),
+        api()->cache_package_expiry());
+    m_catalogueEmpty = api()->cache_products().empty();
+    emit storeChanged();
+    _refresh_connection_button();
+    _check_and_show_tutorial();
+}
+
+void DashboardController::_check_and_show_tutorial()
+{
+    if (m_tutorialShown || api()->dataFolder().exists(DataFolder::TUTORIAL_FILE) || !m_catalogueEmpty)
+        return;
+    m_tutorial.setVersion(api()->user_sector(), connectionLabel());
+    m_tutorialShown = true;
+    emit tutorialShownChanged();
+}
+
+void DashboardController::dismissTutorial()
+{
+    if (!m_tutorialShown)
+        return;
+    if (api() && !AtomicFile::write(api()->dataFolder().filePath(DataFolder::TUTORIAL_FILE), "viewed"))
+        qCWarning(lcDashboard) << "the tutorial flag could not be written; the tutorial closes anyway";
+    m_tutorialShown = false;
+    emit tutorialShownChanged();
+}
+
+// ---- navigation ----
+
+void DashboardController::openDestination(const QString &buttonId)
+{
+    if (m_leaving || !api())
+        return;
+    if (buttonId == SOCIAL_MEDIA) {
+        _show_social_media_dialog();
+        return;
+    }
+    if (buttonId == CONNECTION) {
+        // The status checker answers at once, so it opens without the fade.
+        m_leaving = true;
+        if (transition())
+            transition()->replace_scene(QString::fromLatin1(ScreenRegistry::STATUS_CHECKER));
+        return;
+    }
+    const auto *destination = std::find_if(std::begin(DESTINATIONS),
+        std::end(DESTINATIONS),
+        [&buttonId](const Destination &candidate) { return candidate.buttonId == buttonId; });
+    if (destination != std::end(DESTINATIONS))
+        leaveTo(destination->screen, destination->waitSeconds);
+}
+
+void DashboardController::leaveTo(const char *screen, double waitSeconds)
+{
+    // One press leaves once: a second tap during the fade would replace the next screen again.
+    m_leaving = true;
+    goTo(screen, waitSeconds);
+}
+
+bool DashboardController::closeTopLayer()
+{
+    if (!m_drawerOpen)
+        return false;
+    _close_profile_drawer();
+    return true;
+}
+
+void DashboardController::leaveOnBack()
+{
+    if (platform())
+        platform()->quitApp();
+}
+
+// ---- drawer and dialogs ----
+
+void DashboardController::_open_profile_drawer()
+{
+    if (m_drawerOpen)
+        return;
+    m_drawerOpen = true;
+    emit drawerOpenChanged();
+}
+
+void DashboardController::_close_profile_drawer()
+{
+    if (!m_drawerOpen)
+        return;
+    m_drawerOpen = false;
+    emit drawerOpenChanged();
+}
+
+void DashboardController::setDialog(const QString &dialog)
+{
+    if (m_openDialog == dialog)
+        return;
+    m_openDialog = dialog;
+    emit openDialogChanged();
+}
+
+void DashboardController::_show_social_media_dialog() { setDialog(QString::fromLatin1(SOCIAL_DIALOG)); }
+
+void DashboardController::_show_contact_us_dialog()
+{
+    _close_profile_drawer();
+    setDialog(QString::fromLatin1(CONTACT_DIALOG));
+}
+
+void DashboardController::_show_fancy_logout_dialog()
+{
+    _close_profile_drawer();
+    setDialog(QString::fromLatin1(LOGOUT_DIALOG));
+}
+
+void DashboardController::closeDialog()
+{
+    // Once the subscription is being stopped there is no way back.
+    if (!m_logoutBusy)
+        setDialog({});
+}
+
+void DashboardController::openAddress(const QString &address)
+{
+    if (platform() && !address.isEmpty())
+        platform()->openUrl(QUrl(address));
+}
+
+void DashboardController::open_facebook()
+{
+    if (api())
+        openAddress(api()->settings().FACEBOOK_URL);
+}
+
+void DashboardController::openInstagram()
+{
+    if (api())
+        openAddress(api()->settings().INSTAGRAM_URL);
+}
+
+void DashboardController::openTiktok()
+{
+    if (api())
+        openAddress(api()->settings().TIKTOK_URL);
+}
+
+void DashboardController::contactAssistant()
+{
+    if (!api() || !platform())
+        return;
+    const DeploymentSettings &settings = api()->settings();
+    platform()->openUrl(ClickToChat::address(settings.CLICK_TO_CHAT_BASE,
+        settings.AI_ASSISTANT_WHATSAPP_NUMBER,
+        QStringLiteral("مرحباً، أريد التحدث مع المساعد الذكي")));
+}
+
+void DashboardController::contactSupport()
+{
+    if (!api() || !platform())
+        return;
+    const DeploymentSettings &settings = api()->settings();
+    platform()->openUrl(ClickToChat::address(settings.CLICK_TO_CHAT_BASE,
+        settings.SUPPORT_WHATSAPP_NUMBER,
+        QStringLiteral("مرحباً، أحتاج إلى مساعدة تقنية في تطبيق Kavora-AI")));
+}
+
+// ---- logout ----
+
+void DashboardController::removeStoreLogo() { api()->dataFolder().remove(DataFolder::STORE_LOGO_FILE); }
+
+void DashboardController::logoutFromDevice()
+{
+    if (!api() || m_logoutBusy || m_leaving)
+        return;
+    removeStoreLogo();
+    api()->logout();
+    leaveTo(ScreenRegistry::LOGIN, LOGOUT_WAIT_SECONDS);
+}
+
+void DashboardController::logoutAndStopAssistant()
+{
+    if (!api() || m_logoutBusy || m_leaving)
+        return;
+    m_logoutBusy = true;
+    emit logoutBusyChanged();
+    removeStoreLogo();
+    api()->logout_merchant();
+}
+
+void DashboardController::_on_logout_finished(bool success)
+{
+    Q_UNUSED(success)
+    // The backend client has wiped the session whatever the answer; the merchant signs in again.
+    if (m_logoutBusy && !m_leaving)
+        leaveTo(ScreenRegistry::LOGIN, LOGOUT_WAIT_SECONDS);
+}

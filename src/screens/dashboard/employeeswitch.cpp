@@ -1,0 +1,100 @@
+#include "employeeswitch.h"
+
+#include "apimanager.h"
+#include "statusline.h"
+#include "storedatarule.h"
+
+namespace {
+
+const QColor ON_TINT(QStringLiteral("#16A34A"));
+const QColor OFF_TINT(QStringLiteral("#E6EEF8"));
+const QColor WARNING_COLOR(QStringLiteral("#F59E0B"));
+const QColor SUCCESS_COLOR(QStringLiteral("#16A34A"));
+const QColor FAILURE_COLOR(QStringLiteral("#EF4444"));
+
+} // namespace
+
+EmployeeSwitch::EmployeeSwitch(StatusLine *status, QObject *parent)
+    : QObject(parent)
+    , m_status(status)
+{
+    setActive(false);
+}
+
+void EmployeeSwitch::_setup_employee_toggle_ui(ApiManager *api)
+{
+    m_api = api;
+    if (!api)
+        return;
+    setActive(api->cache_employee_status());
+    connect(api, &ApiManager::employee_action_finished, this, [this](bool success, const QString &message) {
+        _on_employee_toggle_confirmed(success, message);
+    });
+}
+
+void EmployeeSwitch::flip()
+{
+    if (m_enabled)
+        _on_employee_toggle_requested(!m_active);
+}
+
+void EmployeeSwitch::_on_employee_toggle_requested(bool is_active)
+{
+    if (!m_api || !m_enabled)
+        return;
+    m_active = is_active;
+    _update_toggle_color(is_active);
+    const QString sector = m_api->user_sector();
+    if (is_active && !StoreDataRule::isComplete(sector, m_api->load_merchant_profile_cache())) {
+        m_status->showFor(StoreDataRule::warningFor(sector), WARNING_COLOR, WARNING_SHOWN_MS);
+        setActive(false);
+        emit storeDataMissing();
+        return;
+    }
+    m_status->show(QStringLiteral("⏳ جاري تحديث حالة المساعد الذكي على السيرفر..."), QColor(PROGRESS_COLOR));
+    m_enabled = false;
+    m_waiting = true;
+    emit changed();
+    m_api->toggle_employee(is_active);
+}
+
+void EmployeeSwitch::_on_employee_toggle_confirmed(bool success, const QString &server_message)
+{
+    if (!m_waiting || !m_api)
+        return;
+    m_waiting = false;
+    if (success) {
+        m_api->setCachedEmployeeStatus(m_active);
+        m_status->showFor(m_active
+                ? QStringLiteral("✔️ تم تفعيل المساعد الذكي بنجاح، وهو جاهز للرد على عملائك "
+                                 "الآن!")
+                : QStringLiteral(
+                    "🛑 تم إيقاف المساعد الذكي، وتجميد العمليات مؤقتاً."),
+            SUCCESS_COLOR,
+            ANSWER_SHOWN_MS);
+    } else {
+        const QString reason = server_message.isEmpty()
+            ? QStringLiteral("فشل تحديث حالة المساعد، يرجى التحقق من باقة الاشتراك والاتصال.")
+            : server_message;
+        m_status->showFor(QStringLiteral("❌ ") + reason, FAILURE_COLOR, ANSWER_SHOWN_MS);
+        m_active = !m_active;
+    }
+    m_enabled = true;
+    setActive(m_active);
+}
+
+void EmployeeSwitch::setActive(bool is_active)
+{
+    m_active = is_active;
+    _update_toggle_color(is_active);
+    _update_employee_status_hint(is_active);
+    emit changed();
+}
+
+void EmployeeSwitch::_update_toggle_color(bool is_active) { m_tint = is_active ? ON_TINT : OFF_TINT; }
+
+void EmployeeSwitch::_update_employee_status_hint(bool is_active)
+{
+    m_hint = is_active ? QStringLiteral("🟢 يعمل الآن ويرد على عملائك تلقائياً")
+                       : QStringLiteral("⚪ متوقف حالياً — لا يرد على العملاء");
+}

@@ -1,0 +1,102 @@
+#include "tutorialcontent.h"
+
+#include "storedatarule.h"
+
+namespace {
+
+QString quoted(const QString &label) { return QStringLiteral("«") + label + QStringLiteral("»"); }
+
+} // namespace
+
+void TutorialContent::setVersion(const QString &sector, const QString &connectionLabel)
+{
+    const QString firstProduct = quoted(QStringLiteral("➕ أضف منتجك الأول الآن"));
+    const QString storeData = quoted(QStringLiteral("✨ أضف بيانات متجرك"));
+    const QString connection = quoted(connectionLabel);
+    beginResetModel();
+    if (StoreDataRule::isNetworks(sector)) {
+        m_titleLead = QStringLiteral("👋 مرحباً بك في");
+        m_titleBrand = QStringLiteral("Kavora-AI!");
+        m_subtitle = QStringLiteral("خريطة الطريق السريعة لتفعيل موظفك الذكي بنجاح:");
+        setSteps({
+            { QStringLiteral("📦"),
+                QStringLiteral("أضف منتجاتك:"),
+                QStringLiteral("أدخل باقاتك وخدماتك مع <b>أسعارها</b> وتفاصيلها من زر ") + firstProduct
+                    + QStringLiteral(" ليعرضها موظفك على عملائك بدقة.") },
+            { QStringLiteral("⚙️"),
+                QStringLiteral("بيانات المتجر:"),
+                QStringLiteral("سجّل <b>رقم الإدارة</b> الذي يستقبل الإشعارات وأوقات الدوام وطرق الدفع من زر ")
+                    + storeData + QStringLiteral("، فمنها يتعلّم موظفك كيف يخدم عملاءك.") },
+            { QStringLiteral("📲"),
+                QStringLiteral("اربط واتساب المتجر:"),
+                QStringLiteral("اضغط ") + connection
+                    + QStringLiteral(" وامسح <b>رمز QR</b> بهاتف المتجر ليرتبط رقمك بموظفك.") },
+            { QStringLiteral("🚀"),
+                QStringLiteral("شغّل موظفك:"),
+                QStringLiteral("فعّل مفتاح <b>المساعد الذكي (واتساب)</b> ليبدأ الرد على عملائك <b>فوراً</b>.") },
+        });
+    } else {
+        m_titleLead = QStringLiteral("🎉 مبروك، متجرك جاهز على");
+        m_titleBrand = QStringLiteral("Kavora ماركت!");
+        m_subtitle = QStringLiteral("بوتك الذكي أُنشئ تلقائياً بمجرد تسجيلك، ولم تعد بحاجة لأي إعداد معقّد لتنطلق:");
+        setSteps({
+            { QStringLiteral("🤖"),
+                QStringLiteral("بوتك جاهز:"),
+                QStringLiteral("أُنشئ بوتك الذكي <b>تلقائياً</b> عند تسجيلك، ومتجرك <b>نشط الآن</b> على Kavora ماركت.") },
+            { QStringLiteral("📦"),
+                QStringLiteral("الخطوة الوحيدة المطلوبة:"),
+                QStringLiteral("أضف منتجاتك من زر ") + firstProduct
+                    + QStringLiteral(" مع <b>الأسعار</b> والتفاصيل ليعرضها البوت على عملائك.") },
+            { QStringLiteral("📝"),
+                QStringLiteral("بيانات متجرك الثابتة:"),
+                QStringLiteral("أدخل العنوان وأوقات الدوام وطرق الدفع <b>مرة واحدة</b> من زر ") + storeData
+                    + QStringLiteral("، ومنها يجيب البوت عن أسئلة عملائك.") },
+            { QStringLiteral("💬"),
+                QStringLiteral("تحكّم كامل:"),
+                QStringLiteral("من زر ") + quoted(QStringLiteral("💬 لوحة تحكم Kavora ماركت"))
+                    + QStringLiteral(" <b>تشغّل البوت أو توقفه</b>، وتكتب <b>رسالة الترحيب</b>، وتتابع محادثاته.") },
+            { QStringLiteral("📲"),
+                QStringLiteral("ميزة إضافية اختيارية:"),
+                QStringLiteral("يمكنك ربط رقم واتساب متجرك من زر ") + connection
+                    + QStringLiteral("، ومتجرك <b>يعمل بدونه</b> دون أي مشكلة.") },
+        });
+    }
+    endResetModel();
+    emit contentChanged();
+}
+
+void TutorialContent::setSteps(const std::vector<Step> &steps)
+{
+    m_steps.clear();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step &step = steps[i];
+        const bool last = i + 1 == steps.size();
+        m_steps.push_back(step.emoji + QStringLiteral(" <font color=\"")
+            + QString::fromLatin1(last ? LAST_LEAD_COLOR : LEAD_COLOR) + QStringLiteral("\"><b>") + step.leadIn
+            + QStringLiteral("</b></font> ") + step.sentence);
+    }
+}
+
+QString TutorialContent::titleText() const
+{
+    return QStringLiteral("<b>") + m_titleLead + QStringLiteral("</b> <font color=\"") + QString::fromLatin1(LEAD_COLOR)
+        + QStringLiteral("\"><b>") + m_titleBrand + QStringLiteral("</b></font>");
+}
+
+QString TutorialContent::stepAt(int row) const
+{
+    return row >= 0 && row < stepCount() ? m_steps.at(static_cast<size_t>(row)) : QString();
+}
+
+int TutorialContent::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : stepCount(); }
+
+QVariant TutorialContent::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    if (role == TextRole || role == Qt::DisplayRole)
+        return m_steps.at(static_cast<size_t>(index.row()));
+    return {};
+}
+
+QHash<int, QByteArray> TutorialContent::roleNames() const { return { { TextRole, "text" } }; }
