@@ -1,0 +1,126 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Kavora.Shell
+import Kavora.Screens
+
+// The bot link as a QR card in the brand's colours, with the app logo in its middle, and
+// the button that saves it to the phone's gallery. Lies over the whole window while open.
+Rectangle {
+    id: layer
+
+    required property BotLinkController controller
+    required property real uiScale
+    property real buttonHeight: 46 * uiScale
+    readonly property int margin: Math.max(6, Math.floor(14 * uiScale))
+    readonly property real qrSide: Math.min(240 * uiScale, panel.width - 2 * margin)
+    readonly property real badgeSide: (controller.qr_logo_ratio + 0.08) * qrSide
+
+    objectName: "botQrDialog"
+    visible: controller.qr_dialog_open
+    color: "#94000000"
+
+    // Any press beside the card closes the dialog; presses on the card stay on it.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onPressed: layer.controller.close_bot_qr_dialog()
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "botQrPanel"
+        anchors.centerIn: parent
+        width: Math.min(420 * layer.uiScale, 0.86 * layer.width)
+        height: column.implicitHeight + 2 * layer.margin
+        radius: Math.max(10, Math.floor(18 * layer.uiScale))
+        color: "white"
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
+
+        Column {
+            id: column
+            anchors.fill: parent
+            anchors.margins: layer.margin
+            spacing: Math.max(6, Math.floor(10 * layer.uiScale))
+
+            Text {
+                width: parent.width
+                text: "QR Code بوت متجرك"
+                color: Theme.text
+                font.family: Theme.headingFont
+                font.pixelSize: Math.max(13, Math.floor(20 * layer.uiScale))
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: layer.qrSide
+                height: layer.qrSide
+
+                ImageView {
+                    objectName: "botQrPicture"
+                    anchors.fill: parent
+                    image: layer.controller.qr_image
+                }
+                Rectangle {
+                    objectName: "botQrBadge"
+                    anchors.centerIn: parent
+                    width: layer.badgeSide
+                    height: layer.badgeSide
+                    radius: Math.max(6, Math.floor(0.18 * layer.badgeSide))
+                    color: layer.controller.qr_light_color
+                    visible: badgeLogo.status === Image.Ready
+
+                    Image {
+                        id: badgeLogo
+                        anchors.fill: parent
+                        anchors.margins: Math.max(4, Math.floor(0.12 * layer.badgeSide))
+                        source: "qrc:/qt/qml/Kavora/Shell/assets/app_logo.png"
+                        sourceSize: Qt.size(width * 2, height * 2)
+                        fillMode: Image.PreserveAspectFit
+                        smooth: true
+                    }
+                }
+            }
+
+            Text {
+                width: parent.width
+                text: "امسحه بالكاميرا لفتح محادثة بوت متجرك"
+                color: Theme.mutedText
+                font.family: Theme.bodyFont
+                font.pixelSize: Math.max(10, Math.floor(14 * layer.uiScale))
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            PrimaryButton {
+                objectName: "botQrSaveButton"
+                width: parent.width
+                height: layer.buttonHeight
+                radius: Math.max(6, Math.floor(12 * layer.uiScale))
+                fontSize: Math.max(11, Math.floor(16 * layer.uiScale))
+                outlined: true
+                text: layer.controller.save_button_text
+                ToolTip.visible: hovered
+                ToolTip.text: "حفظ صورة QR في معرض الهاتف"
+                ToolTip.delay: 500
+                onClicked: layer.controller._save_branded_qr_image()
+            }
+            PrimaryButton {
+                objectName: "botQrCloseButton"
+                width: parent.width
+                height: layer.buttonHeight
+                radius: Math.max(6, Math.floor(12 * layer.uiScale))
+                fontSize: Math.max(11, Math.floor(16 * layer.uiScale))
+                outlined: true
+                fillColor: Theme.mutedText
+                text: "إغلاق"
+                onClicked: layer.controller.close_bot_qr_dialog()
+            }
+        }
+    }
+}

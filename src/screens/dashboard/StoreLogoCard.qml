@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Kavora.Shell
+import Kavora.Screens
+
+// One of the store's logo pictures, with the upload button over it: a tap on the logo
+// starts a pick. The header shows it square, the drawer in a round frame.
+Item {
+    id: card
+
+    required property StoreLogoController controller
+    required property real uiScale
+    property bool round: false
+    property string buttonName: "btn_upload_logo"
+
+    implicitWidth: 68 * uiScale
+    implicitHeight: implicitWidth
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        radius: card.round ? width / 2 : Math.max(6, Math.floor(12 * card.uiScale))
+        color: card.round || card.controller.has_logo ? "white" : "#F1F5F9"
+        border.width: card.round ? Math.max(2, Math.floor(3 * card.uiScale)) : 0
+        border.color: "#06B6D4"
+    }
+
+    ImageView {
+        objectName: card.buttonName + "_picture"
+        anchors.centerIn: parent
+        // Inside the round frame the picture keeps to the square the circle holds.
+        width: card.round ? (parent.width - 2 * frame.border.width) * 0.707 : parent.width
+        height: width
+        image: card.controller.logo_image
+        visible: card.controller.has_logo
+        opacity: card.controller.upload_enabled ? 1 : 0.55
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        width: parent.width * 0.5
+        height: width
+        running: !card.controller.upload_enabled && !AppPause.paused
+        visible: running
+    }
+
+    Button {
+        objectName: card.buttonName
+        anchors.fill: parent
+        flat: true
+        enabled: card.controller.upload_enabled
+        text: card.controller.upload_button_text
+        font.pixelSize: Math.max(13, Math.floor(24 * card.uiScale))
+        Accessible.name: card.controller.upload_tooltip
+        hoverEnabled: true
+        ToolTip.visible: hovered
+        ToolTip.text: card.controller.upload_tooltip
+        ToolTip.delay: 500
+        background: Rectangle {
+            radius: frame.radius
+            color: parent.down ? "#1A0F172A" : "transparent"
+        }
+        onClicked: card.controller._on_btn_upload_logo_pressed()
+    }
+}

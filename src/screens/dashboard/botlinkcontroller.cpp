@@ -1,0 +1,181 @@
+#include "botlinkcontroller.h"
+
+#include "apimanager.h"
+#include "brandedqrcomposer.h"
+#include "datafolder.h"
+#include "platform.h"
+#include "qrcoderenderer.h"
+#include "timer.h"
+
+#include <QUrl>
+
+namespace {
+
+const QString COPY_TEXT = QStringLiteral("📋 نسخ الرابط");
+const QString COPIED_TEXT = QStringLiteral("✅ تم نسخ الرابط");
+const QString SAVE_TEXT = QStringLiteral("⬇ تنزيل QR");
+const QString SAVED_TEXT = QStringLiteral("✅ تم الحفظ في المعرض");
+const QString UNKNOWN_STOP = QStringLiteral("توقف غير معروف قبل MediaStore");
+const QString PUBLISH_STARTED = QStringLiteral("بدء نشر الصورة");
+
+} // namespace
+
+BotLinkController::BotLinkController(QObject *parent)
+    : QObject(parent)
+    , m_saveText(SAVE_TEXT)
+{
+}
+
+BotLinkController::~BotLinkController() = default;
+
+void BotLinkController::setApi(ApiManager *api)
+{
+    m_api = api;
+    emit servicesChanged();
+    emit linkChanged();
+}
+
+void BotLinkController::setPlatform(Platform *platform)
+{
+    m_platform = platform;
+    emit servicesChanged();
+}
+
+void BotLinkController::setClock(Clock *clock)
+{
+    m_clock = clock;
+    emit servicesChanged();
+}
+
+void BotLinkController::setPause(PauseFlag *pause)
+{
+    m_pause = pause;
+    emit servicesChanged();
+}
+
+void BotLinkController::attach(ApiManager *api, Platform *platform, Clock *clock, PauseFlag *pause)
+{
+    m_api = api;
+    m_platform = platform;
+    m_clock = clock;
+    m_pause = pause;
+    emit servicesChanged();
+    emit linkChanged();
+    start();
+}
+
+void BotLinkController::start()
+{
+    if (m_started || !m_api || !m_platform)
+        return;
+    m_started = true;
+    connect(m_api, &ApiManager::sessionChanged, this, &BotLinkController::linkChanged);
+    connect(m_platform, &Platform::galleryPublishFinished, this, &BotLinkController::_on_gallery_publish_finished);
+    m_copyTimer = std::make_unique<Timer>(m_clock, m_pause);
+    connect(m_copyTimer.get(), &Timer::timeout, this, [this] {
+        m_copied = false;
+        emit copyChanged();
+    });
+    m_saveTimer = std::make_unique<Timer>(m_clock, m_pause);
+    connect(m_saveTimer.get(), &Timer::timeout, this, [this] {
+        m_saveText = SAVE_TEXT;
+        emit saveChanged();
+    });
+}
+
+bool BotLinkController::offered() const { return m_api && m_api->user_sector() != QLatin1String(NETWORKS_SECTOR); }
+
+QString BotLinkController::_get_store_market_link() const
+{
+    if (!m_api)
+        return {};
+    // The session id is one path segment, whatever characters it holds.
+    return m_api->settings().MARKET_LINK_BASE + QString::fromLatin1(QUrl::toPercentEncoding(m_api->session_id()))
+        + QStringLiteral("/chat");
+}
+
+QString BotLinkController::copy_button_text() const { return m_copied ? COPIED_TEXT : COPY_TEXT; }
+
+void BotLinkController::open_bot_link()
+{
+    if (m_started && offered())
+        m_platform->openUrl(QUrl(_get_store_market_link()));
+}
+
+void BotLinkController::_on_copy_bot_link_pressed()
+{
+    if (!m_started || !offered())
+        return;
+    m_platform->copyToClipboard(_get_store_market_link());
+    m_copied = true;
+    emit copyChanged();
+    m_copyTimer->start(FEEDBACK_MS);
+}
+
+void BotLinkController::_show_bot_qr_dialog()
+{
+    if (!m_started || !offered())
+        return;
+    m_qrImage = QrCodeRenderer::render(_get_store_market_link(),
+        QR_RENDER_SIDE,
+        QColor(QR_DARK_COLOR),
+        QColor(QR_LIGHT_COLOR));
+    m_dialogOpen = true;
+    emit dialogChanged();
+}
+
+bool BotLinkController::close_bot_qr_dialog()
+{
+    if (!m_dialogOpen)
+        return false;
+    m_dialogOpen = false;
+    emit dialogChanged();
+    return true;
+}
+
+void BotLinkController::_save_branded_qr_image()
+{
+    if (!m_started)
+        return;
+    setGalleryError({});
+    const auto composed = BrandedQrComposer::compose(m_qrImage, QString::fromLatin1(QR_LOGO_PATH));
+    if (!composed.ok()) {
+        setGalleryError(composed.error);
+        showSaveOutcome(false);
+        return;
+    }
+    const QString path = m_api->dataFolder().filePath(DataFolder::BOT_QR_FILE);
+    if (const auto error = BrandedQrComposer::writePng(composed.image, path)) {
+        setGalleryError(*error);
+        showSaveOutcome(false);
+        return;
+    }
+    setGalleryError(PUBLISH_STARTED);
+    ++m_publishesOut;
+    m_platform->publishToGallery(path, QString::fromLatin1(GALLERY_ALBUM), QString::fromLatin1(GALLERY_FILE_NAME));
+}
+
+void BotLinkController::_on_gallery_publish_finished(bool published, const QString &message)
+{
+    if (m_publishesOut == 0)
+        return;
+    --m_publishesOut;
+    setGalleryError(published ? QString() : message);
+    showSaveOutcome(published);
+}
+
+void BotLinkController::showSaveOutcome(bool saved)
+{
+    if (saved)
+        m_saveText = SAVED_TEXT;
+    else
+        m_saveText = QStringLiteral("⚠️ ") + (m_galleryError.isEmpty() ? UNKNOWN_STOP : m_galleryError);
+    emit saveChanged();
+    m_saveTimer->start(FEEDBACK_MS);
+}
+
+void BotLinkController::setGalleryError(const QString &error)
+{
+    m_galleryError = error;
+    emit saveChanged();
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "apimanager.h"
+#include "clock.h"
+#include "pauseflag.h"
+#include "platform.h"
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class Timer;
+
+// The store's bot link: the public chat page of the store on the market, offered in the
+// dashboard's header, copied from the drawer, and shown as a QR card that the merchant can
+// save to the phone's gallery. Merchants of the networks sector have no chat page.
+class BotLinkController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(ApiManager *api READ api WRITE setApi NOTIFY servicesChanged)
+    Q_PROPERTY(Platform *platform READ platform WRITE setPlatform NOTIFY servicesChanged)
+    Q_PROPERTY(Clock *clock READ clock WRITE setClock NOTIFY servicesChanged)
+    Q_PROPERTY(PauseFlag *pause READ pause WRITE setPause NOTIFY servicesChanged)
+    Q_PROPERTY(bool offered READ offered NOTIFY linkChanged)
+    Q_PROPERTY(QString bot_link READ bot_link NOTIFY linkChanged)
+    Q_PROPERTY(QString copy_button_text READ copy_button_text NOTIFY copyChanged)
+    Q_PROPERTY(bool link_copied READ link_copied NOTIFY copyChanged)
+    Q_PROPERTY(bool qr_dialog_open READ qr_dialog_open NOTIFY dialogChanged)
+    Q_PROPERTY(QImage qr_image READ qr_image NOTIFY dialogChanged)
+    Q_PROPERTY(QString save_button_text READ save_button_text NOTIFY saveChanged)
+    Q_PROPERTY(QString qr_gallery_error READ qr_gallery_error NOTIFY saveChanged)
+    Q_PROPERTY(double qr_logo_ratio READ qr_logo_ratio CONSTANT)
+    Q_PROPERTY(QColor qr_light_color READ qr_light_color CONSTANT)
+public:
+    static constexpr auto NETWORKS_SECTOR = "networks";
+    static constexpr auto QR_LOGO_PATH = ":/qt/qml/Kavora/Shell/assets/app_logo.png";
+    static constexpr auto QR_DARK_COLOR = "#0A3370";
+    static constexpr auto QR_LIGHT_COLOR = "#FFFFFF";
+    static constexpr double QR_LOGO_RATIO = 0.16;
+    // Large enough to print; the dialog draws it scaled to its QR area.
+    static constexpr int QR_RENDER_SIDE = 1024;
+    static constexpr auto GALLERY_ALBUM = "Pictures/Kavora";
+    static constexpr auto GALLERY_FILE_NAME = "kavora_bot_qr.png";
+    static constexpr int FEEDBACK_MS = 1600;
+
+    explicit BotLinkController(QObject *parent = nullptr);
+    ~BotLinkController() override;
+
+    ApiManager *api() const { return m_api; }
+    void setApi(ApiManager *api);
+    Platform *platform() const { return m_platform; }
+    void setPlatform(Platform *platform);
+    Clock *clock() const { return m_clock; }
+    void setClock(Clock *clock);
+    PauseFlag *pause() const { return m_pause; }
+    void setPause(PauseFlag *pause);
+
+    // Sets the services and starts, for a host that owns the controller in C++.
+    void attach(ApiManager *api, Platform *platform, Clock *clock, PauseFlag *pause);
+    void start();
+
+    bool offered() const;
+    QString bot_link() const { return _get_store_market_link(); }
+    QString _get_store_market_link() const;
+    QString copy_button_text() const;
+    bool link_copied() const { return m_copied; }
+    bool qr_dialog_open() const { return m_dialogOpen; }
+    QImage qr_image() const { return m_qrImage; }
+    QString save_button_text() const { return m_saveText; }
+    QString qr_gallery_error() const { return m_galleryError; }
+    static double qr_logo_ratio() { return QR_LOGO_RATIO; }
+    static QColor qr_light_color() { return QColor(QR_LIGHT_COLOR); }
+
+    // The header entry.
+    Q_INVOKABLE void open_bot_link();
+    Q_INVOKABLE void _on_copy_bot_link_pressed();
+    Q_INVOKABLE void _show_bot_qr_dialog();
+    // True when the dialog was open, so a back request can close it first.
+    Q_INVOKABLE bool close_bot_qr_dialog();
+    // The save button: composes the branded card, writes it to the data folder and
+    // publishes it to the gallery; the outcome comes back through the button's text.
+    Q_INVOKABLE void _save_branded_qr_image();
+
+    void classBegin() override { }
+    void componentComplete() override { start(); }
+
+signals:
+    void servicesChanged();
+    void linkChanged();
+    void copyChanged();
+    void dialogChanged();
+    void saveChanged();
+
+private:
+    QPointer<ApiManager> m_api;
+    QPointer<Platform> m_platform;
+    QPointer<Clock> m_clock;
+    QPointer<PauseFlag> m_pause;
+    bool m_started = false;
+    bool m_copied = false;
+    bool m_dialogOpen = false;
+    QImage m_qrImage;
+    QString m_saveText;
+    QString m_galleryError;
+    int m_publishesOut = 0;
+    std::unique_ptr<Timer> m_copyTimer;
+    std::unique_ptr<Timer> m_saveTimer;
+
+    void _on_gallery_publish_finished(bool published, const QString &message);
+    void showSaveOutcome(bool saved);
+    void setGalleryError(const QString &error);
+};

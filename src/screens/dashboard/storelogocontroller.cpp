@@ -1,0 +1,305 @@
+#include "storelogocontroller.h"
+
+#include "apimanager.h"
+#include "atomicfile.h"
+#include "datafolder.h"
+#include "networkhttpchannel.h"
+#include "platform.h"
+#include "timer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QNetworkAccessManager>
+
+const QColor StoreLogoController::PROGRESS_COLOR = QColor(0x00, 0x66, 0xFF);
+const QColor StoreLogoController::SUCCESS_COLOR = QColor(0x16, 0xA3, 0x4A);
+const QColor StoreLogoController::WARNING_COLOR = QColor(0xF5, 0x9E, 0x0B);
+const QColor StoreLogoController::ERROR_COLOR = QColor(0xEF, 0x44, 0x44);
+
+namespace {
+
+const QString OPENING_GALLERY = QStringLiteral("📂 جاري فتح استوديو الهاتف لاختيار الشعار...");
+const QString DESKTOP_SAMPLE = QStringLiteral("💻 وضع المحرك: تم حفظ وتجربة شعار افتراضي محلياً.");
+const QString NOTHING_PICKED = QStringLiteral("⚠️ تم التراجع، لم يتم اختيار أي شعار.");
+const QString PICK_UNREADABLE = QStringLiteral("⚠️ تم التراجع أو إلغاء العملية.");
+const QString PICK_EMPTY = QStringLiteral("⚠️ الصورة المختارة فارغة أو تالفة.");
+const QString PICK_BACKED_OUT = QStringLiteral("⚠️ تم إلغاء اختيار الشعار.");
+const QString PICK_UNDECODABLE = QStringLiteral("❌ فشل النظام في معالجة بايتات الشعار المختار.");
+const QString UPLOADING = QStringLiteral("⏳ جاري رفع الشعار الجديد وتحديث المستودع...");
+const QString UPLOADED
+    = QStringLiteral("✔️ تم تحديث شعار المتجر بنجاح على خوادم Kavora!");
+const QString UPLOAD_FAILED = QStringLiteral("❌ فشل الرفع، تم التراجع عن الشعار محلياً");
+
+// What the gallery hands over for a logo: a JPEG small enough for the header.
+Platform::GalleryPickerOptions logoPickerOptions()
+{
+    Platform::GalleryPickerOptions options;
+    options.imageFormat = "jpg";
+    options.imageQuality = 90;
+    options.maxWidth = 512;
+    options.maxHeight = 512;
+    options.autoRotate = true;
+    return options;
+}
+
+} // namespace
+
+StoreLogoController::StoreLogoController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+StoreLogoController::~StoreLogoController() = default;
+
+void StoreLogoController::setApi(ApiManager *api)
+{
+    m_api = api;
+    emit servicesChanged();
+}
+
+void StoreLogoController::setPlatform(Platform *platform)
+{
+    m_platform = platform;
+    emit servicesChanged();
+}
+
+void StoreLogoController::setClock(Clock *clock)
+{
+    m_clock = clock;
+    emit servicesChanged();
+}
+
+void StoreLogoController::setPause(PauseFlag *pause)
+{
+    m_pause = pause;
+    emit servicesChanged();
+}
+
+void StoreLogoController::attach(ApiManager *api, Platform *platform, Clock *clock, PauseFlag *pause)
+{
+    m_api = api;
+    m_platform = platform;
+    m_clock = clock;
+    m_pause = pause;
+    emit servicesChanged();
+    start();
+}
+
+void StoreLogoController::start()
+{
+    if (m_started || !m_api)
+        return;
+    m_started = true;
+    connect(m_api, &ApiManager::logo_upload_finished, this, &StoreLogoController::_on_logo_upload_completed);
+    connect(m_api, &ApiManager::global_data_updated, this, &StoreLogoController::_on_global_data_updated);
+    _init_image_plugin();
+    _load_local_logo_if_exists();
+}
+
+QString StoreLogoController::upload_button_text() const
+{
+    return has_logo() ? QString() : QString::fromUtf8(PLACEHOLDER);
+}
+
+QString StoreLogoController::upload_tooltip() { return QStringLiteral("إضافة / تغيير شعار المتجر"); }
+
+QString StoreLogoController::logoPath() const { return m_api->dataFolder().filePath(DataFolder::STORE_LOGO_FILE); }
+
+void StoreLogoController::_init_image_plugin()
+{
+    m_plugin = m_platform && m_platform->hasGalleryPicker();
+    if (!m_plugin)
+        return;
+    m_platform->setGalleryPickerOptions(logoPickerOptions());
+    connect(m_platform, &Platform::galleryPickFinished, this, &StoreLogoController::_on_logo_picked_from_galaxy);
+    connect(m_platform, &Platform::galleryPickUnreadable, this, [this] {
+        setWaiting(false);
+        _handle_logo_cancel_ui(PICK_UNREADABLE);
+    });
+    connect(m_platform, &Platform::windowFocusChanged, this, &StoreLogoController::_on_window_focus_changed);
+}
+
+void StoreLogoController::_load_local_logo_if_exists()
+{
+    const auto bytes = AtomicFile::read(logoPath());
+    if (bytes)
+        showLogo(decodeLogo(*bytes));
+}
+
+void StoreLogoController::_on_btn_upload_logo_pressed()
+{
+    if (!m_started || m_uploading)
+        return;
+    if (m_plugin) {
+        setWaiting(true);
+        emit status_requested(OPENING_GALLERY, PROGRESS_COLOR, 0);
+        m_platform->openGalleryPicker();
+        return;
+    }
+    emit status_requested(DESKTOP_SAMPLE, SUCCESS_COLOR, 0);
+    _create_mock_local_logo_for_pc();
+}
+
+void StoreLogoController::_create_mock_local_logo_for_pc()
+{
+    const QImage sample(QString::fromLatin1(SAMPLE_LOGO_PATH));
+    if (sample.isNull())
+        return;
+    ++m_logoGeneration;
+    showLogo(sample);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    sample.save(&buffer, "JPG", 90);
+    AtomicFile::write(logoPath(), jpeg);
+    _upload_logo_file();
+}
+
+void StoreLogoController::_on_logo_picked_from_galaxy(const QList<QByteArray> &images)
+{
+    setWaiting(false);
+    // The upload that is out decides what the merchant sees; the buttons are off meanwhile.
+    if (m_uploading)
+        return;
+    if (images.isEmpty()) {
+        _handle_logo_cancel_ui(NOTHING_PICKED);
+        return;
+    }
+    const QByteArray &bytes = images.constFirst();
+    if (bytes.isEmpty()) {
+        _handle_logo_cancel_ui(PICK_EMPTY);
+        return;
+    }
+    const QImage picked = decodeLogo(bytes);
+    if (picked.isNull()) {
+        emit status_requested(PICK_UNDECODABLE, ERROR_COLOR, 0);
+        return;
+    }
+    ++m_logoGeneration;
+    showLogo(picked);
+    AtomicFile::write(logoPath(), bytes);
+    emit status_requested(UPLOADING, PROGRESS_COLOR, 0);
+    _upload_logo_file();
+}
+
+void StoreLogoController::_handle_logo_cancel_ui(const QString &msg)
+{
+    emit status_requested(msg, WARNING_COLOR, CANCEL_CLEAR_MS);
+}
+
+void StoreLogoController::_on_window_focus_changed(bool focused)
+{
+    if (!focused || !m_waiting)
+        return;
+    // The gallery's answer may arrive just after the window is back.
+    Timer::singleShot(m_clock, m_pause, FOCUS_GRACE_MS, this, [this] {
+        if (!m_waiting)
+            return;
+        setWaiting(false);
+        _handle_logo_cancel_ui(PICK_BACKED_OUT);
+    });
+}
+
+void StoreLogoController::_upload_logo_file()
+{
+    setUploading(true);
+    m_api->upload_image_to_pocketbase(logoPath(), QStringLiteral("stores"));
+}
+
+void StoreLogoController::_on_logo_upload_completed(bool success, const QString &file_url)
+{
+    Q_UNUSED(file_url)
+    setUploading(false);
+    if (success) {
+        // The backend client has already taken the new address as the store's.
+        emit status_requested(UPLOADED, SUCCESS_COLOR, SUCCESS_CLEAR_MS);
+        return;
+    }
+    emit status_requested(UPLOAD_FAILED, ERROR_COLOR, 0);
+    m_api->dataFolder().remove(DataFolder::STORE_LOGO_FILE);
+    ++m_logoGeneration;
+    showLogo({});
+    if (!m_api->store_logo_url().isEmpty())
+        _load_logo_from_url(m_api->store_logo_url());
+}
+
+void StoreLogoController::_on_global_data_updated(bool success)
+{
+    if (success && !m_uploading && !m_api->store_logo_url().isEmpty()
+        && !m_api->dataFolder().exists(DataFolder::STORE_LOGO_FILE))
+        _load_logo_from_url(m_api->store_logo_url());
+}
+
+void StoreLogoController::_load_logo_from_url(const QString &url)
+{
+    if (m_download) {
+        if (m_downloadGeneration == m_logoGeneration)
+            return;
+        delete m_download.data();
+    }
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    auto *channel = new NetworkHttpChannel(m_network, this);
+    m_download = channel;
+    channel->setTimeLimitMs(DOWNLOAD_TIME_LIMIT_MS);
+    const int generation = m_downloadGeneration = m_logoGeneration;
+    connect(channel,
+        &HttpChannel::completed,
+        this,
+        [this, channel, generation](int result, int status, const HttpChannel::Headers &, const QByteArray &body) {
+            channel->deleteLater();
+            _on_logo_downloaded(generation, result, status, body);
+        });
+    if (!channel->get(QUrl(url))) {
+        channel->deleteLater();
+        m_download = nullptr;
+    }
+}
+
+void StoreLogoController::_on_logo_downloaded(int generation, int result, int status, const QByteArray &body)
+{
+    m_download = nullptr;
+    if (generation != m_logoGeneration || result != 0 || status != 200)
+        return;
+    const QImage downloaded = decodeLogo(body);
+    if (downloaded.isNull())
+        return;
+    showLogo(downloaded);
+    AtomicFile::write(logoPath(), body);
+}
+
+void StoreLogoController::delete_logo_file()
+{
+    if (m_api)
+        m_api->dataFolder().remove(DataFolder::STORE_LOGO_FILE);
+}
+
+void StoreLogoController::showLogo(const QImage &image)
+{
+    m_logo = image;
+    emit logoChanged();
+}
+
+void StoreLogoController::setWaiting(bool waiting)
+{
+    if (m_waiting == waiting)
+        return;
+    m_waiting = waiting;
+    emit waitingChanged();
+}
+
+void StoreLogoController::setUploading(bool uploading)
+{
+    if (m_uploading == uploading)
+        return;
+    m_uploading = uploading;
+    emit uploadingChanged();
+}
+
+QImage StoreLogoController::decodeLogo(const QByteArray &bytes)
+{
+    QImage image = QImage::fromData(bytes, "JPG");
+    if (image.isNull())
+        image = QImage::fromData(bytes, "PNG");
+    return image;
+}
