@@ -20,3 +20,4 @@ qt_target_qml_sources(kavora_screens QML_FILES
     dashboard/TutorialStepDelegate.qml
 )
 target_include_directories(kavora_screens PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/logo_and_link.cmake)
