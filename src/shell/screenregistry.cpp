@@ -20,7 +20,7 @@ QUrl pendingPage(const char *id)
 ScreenRegistry::ScreenRegistry()
     : m_entries {
         { SPLASH, screenPage("splash/SplashScreen.qml") },
-        { LOGIN, pendingPage(LOGIN) },
+        { LOGIN, screenPage("login/LoginScreen.qml") },
         { LINKING, screenPage("linking/LinkingScreen.qml") },
         { STATUS_CHECKER, screenPage("statuschecker/StatusCheckerScreen.qml") },
         { DASHBOARD, screenPage("dashboard/DashboardScreen.qml") },

@@ -1,0 +1,496 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Shapes
+import Kavora.Shell
+import Kavora.Screens
+
+// The sign-in page. It is written as for left to right and the root mirrors it, so "left"
+// below is the leading edge: the right-hand side on the merchant's screen.
+Rectangle {
+    id: screen
+
+    readonly property alias controller: controller
+    readonly property var m: controller.metrics
+    readonly property int margin: screen.m.px(22)
+
+    color: Theme.background
+
+    LoginController {
+        id: controller
+        objectName: "loginController"
+        api: ApiManager
+        transition: SceneTransition
+        platform: AppPlatform
+        clock: AppClock
+        pause: AppPause
+        viewSize: Qt.size(screen.width, screen.height)
+    }
+
+    // Takes the focus when the keyboard is dismissed.
+    Item {
+        id: focusSink
+    }
+
+    component FormField: TextField {
+        id: field
+
+        width: parent ? parent.width : 0
+        height: screen.m.FIELD_HEIGHT
+        leftPadding: screen.m.FIELD_CONTENT_MARGIN
+        rightPadding: screen.m.FIELD_CONTENT_MARGIN
+        horizontalAlignment: TextInput.AlignLeft
+        verticalAlignment: TextInput.AlignVCenter
+        color: Theme.text
+        placeholderTextColor: Theme.mutedText
+        selectionColor: Theme.primary
+        font.family: Theme.bodyFont
+        font.pixelSize: screen.m.FONT_BODY
+        Accessible.name: field.placeholderText
+
+        background: Rectangle {
+            radius: screen.m.CORNER_RADIUS
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.border
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: screen.m.CORNER_RADIUS / 2
+                anchors.rightMargin: screen.m.CORNER_RADIUS / 2
+                height: screen.m.BORDER_WIDTH
+                color: field.activeFocus ? Theme.primary : Theme.border
+            }
+        }
+
+        onActiveFocusChanged: if (activeFocus) controller.fieldFocused(field.mapToItem(form, 0, 0).y)
+    }
+
+    component ChoiceBox: ComboBox {
+        id: box
+
+        width: parent ? parent.width : 0
+        height: screen.m.FIELD_HEIGHT
+        textRole: "label"
+        font.family: Theme.bodyFont
+        font.pixelSize: screen.m.FONT_BODY
+        Accessible.name: box.displayText
+
+        contentItem: Text {
+            leftPadding: screen.m.FIELD_CONTENT_MARGIN
+            rightPadding: box.indicator.width + screen.m.FIELD_CONTENT_MARGIN
+            text: box.displayText
+            font: box.font
+            color: box.currentIndex > 0 ? Theme.text : Theme.mutedText
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        background: Rectangle {
+            radius: screen.m.CORNER_RADIUS
+            color: Theme.surface
+            border.width: box.activeFocus ? screen.m.BORDER_WIDTH : 1
+            border.color: box.activeFocus ? Theme.primary : Theme.border
+        }
+        delegate: ItemDelegate {
+            id: entry
+
+            required property string label
+            required property int index
+
+            width: box.width
+            height: screen.m.FIELD_HEIGHT
+            highlighted: box.highlightedIndex === entry.index
+            hoverEnabled: true
+            Accessible.name: entry.label
+
+            contentItem: Text {
+                text: entry.label
+                font.family: Theme.bodyFont
+                font.pixelSize: screen.m.FONT_BODY
+                color: entry.index === 0 ? Theme.mutedText : Theme.text
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+            background: Rectangle {
+                color: entry.highlighted || entry.hovered ? "#E0EAFF" : Theme.surface
+            }
+        }
+        popup.height: Math.min(box.delegateModel.count * screen.m.FIELD_HEIGHT + 2, screen.height * 0.6)
+    }
+
+    component LinkButton: AbstractButton {
+        id: link
+
+        property color tint: Theme.primary
+        property int fontSize: screen.m.FONT_SECONDARY
+
+        Accessible.name: link.text
+        hoverEnabled: true
+        contentItem: Text {
+            text: link.text
+            color: link.tint
+            font.family: Theme.bodyFont
+            font.pixelSize: link.fontSize
+            font.underline: link.hovered
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    component TabButton: AbstractButton {
+        id: tab
+
+        required property bool active
+
+        height: screen.m.FIELD_HEIGHT
+        Accessible.name: tab.text
+        contentItem: Text {
+            text: tab.text
+            color: tab.active ? "white" : Theme.mutedText
+            font.family: Theme.bodyFont
+            font.pixelSize: screen.m.FONT_BODY
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: screen.m.CORNER_RADIUS
+            color: tab.active ? Theme.primary : Theme.surface
+
+            Rectangle {
+                visible: !tab.active
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: screen.m.CORNER_RADIUS / 2
+                anchors.rightMargin: screen.m.CORNER_RADIUS / 2
+                height: screen.m.BORDER_WIDTH
+                color: Theme.border
+            }
+        }
+    }
+
+    // An eye, open or struck through, drawn at any size.
+    component EyeIcon: Shape {
+        id: eye
+
+        required property bool open
+        readonly property real u: eye.width / 24
+
+        ShapePath {
+            strokeColor: Theme.mutedText
+            strokeWidth: Math.max(1.5, 1.8 * eye.u)
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            startX: 2 * eye.u
+            startY: 12 * eye.u
+            PathQuad { x: 22 * eye.u; y: 12 * eye.u; controlX: 12 * eye.u; controlY: 1 * eye.u }
+            PathQuad { x: 2 * eye.u; y: 12 * eye.u; controlX: 12 * eye.u; controlY: 23 * eye.u }
+            PathMove { x: 15 * eye.u; y: 12 * eye.u }
+            PathArc { x: 9 * eye.u; y: 12 * eye.u; radiusX: 3 * eye.u; radiusY: 3 * eye.u }
+            PathArc { x: 15 * eye.u; y: 12 * eye.u; radiusX: 3 * eye.u; radiusY: 3 * eye.u }
+        }
+        ShapePath {
+            strokeColor: eye.open ? "transparent" : Theme.mutedText
+            strokeWidth: Math.max(1.5, 1.8 * eye.u)
+            capStyle: ShapePath.RoundCap
+            startX: 4 * eye.u
+            startY: 3 * eye.u
+            PathLine { x: 20 * eye.u; y: 21 * eye.u }
+        }
+    }
+
+    Flickable {
+        id: flick
+
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: form.height + 2 * screen.margin
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        // A press on the empty page puts the keyboard away.
+        MouseArea {
+            width: flick.contentWidth
+            height: Math.max(flick.contentHeight, flick.height)
+            onPressed: (mouse) => { focusSink.forceActiveFocus(); mouse.accepted = false; }
+        }
+
+        Column {
+            id: form
+
+            x: (flick.width - width) / 2
+            y: screen.margin
+            width: Math.min(flick.width - 2 * screen.margin, screen.m.px(460))
+            spacing: screen.m.FIELD_SEPARATION
+
+            Text {
+                objectName: "titleLabel"
+                width: parent.width
+                topPadding: screen.m.px(18)
+                bottomPadding: screen.m.px(6)
+                text: "Kavora-AI | موظفك الذكي"
+                color: Theme.primary
+                font.family: Theme.headingFont
+                font.pixelSize: screen.m.FONT_HERO
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            Row {
+                width: parent.width
+                spacing: screen.m.px(8)
+
+                TabButton {
+                    objectName: "loginTab"
+                    width: (parent.width - parent.spacing) / 2
+                    text: "🔑 تسجيل الدخول"
+                    active: !controller.registering
+                    onClicked: controller.switchMode("login")
+                }
+                TabButton {
+                    objectName: "registerTab"
+                    width: (parent.width - parent.spacing) / 2
+                    text: "✨ حساب جديد"
+                    active: controller.registering
+                    onClicked: controller.switchMode("register")
+                }
+            }
+
+            FormField {
+                objectName: "ownerNameField"
+                visible: controller.registering
+                placeholderText: "اسم صاحب المحل..."
+                text: controller.owner_name
+                onTextEdited: controller.owner_name = text
+            }
+
+            FormField {
+                objectName: "businessNameField"
+                visible: controller.registering
+                placeholderText: "اسم النشاط التجاري / المؤسسة..."
+                text: controller.business_name
+                onTextEdited: controller.business_name = text
+            }
+
+            ChoiceBox {
+                objectName: "sectorBox"
+                visible: controller.registering
+                model: controller.sectors
+                currentIndex: controller.sectorIndex
+                onActivated: (index) => controller.sectorIndex = index
+            }
+
+            // The number reads left to right in every language.
+            Row {
+                objectName: "phoneRow"
+                width: parent.width
+                spacing: screen.m.px(8)
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+
+                ChoiceBox {
+                    objectName: "countryBox"
+                    width: screen.m.COUNTRY_DROPDOWN_WIDTH
+                    model: controller.countries
+                    currentIndex: controller.countryIndex
+                    onActivated: (index) => controller.countryIndex = index
+                }
+                FormField {
+                    objectName: "phoneField"
+                    width: parent.width - screen.m.COUNTRY_DROPDOWN_WIDTH - parent.spacing
+                    placeholderText: "رقم الهاتف المرتبط بالواتساب..."
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    text: controller.phone
+                    onTextEdited: controller.phone = text
+                }
+            }
+
+            FormField {
+                id: passwordField
+
+                objectName: "passwordField"
+                placeholderText: "كلمة المرور"
+                echoMode: controller.passwordRevealed ? TextInput.Normal : TextInput.Password
+                inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhPreferLatin
+                rightPadding: screen.m.EYE_ICON_SIZE + screen.m.px(12) + screen.m.px(8)
+                text: controller.password
+                onTextEdited: controller.editPassword(text, cursorPosition)
+
+                AbstractButton {
+                    objectName: "passwordToggle"
+                    anchors.right: parent.right
+                    anchors.rightMargin: screen.m.px(12)
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: screen.m.EYE_ICON_SIZE
+                    height: screen.m.EYE_ICON_SIZE
+                    visible: controller.passwordToggleVisible
+                    focusPolicy: Qt.NoFocus
+                    Accessible.name: controller.passwordRevealed ? "إخفاء كلمة المرور" : "إظهار كلمة المرور"
+                    contentItem: EyeIcon {
+                        open: controller.passwordEyeOpen
+                    }
+                    onClicked: controller.togglePasswordVisibility()
+                }
+            }
+
+            FormField {
+                id: confirmField
+
+                objectName: "passwordConfirmField"
+                visible: controller.registering
+                placeholderText: "إعادة إدخال كلمة المرور"
+                echoMode: controller.passwordRevealed ? TextInput.Normal : TextInput.Password
+                inputMethodHints: passwordField.inputMethodHints
+                text: controller.password_confirm
+                onTextEdited: controller.editPasswordConfirm(text, cursorPosition)
+            }
+
+            ChoiceBox {
+                objectName: "questionBox"
+                visible: controller.registering
+                model: controller.questions
+                currentIndex: controller.questionIndex
+                onActivated: (index) => controller.questionIndex = index
+            }
+
+            FormField {
+                objectName: "securityAnswerField"
+                visible: controller.registering
+                placeholderText: "إجابة سؤال التحقق (احفظها جيداً)..."
+                text: controller.security_answer
+                onTextEdited: controller.security_answer = text
+            }
+
+            Row {
+                objectName: "termsRow"
+                visible: controller.registering
+                width: parent.width
+                spacing: screen.m.px(4)
+
+                CheckBox {
+                    id: termsBox
+
+                    objectName: "termsCheckBox"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "أوافق على جميع"
+                    checked: controller.termsAccepted
+                    onToggled: controller.termsAccepted = checked
+                    font.family: Theme.bodyFont
+                    font.pixelSize: screen.m.FONT_SECONDARY
+                    Accessible.name: termsBox.text
+                    indicator: Rectangle {
+                        x: termsBox.leftPadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: screen.m.CHECKBOX_ICON
+                        height: screen.m.CHECKBOX_ICON
+                        radius: screen.m.px(6)
+                        color: termsBox.checked ? Theme.primary : Theme.surface
+                        border.width: screen.m.BORDER_WIDTH
+                        border.color: termsBox.checked ? Theme.primary : Theme.border
+
+                        Text {
+                            anchors.centerIn: parent
+                            visible: termsBox.checked
+                            text: "✓"
+                            color: "white"
+                            font.pixelSize: screen.m.CHECKBOX_ICON * 0.7
+                        }
+                    }
+                    contentItem: Text {
+                        leftPadding: termsBox.indicator.width + termsBox.spacing
+                        text: termsBox.text
+                        font: termsBox.font
+                        color: Theme.text
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+                LinkButton {
+                    objectName: "termsLink"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, parent.width - termsBox.width - parent.spacing)
+                    text: "شروط وسياسة استخدام نظام Kavora-AI"
+                    onClicked: controller.openTerms()
+                }
+            }
+
+            LinkButton {
+                objectName: "forgotPasswordLink"
+                visible: !controller.registering
+                width: parent.width
+                text: "🔑 لقد نسيت كلمة السر؟ تواصل مع الدعم الفني"
+                onClicked: controller.contactSupport()
+            }
+
+            PrimaryButton {
+                id: submitButton
+
+                objectName: "submitButton"
+                width: parent.width
+                height: screen.m.SUBMIT_HEIGHT
+                radius: screen.m.CORNER_RADIUS_LG
+                fontSize: screen.m.FONT_BUTTON
+                text: controller.submitText
+                enabled: !controller.submitLoading
+                Accessible.name: controller.submitLoading ? "جاري التحميل" : controller.submitText
+                onClicked: controller.submit()
+
+                SpinnerCard {
+                    anchors.centerIn: parent
+                    controller: controller
+                    visible: controller.submitLoading
+                }
+            }
+
+            LinkButton {
+                objectName: "modeLink"
+                width: parent.width
+                text: controller.registering ? "لدي حساب بالفعل؟ تسجيل الدخول 🔑" : "لا يوجد لدي حساب؟ إنشاء حساب ✨"
+                fontSize: screen.m.FONT_BODY
+                onClicked: controller.switchMode(controller.registering ? "login" : "register")
+            }
+
+            StatusTextCard {
+                objectName: "statusLabel"
+                width: parent.width
+                bottomPadding: screen.m.px(12)
+                text: controller.statusText
+                kind: controller.statusKind
+                font.pixelSize: screen.m.FONT_SECONDARY
+            }
+        }
+    }
+
+    TermsDialog {
+        anchors.fill: parent
+        controller: controller
+    }
+
+    Loader {
+        objectName: "phoneConfirmLoader"
+        anchors.fill: parent
+        active: controller.confirmDialogPresent
+        sourceComponent: PhoneConfirmDialog {
+            controller: controller
+        }
+    }
+
+    OtpDialog {
+        anchors.fill: parent
+        controller: controller
+    }
+
+    Connections {
+        target: controller
+        function onFocusReleaseRequested() { focusSink.forceActiveFocus(); }
+        function onPasswordCaretRequested(position) { passwordField.cursorPosition = position; }
+        function onPasswordConfirmCaretRequested(position) { confirmField.cursorPosition = position; }
+        function onScrollRequested(contentY) {
+            flick.contentY = Math.min(contentY, Math.max(0, flick.contentHeight - flick.height));
+        }
+    }
+}
