@@ -1,6 +1,6 @@
 #include "appcomposition.h"
 #include "deploymentsettings_generated.h"
-#include "desktopplatform.h"
+#include "nativeplatform.h"
 #include "scenetransition.h"
 
 #include <QCommandLineParser>
@@ -89,8 +89,8 @@ int main(int argc, char *argv[])
         folder = DataFolder(QDir::temp().filePath(QStringLiteral("kavora-self-test")));
 
     AppComposition::loadFonts();
-    auto platform = std::make_unique<DesktopPlatform>();
-    DesktopPlatform *desktop = platform.get();
+    auto platform = std::make_unique<NativePlatform>();
+    NativePlatform *native = platform.get();
     AppComposition app(*settings, folder, std::move(platform));
 
     QQmlApplicationEngine engine;
@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (window)
-        desktop->attachWindow(window);
+        native->attachWindow(window);
 
     if (parser.isSet(selfTest))
         runSelfTest(app, engine);
