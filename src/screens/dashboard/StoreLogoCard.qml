@@ -5,7 +5,8 @@ import Kavora.Shell
 import Kavora.Screens
 
 // One of the store's logo pictures, with the upload button over it: a tap on the logo
-// starts a pick. The header shows it square, the drawer in a round frame.
+// starts a pick. It fills its host's frame; in a round frame the picture keeps inside
+// the circle.
 Item {
     id: card
 
@@ -17,20 +18,11 @@ Item {
     implicitWidth: 68 * uiScale
     implicitHeight: implicitWidth
 
-    Rectangle {
-        id: frame
-        anchors.fill: parent
-        radius: card.round ? width / 2 : Math.max(6, Math.floor(12 * card.uiScale))
-        color: card.round || card.controller.has_logo ? "white" : "#F1F5F9"
-        border.width: card.round ? Math.max(2, Math.floor(3 * card.uiScale)) : 0
-        border.color: "#06B6D4"
-    }
-
     ImageView {
         objectName: card.buttonName + "_picture"
         anchors.centerIn: parent
         // Inside the round frame the picture keeps to the square the circle holds.
-        width: card.round ? (parent.width - 2 * frame.border.width) * 0.707 : parent.width
+        width: card.round ? parent.width * 0.707 : parent.width
         height: width
         image: card.controller.logo_image
         visible: card.controller.has_logo
@@ -58,7 +50,7 @@ Item {
         ToolTip.text: card.controller.upload_tooltip
         ToolTip.delay: 500
         background: Rectangle {
-            radius: frame.radius
+            radius: card.round ? width / 2 : Math.max(6, Math.floor(12 * card.uiScale))
             color: parent.down ? "#1A0F172A" : "transparent"
         }
         onClicked: card.controller._on_btn_upload_logo_pressed()

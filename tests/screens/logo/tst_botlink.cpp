@@ -1,0 +1,266 @@
+#include "apimanager.h"
+#include "appcomposition.h"
+#include "botlinkcontroller.h"
+#include "datafolder.h"
+#include "fakeplatform.h"
+#include "manualclock.h"
+#include "pauseflag.h"
+#include "storelogocontroller.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Kavora_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Kavora_ScreensPlugin)
+
+namespace {
+
+const QString BASE = QStringLiteral("https://market.example/");
+const QString SAVE = QStringLiteral("⬇ تنزيل QR");
+
+// The pieces as the dashboard hosts them: the header entry and logo, the drawer's card, and
+// the QR card over the whole window.
+const QByteArray HOST = R"(
+import QtQuick
+import QtQuick.Window
+import Kavora.Screens
+Window {
+    id: window
+    required property BotLinkController link
+    required property StoreLogoController logo
+    width: 412
+    height: 860
+    visible: true
+    color: "#F4F7FC"
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+    Column {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+        Row {
+            spacing: 12
+            StoreLogoCard { controller: window.logo; uiScale: 1 }
+            BotLinkHeaderCard { controller: window.link; uiScale: 1 }
+        }
+        StoreLogoCard { controller: window.logo; uiScale: 1; round: true; buttonName: "drawer_btn_upload_logo" }
+        BotLinkCopyCard { width: parent.width; controller: window.link; uiScale: 1 }
+    }
+    BotQrDialog { anchors.fill: parent; controller: window.link; uiScale: 1 }
+}
+)";
+
+QString decodedFile(const QString &path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("zbarimg"), { QStringLiteral("--raw"), QStringLiteral("-q"), path });
+    reader.waitForFinished(20000);
+    return QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class BotLinkTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakePlatform m_platform;
+    ManualClock m_clock;
+    PauseFlag m_pause;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<ApiManager> m_api;
+    std::unique_ptr<BotLinkController> m_link;
+
+    void signIn(const QString &session, const QString &sector)
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        DeploymentSettings settings;
+        settings.MARKET_LINK_BASE = BASE;
+        m_api = std::make_unique<ApiManager>(settings, DataFolder(m_dir->path()), &m_platform, &m_network);
+        m_api->save_local_session("777123456", session, sector, false, "967");
+        m_api->check_auto_login();
+        m_link = std::make_unique<BotLinkController>();
+        m_link->attach(m_api.get(), &m_platform, &m_clock, &m_pause);
+    }
+
+private slots:
+    void initTestCase() { AppComposition::loadFonts(); }
+
+    void init()
+    {
+        m_platform.copiedTexts.clear();
+        m_platform.openedUrls.clear();
+        m_platform.publishedPictures.clear();
+        signIn(QStringLiteral("s1"), QStringLiteral("phones"));
+    }
+
+    void linkIsTheSessionAsOnePathSegment_data()
+    {
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("plain") << "s1" << BASE + "s1/chat";
+        QTest::newRow("separators and spaces") << "a/b c?d#e" << BASE + "a%2Fb%20c%3Fd%23e/chat";
+        QTest::newRow("parent reference") << ".." << BASE + "../chat";
+        QTest::newRow("non ascii") << QStringLiteral("é") << BASE + "%C3%A9/chat";
+    }
+
+    void linkIsTheSessionAsOnePathSegment()
+    {
+        QFETCH(QString, session);
+        QFETCH(QString, link);
+        signIn(session, QStringLiteral("honey"));
+        QCOMPARE(m_link->bot_link(), link);
+        m_link->open_bot_link();
+        QCOMPARE(m_platform.openedUrls, QList<QUrl> { QUrl(link) });
+    }
+
+    void networksSectorHasNoBotLink()
+    {
+        signIn(QStringLiteral("s2"), QStringLiteral("networks"));
+        QVERIFY(!m_link->offered());
+        m_link->open_bot_link();
+        m_link->_on_copy_bot_link_pressed();
+        m_link->_show_bot_qr_dialog();
+        QVERIFY(m_platform.openedUrls.isEmpty());
+        QVERIFY(m_platform.copiedTexts.isEmpty());
+        QVERIFY(!m_link->qr_dialog_open());
+    }
+
+    void copyConfirmsForATimeThenReturns()
+    {
+        m_link->_on_copy_bot_link_pressed();
+        QCOMPARE(m_platform.copiedTexts, QStringList { BASE + "s1/chat" });
+        QCOMPARE(m_link->copy_button_text(), QStringLiteral("✅ تم نسخ الرابط"));
+        m_clock.advance(1000);
+        m_link->_on_copy_bot_link_pressed();
+        m_clock.advance(1000);
+        QVERIFY(m_link->link_copied());
+        m_clock.advance(600);
+        QVERIFY(!m_link->link_copied());
+        QCOMPARE(m_link->copy_button_text(), QStringLiteral("📋 نسخ الرابط"));
+    }
+
+    void saveOutcomes_data()
+    {
+        QTest::addColumn<bool>("published");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("published") << true << QString() << QStringLiteral("✅ تم الحفظ في المعرض");
+        QTest::newRow("media store refused") << false << QStringLiteral("MediaStore رفض إنشاء الصورة")
+                                             << QStringLiteral("⚠️ MediaStore رفض إنشاء الصورة");
+        QTest::newRow("stopped without a reason")
+            << false << QString() << QStringLiteral("⚠️ توقف غير معروف قبل MediaStore");
+    }
+
+    void saveOutcomes()
+    {
+        QFETCH(bool, published);
+        QFETCH(QString, reason);
+        QFETCH(QString, button);
+
+        m_link->_show_bot_qr_dialog();
+        m_link->_save_branded_qr_image();
+        const QString path = m_api->dataFolder().filePath(DataFolder::BOT_QR_FILE);
+        QCOMPARE(m_platform.publishedPictures, QStringList { "Pictures/Kavora/kavora_bot_qr.png<" + path });
+        QCOMPARE(decodedFile(path), BASE + "s1/chat");
+        QCOMPARE(QImage(path).size(), m_link->qr_image().size());
+
+        emit m_platform.galleryPublishFinished(published, reason);
+        QCOMPARE(m_link->save_button_text(), button);
+        QCOMPARE(m_link->qr_gallery_error(), reason);
+        m_clock.advance(1600);
+        QCOMPARE(m_link->save_button_text(), SAVE);
+        QVERIFY(m_link->qr_dialog_open());
+    }
+
+    void eachSaveAddsAPicture()
+    {
+        m_link->_show_bot_qr_dialog();
+        m_link->_save_branded_qr_image();
+        m_link->_save_branded_qr_image();
+        QCOMPARE(m_platform.publishedPictures.size(), 2);
+    }
+
+    void saveWithoutAQrSaysSo()
+    {
+        m_link->_save_branded_qr_image();
+        QCOMPARE(m_link->save_button_text(), QStringLiteral("⚠️ صورة QR لم تكتمل بعد"));
+        QVERIFY(m_platform.publishedPictures.isEmpty());
+    }
+
+    void qrCardOnThePage()
+    {
+        StoreLogoController logo;
+        logo.attach(m_api.get(), &m_platform, &m_clock, &m_pause);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(HOST, QUrl(QStringLiteral("qrc:/logo_and_link_host.qml")));
+        std::unique_ptr<QObject> object(component.createWithInitialProperties(
+            { { "link", QVariant::fromValue(m_link.get()) }, { "logo", QVariant::fromValue(&logo) } }));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(object.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto item = [window](const char *name) { return window->findChild<QQuickItem *>(QLatin1String(name)); };
+        auto click = [window, &item](const char *name) {
+            QQuickItem *target = item(name);
+            QVERIFY2(target && target->isVisible(), name);
+            const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        };
+
+        click("botLinkCopyButton");
+        QCOMPARE(m_platform.copiedTexts.size(), 1);
+        click("BtnStoreBotLink");
+        QCOMPARE(m_platform.openedUrls.size(), 1);
+        QVERIFY(!item("botQrDialog")->isVisible());
+        click("botLinkQrButton");
+        QTRY_VERIFY(item("botQrDialog")->isVisible());
+        QTRY_VERIFY(item("botQrBadge")->isVisible());
+
+        // Presses on the card stay on it.
+        click("botQrPanel");
+        QVERIFY(m_link->qr_dialog_open());
+
+        const QString folder = qEnvironmentVariable("KAVORA_TEST_OUTPUT", QDir::currentPath());
+        QDir().mkpath(folder);
+        const QString shot = QDir(folder).filePath(QStringLiteral("bot_qr_card.png"));
+        QVERIFY(window->grabWindow().save(shot));
+        QCOMPARE(decodedFile(shot), BASE + "s1/chat");
+
+        click("botQrSaveButton");
+        QCOMPARE(m_platform.publishedPictures.size(), 1);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(!m_link->qr_dialog_open());
+        QTRY_VERIFY(!item("botQrDialog")->isVisible());
+
+        QCOMPARE(item("btn_upload_logo")->property("text").toString(), QStringLiteral("🖼️"));
+        QCOMPARE(item("drawer_btn_upload_logo")->property("text").toString(), QStringLiteral("🖼️"));
+    }
+
+    void networksSectorPageShowsNeitherEntryNorCard()
+    {
+        signIn(QStringLiteral("s2"), QStringLiteral("networks"));
+        StoreLogoController logo;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(HOST, QUrl(QStringLiteral("qrc:/logo_and_link_host.qml")));
+        std::unique_ptr<QObject> object(component.createWithInitialProperties(
+            { { "link", QVariant::fromValue(m_link.get()) }, { "logo", QVariant::fromValue(&logo) } }));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QVERIFY(!object->findChild<QQuickItem *>("HeaderBotLinkContainer")->isVisible());
+        QVERIFY(!object->findChild<QQuickItem *>("botLinkCopyCard")->isVisible());
+    }
+};
+
+QTEST_MAIN(BotLinkTest)
+#include "tst_botlink.moc"
