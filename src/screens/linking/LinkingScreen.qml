@@ -66,35 +66,58 @@ Rectangle {
                 id: instructions
                 objectName: "instructions"
                 width: parent.width
-                spacing: screen.m.SEPARATION_SM / 2
+                spacing: screen.m.SEPARATION_SM
 
                 Text {
                     width: parent.width
                     text: "لربط حسابك، اتبع الخطوات التالية:"
                     color: Theme.text
                     wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignRight
                     font.family: Theme.headingFont
                     font.pixelSize: screen.m.FONT_HEADING
                 }
                 Repeater {
                     model: [
-                        "1. افتح تطبيق واتساب على هاتفك.",
-                        "2. اضغط على القائمة (⋮) في أعلى الشاشة.",
-                        "3. اختر \"الأجهزة المرتبطة\".",
-                        "4. اضغط على \"ربط جهاز\".",
-                        "5. وجّه كاميرا هاتفك نحو الكود الظاهر في الأسفل."
+                        "افتح تطبيق واتساب على هاتفك.",
+                        "اضغط على القائمة (⋮) في أعلى الشاشة.",
+                        "اختر \"الأجهزة المرتبطة\".",
+                        "اضغط على \"ربط جهاز\".",
+                        "وجّه كاميرا هاتفك نحو الكود الظاهر في الأسفل."
                     ]
-                    delegate: Text {
+                    delegate: Row {
+                        id: step
+
                         required property string modelData
+                        required property int index
+
                         width: instructions.width
-                        text: modelData
-                        color: Theme.mutedText
-                        wrapMode: Text.WordWrap
-                        horizontalAlignment: Text.AlignRight
-                        font.family: Theme.bodyFont
-                        font.pixelSize: screen.m.FONT_BODY
-                        lineHeight: 1.15
+                        spacing: screen.m.SEPARATION_SM
+
+                        Rectangle {
+                            id: badge
+                            width: screen.m.BADGE_SIZE
+                            height: width
+                            radius: width / 2
+                            color: "#DBEAFE"
+
+                            Text {
+                                anchors.centerIn: parent
+                                text: step.index + 1
+                                color: Theme.primary
+                                font.family: Theme.headingFont
+                                font.pixelSize: screen.m.FONT_BADGE
+                            }
+                        }
+                        Text {
+                            width: step.width - badge.width - step.spacing
+                            height: Math.max(implicitHeight, badge.height)
+                            verticalAlignment: Text.AlignVCenter
+                            text: step.modelData
+                            color: Theme.text
+                            wrapMode: Text.WordWrap
+                            font.family: Theme.bodyFont
+                            font.pixelSize: screen.m.FONT_BODY
+                        }
                     }
                 }
             }
@@ -107,14 +130,21 @@ Rectangle {
                 height: qrCard.height
                 visible: controller.qrShown
 
-                Rectangle {
-                    anchors.fill: qrCard
-                    anchors.topMargin: screen.m.SHADOW_MD / 2
-                    anchors.leftMargin: -screen.m.SHADOW_MD / 2
-                    anchors.rightMargin: -screen.m.SHADOW_MD / 2
-                    anchors.bottomMargin: -screen.m.SHADOW_MD
-                    radius: qrCard.radius + screen.m.SHADOW_MD / 2
-                    color: Theme.shadow
+                // A soft shadow: a few faint layers, each a little wider and lower.
+                Repeater {
+                    model: 4
+                    delegate: Rectangle {
+                        required property int index
+                        readonly property int spread: (index + 1) * Math.max(1, screen.m.SHADOW_MD / 4)
+
+                        x: -spread
+                        y: -spread + screen.m.SHADOW_MD / 2
+                        width: qrCard.width + 2 * spread
+                        height: qrCard.height + 2 * spread
+                        radius: qrCard.radius + spread
+                        color: "#0F172A"
+                        opacity: 0.035
+                    }
                 }
                 Rectangle {
                     id: qrCard
@@ -181,12 +211,16 @@ Rectangle {
         }
     }
 
-    Loader {
-        objectName: "pairingDialogLoader"
+    // The dialog exists only while open, so each opening starts afresh.
+    Item {
         anchors.fill: parent
-        active: controller.pairingDialogOpen
-        sourceComponent: PairingCodeDialog {
-            controller: controller
+
+        Repeater {
+            model: controller.pairingDialogOpen ? 1 : 0
+            delegate: PairingCodeDialog {
+                anchors.fill: parent
+                controller: screen.controller
+            }
         }
     }
 }

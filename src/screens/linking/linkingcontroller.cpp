@@ -10,8 +10,9 @@ namespace {
 
 const QString WAITING = QStringLiteral("⏳ في انتظار توليد كود الـ QR...");
 const QString READY = QStringLiteral("✅ الكود جاهز للمسح!\n(ينتهي بعد: %1 ثانية)");
-const QString EXPIRED = QStringLiteral("⚠️ انتهت صلاحية الكود!\nيرجى الضغط على زر التحديث لطلب كود "
-                                       "جديد.");
+const QString EXPIRED = QStringLiteral(
+    "⚠️ انتهت صلاحية الكود!\nيرجى الضغط على زر التحديث لطلب كود "
+    "جديد.");
 const QString REFRESHING = QStringLiteral("⏳ جاري تحديث كود QR...");
 const QString FAILED = QStringLiteral("⚠️ فشل، حاول مرة أخرى لاحقاً.");
 const QString POLLING_TIMED_OUT = QStringLiteral(
@@ -39,6 +40,7 @@ LinkingController::LinkingController(QObject *parent)
             { "FONT_PAIRING_CODE", 32.0, Kind::Whole, 18 },
             { "FONT_HEADING", 18.0, Kind::Whole, 12 },
             { "FONT_BODY", 15.0, Kind::Whole, 10 },
+            { "FONT_BADGE", 13.0, Kind::Whole, 9 },
             { "FONT_STATUS", 16.0, Kind::Whole, 11 },
             { "FONT_BUTTON", 16.0, Kind::Whole, 11 },
             { "MARGIN_TOP", 40.0, Kind::Whole, 10 },
@@ -53,6 +55,7 @@ LinkingController::LinkingController(QObject *parent)
             { "BORDER_WIDTH", 2.0, Kind::Whole, 1 },
             { "DIALOG_PADDING", 24.0, Kind::Whole, 10 },
             { "LOGO_SIZE", 44.0 },
+            { "BADGE_SIZE", 24.0 },
             { "QR_SIZE", 230.0 },
             { "BUTTON_WIDTH", 320.0 },
             { "BUTTON_HEIGHT", 46.0 },

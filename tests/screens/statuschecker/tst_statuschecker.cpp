@@ -1,0 +1,184 @@
+#include "apimanager.h"
+#include "fakeplatform.h"
+#include "manualclock.h"
+#include "pauseflag.h"
+#include "sandboxprocess.h"
+#include "scenetransition.h"
+#include "statuscheckercontroller.h"
+
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString PREPARING = QStringLiteral("أول تسجيل دخول، جاري تجهيز رمز ربط الواتساب...");
+const QString CHECKING = QStringLiteral("جاري فحص حالة الاتصال بخوادم Kavora-AI...");
+const QString LIVE = QStringLiteral("✅ الاتصال نشط، جاري العودة...");
+const QString BROKEN = QStringLiteral("⚠️ الاتصال مفصول! جاري طلب كود QR جديد...");
+const QString NO_ANSWER = QStringLiteral("❌ فشل الاتصال بالسيرفر. حاول مجدداً لاحقاً.");
+
+const QString DASHBOARD = QStringLiteral("scenes/merchant_dashboard_screen");
+const QString LINKING = QStringLiteral("scenes/qrcode");
+
+// The status checker against the sandbox, signed in as the demo merchant; screen time is moved by hand.
+struct CheckerRig {
+    QTemporaryDir dir;
+    ManualClock clock;
+    PauseFlag pause;
+    FakePlatform platform;
+    QNetworkAccessManager network;
+    SceneTransition transition { &clock };
+    std::unique_ptr<ApiManager> api;
+    StatusCheckerController checker;
+    QStringList scenes;
+
+    CheckerRig(const DeploymentSettings &settings, bool isFirst)
+    {
+        api = std::make_unique<ApiManager>(settings, DataFolder(dir.path()), &platform, &network);
+        api->save_local_session("777123456", "demo-session-0001", "phones", isFirst, "967");
+        api->check_auto_login();
+        QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
+        checker.setApi(api.get());
+        checker.setTransition(&transition);
+        checker.setPlatform(&platform);
+        checker.setClock(&clock);
+        checker.setPause(&pause);
+        checker.start();
+    }
+};
+
+} // namespace
+
+class StatusCheckerTest : public QObject {
+    Q_OBJECT
+
+    SandboxProcess m_sandbox;
+
+    int sent(const char *route) { return int(m_sandbox.requestsFor(QString::fromLatin1(route)).size()); }
+
+private slots:
+    void initTestCase() { QVERIFY(m_sandbox.start()); }
+    void init()
+    {
+        m_sandbox.clearFaults();
+        m_sandbox.devPost("/dev/reset");
+        m_sandbox.clearRequests();
+    }
+
+    void aFirstLinkAsksForTheFirstQrDuringTheFade()
+    {
+        CheckerRig rig(m_sandbox.settings(), true);
+        QCOMPARE(rig.checker.statusText(), PREPARING);
+        QCOMPARE(rig.checker.statusColor(), StatusCheckerController::WORKING_COLOR);
+        rig.clock.advance(999);
+        QCOMPARE(rig.transition.runningSequences(), 0);
+        rig.clock.advance(1);
+        QCOMPARE(rig.transition.runningSequences(), 1);
+        QTRY_VERIFY(!rig.api->current_qr_texture().isNull());
+        QCOMPARE(rig.api->current_pairing_code().size(), 8);
+        QVERIFY2(!rig.api->is_first(), "the next visit takes the normal check");
+        QCOMPARE(sent("add-instantiate"), 1);
+        QCOMPARE(sent("check-auth"), 0);
+        rig.clock.advance(900);
+        QCOMPARE(rig.scenes, QStringList { LINKING });
+    }
+
+    void aLiveLinkReturnsToTheDashboardWithoutAFade()
+    {
+        CheckerRig rig(m_sandbox.settings(), false);
+        QCOMPARE(rig.checker.statusText(), CHECKING);
+        QTRY_COMPARE(rig.checker.statusText(), LIVE);
+        QCOMPARE(rig.checker.statusColor(), StatusCheckerController::LIVE_COLOR);
+        rig.clock.advance(1499);
+        QVERIFY(rig.scenes.isEmpty());
+        rig.clock.advance(1);
+        QCOMPARE(rig.scenes, QStringList { DASHBOARD });
+        QCOMPARE(rig.transition.runningSequences(), 0);
+        rig.clock.advance(10000);
+        QCOMPARE(rig.checker.statusText(), LIVE);
+    }
+
+    void aBrokenLinkOpensTheLinkingScreenWithAFreshQr()
+    {
+        m_sandbox.devGet("/dev/break?phone=777123456");
+        CheckerRig rig(m_sandbox.settings(), false);
+        QTRY_COMPARE(rig.checker.statusText(), BROKEN);
+        QCOMPARE(rig.checker.statusColor(), StatusCheckerController::BROKEN_COLOR);
+        rig.clock.advance(1500);
+        QCOMPARE(rig.transition.runningSequences(), 1);
+        QTRY_COMPARE(sent("refresh-qr"), 1);
+        QTRY_VERIFY(!rig.api->current_qr_texture().isNull());
+        rig.clock.advance(900);
+        QCOMPARE(rig.scenes, QStringList { LINKING });
+        QCOMPARE(sent("check-auth"), 1);
+    }
+
+    void noAnswerWithinTenSecondsGoesBackToTheDashboard()
+    {
+        m_sandbox.fault({ { "target", "check-auth" }, { "no_answer", true } });
+        CheckerRig rig(m_sandbox.settings(), false);
+        QTRY_COMPARE(sent("check-auth"), 1);
+        rig.clock.advance(9999);
+        QCOMPARE(rig.checker.statusText(), CHECKING);
+        rig.clock.advance(1);
+        QCOMPARE(rig.checker.statusText(), NO_ANSWER);
+        QCOMPARE(rig.checker.statusColor(), StatusCheckerController::FAILURE_COLOR);
+        rig.clock.advance(2399);
+        QVERIFY(rig.scenes.isEmpty());
+        rig.clock.advance(1);
+        QCOMPARE(rig.scenes, QStringList { DASHBOARD });
+    }
+
+    void aLateAnswerAfterTheTimeOutChangesNothing()
+    {
+        m_sandbox.fault({ { "target", "check-auth" }, { "delay_ms", 300 } });
+        CheckerRig rig(m_sandbox.settings(), false);
+        rig.clock.advance(10000);
+        QCOMPARE(rig.checker.statusText(), NO_ANSWER);
+        QTest::qWait(800);
+        QCOMPARE(rig.checker.statusText(), NO_ANSWER);
+        rig.clock.advance(5000);
+        QCOMPARE(rig.scenes, QStringList { DASHBOARD });
+        QCOMPARE(rig.transition.runningSequences(), 0);
+    }
+
+    void theBackRequestLeadsToTheDashboardOnly_data()
+    {
+        QTest::addColumn<bool>("isFirst");
+        QTest::addColumn<bool>("broken");
+        QTest::addColumn<QString>("waitFor");
+        QTest::newRow("first-time wait") << true << false << PREPARING;
+        QTest::newRow("checking") << false << false << CHECKING;
+        QTest::newRow("live link's wait") << false << false << LIVE;
+        QTest::newRow("broken link's wait") << false << true << BROKEN;
+    }
+
+    void theBackRequestLeadsToTheDashboardOnly()
+    {
+        QFETCH(bool, isFirst);
+        QFETCH(bool, broken);
+        QFETCH(QString, waitFor);
+        if (broken)
+            m_sandbox.devGet("/dev/break?phone=777123456");
+        if (waitFor == CHECKING)
+            m_sandbox.fault({ { "target", "check-auth" }, { "no_answer", true } });
+        CheckerRig rig(m_sandbox.settings(), isFirst);
+        QTRY_COMPARE(rig.checker.statusText(), waitFor);
+        rig.clock.advance(500);
+        rig.transition.deliver_back_request();
+        rig.transition.deliver_back_request();
+        QCOMPARE(rig.transition.runningSequences(), 1);
+        rig.clock.advance(400 + 1000);
+        QCOMPARE(rig.scenes, QStringList { DASHBOARD });
+        rig.clock.advance(15000);
+        QCOMPARE(rig.scenes, QStringList { DASHBOARD });
+        QTest::qWait(200);
+        QCOMPARE(sent("add-instantiate"), 0);
+        QCOMPARE(sent("refresh-qr"), 0);
+        QCOMPARE(rig.checker.statusText(), waitFor);
+    }
+};
+
+QTEST_MAIN(StatusCheckerTest)
+#include "tst_statuschecker.moc"
