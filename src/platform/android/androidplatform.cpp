@@ -1,7 +1,9 @@
 #include "androidplatform.h"
 
+#include "androidgallerypublisher.h"
 #include "jsonread.h"
 #include "logging.h"
+#include "pickedpictureshaper.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -189,11 +192,14 @@ void AndroidPlatform::requestPushToken()
 
 void AndroidPlatform::publishToGallery(const QString &localPath, const QString &album, const QString &fileName)
 {
-    QJniObject::callStaticMethod<void>(BRIDGE,
-        "publishToGallery",
-        "(Landroid/app/Activity;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-        activity().object(),
-        QJniObject::fromString(localPath).object<jstring>(),
-        QJniObject::fromString(album).object<jstring>(),
-        QJniObject::fromString(fileName).object<jstring>());
+    const auto outcome = AndroidGalleryPublisher::publish(localPath, album, fileName);
+    QTimer::singleShot(0, this, [this, outcome] { deliverPublishResult(outcome.published, outcome.message); });
+}
+
+void AndroidPlatform::deliverGalleryPick(const QList<QByteArray> &pictures)
+{
+    QList<QByteArray> shaped;
+    for (const QByteArray &picture : pictures)
+        shaped.append(PickedPictureShaper::shaped(picture, m_pickerOptions));
+    emit galleryPickFinished(shaped);
 }

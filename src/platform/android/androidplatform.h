@@ -26,13 +26,14 @@ public:
     void quitApp() override;
     void configureFirebase(const nlohmann::ordered_json &config) override;
     bool hasGalleryPicker() const override { return true; }
+    void setGalleryPickerOptions(const GalleryPickerOptions &options) override { m_pickerOptions = options; }
     void openGalleryPicker() override;
     bool hasPushMessaging() const override { return true; }
     void requestPushToken() override;
     void publishToGallery(const QString &localPath, const QString &album, const QString &fileName) override;
 
     // Called from the Java glue on the app's thread.
-    void deliverGalleryPick(const QList<QByteArray> &pictures) { emit galleryPickFinished(pictures); }
+    void deliverGalleryPick(const QList<QByteArray> &pictures);
     void deliverPushToken(const QString &token) { emit pushTokenReceived(token); }
     void deliverPushFailure(const QString &reason) { emit pushTokenFailed(reason); }
     void deliverPublishResult(bool published, const QString &message)
@@ -42,4 +43,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    GalleryPickerOptions m_pickerOptions;
 };
