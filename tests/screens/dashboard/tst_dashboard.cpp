@@ -1,0 +1,511 @@
+#include "dashboardrig.h"
+
+#include "atomicfile.h"
+#include "screenregistry.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using Look = DashboardButtonModel::Look;
+
+// "id|label|look" for every button of a place, in order.
+QStringList describe(const DashboardButtonModel &model)
+{
+    QStringList buttons;
+    for (const auto &button : model.buttons())
+        buttons << button.id + u'|' + button.label + u'|' + QString::number(button.look);
+    return buttons;
+}
+
+QString entry(const char *id, const QString &label, Look look)
+{
+    return QString::fromLatin1(id) + u'|' + label + u'|' + QString::number(look);
+}
+
+const QString CONNECT = QStringLiteral("🔌 ربط الواتساب (ميزة إضافية)");
+const QString CHECK_CONNECTION = QStringLiteral("🔄 فحص حالة اتصال الواتساب");
+const QString SOCIAL = QStringLiteral("🌐 حسابات التواصل");
+const QString CONVERSATIONS = QStringLiteral("💬 لوحة تحكم Kavora ماركت");
+const QString UPDATE_DATA = QStringLiteral("🔄 حدّث بيانات متجرك");
+const QString ADD_DATA = QStringLiteral("✨ أضف بيانات متجرك");
+
+const QStringList FIXED_FOUR {
+    entry("add_product", QStringLiteral("➕ إضافة منتج"), Look::Tile),
+    entry("products", QStringLiteral("📦 قاعدة المنتجات"), Look::Tile),
+    entry("recharge", QStringLiteral("💰 اشحن رصيد المساعد الذكي "), Look::Tile),
+    entry("complaints", QStringLiteral("📋 سجل الطلبات والشكاوى"), Look::Tile),
+};
+
+const QString SWITCH_DEFAULT_FAILURE
+    = QStringLiteral("❌ فشل تحديث حالة المساعد، يرجى التحقق من باقة الاشتراك والاتصال.");
+
+} // namespace
+
+class DashboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aValidCacheShowsAtOnceAndAnInvalidOneLoadsOnce()
+    {
+        DashboardRig shown;
+        shown.loadStore(DashboardRig::storeAnswer(2, DashboardRig::completeProfile()));
+        shown.start();
+        QCOMPARE(shown.main->sent.size(), 1);
+        QCOMPARE(shown.screen->storeName(), QStringLiteral("متجر النور"));
+        QVERIFY(shown.screen->status()->text().isEmpty());
+        QCOMPARE(shown.notifications->current_user_id(), QStringLiteral("s-1"));
+
+        DashboardRig loading;
+        loading.start();
+        QCOMPARE(loading.sentRoutes(), QStringList { QStringLiteral("products-get") });
+        QCOMPARE(loading.screen->status()->text(), QStringLiteral("⏳ جاري مزامنة بيانات المتجر من Kavora-AI..."));
+        QCOMPARE(loading.screen->status()->color(), QColor(QStringLiteral("#0066FF")));
+        loading.answer(DashboardRig::storeAnswer(0, {}));
+        QCOMPARE(loading.screen->storeName(), QStringLiteral("متجر النور"));
+        QVERIFY(loading.screen->status()->text().isEmpty());
+    }
+
+    void aFailedLoadKeepsWhatWasShown()
+    {
+        DashboardRig rig;
+        rig.loadStore(DashboardRig::storeAnswer(1, DashboardRig::completeProfile()));
+        rig.start();
+        rig.api->fetch_all_data_to_cache(true);
+        rig.main->respond(2, 0, {});
+        QCOMPARE(rig.screen->status()->text(),
+            QStringLiteral("⚠️ فشل تحديث البيانات، تحقق من اتصال السيرفر"));
+        QCOMPARE(rig.screen->status()->color(), QColor(QStringLiteral("#EF4444")));
+        QCOMPARE(rig.screen->storeName(), QStringLiteral("متجر النور"));
+        QCOMPARE(rig.screen->accountStats()->valueAt(0), QStringLiteral("120"));
+        QVERIFY(!rig.screen->catalogueEmpty());
+    }
+
+    void buttonsFollowSectorCatalogueAndStoreData_data()
+    {
+        QTest::addColumn<QString>("sector");
+        QTest::addColumn<bool>("isFirst");
+        QTest::addColumn<int>("products");
+        QTest::addColumn<QJsonObject>("profile");
+        QTest::addColumn<QStringList>("grid");
+        QTest::addColumn<QStringList>("quickActions");
+
+        const QJsonObject managementOnly { { "management_phone", "777000000" } };
+        QTest::newRow("networks, first visit, management phone given")
+            << "networks" << true << 3 << managementOnly
+            << (FIXED_FOUR
+                   + QStringList { entry("connection", CONNECT, Look::Filled),
+                       entry("social_media", SOCIAL, Look::Outlined) })
+            << QStringList { entry("update_data", UPDATE_DATA, Look::Outlined) };
+        QTest::newRow("networks without a management phone")
+            << "networks" << false << 3 << QJsonObject { { "address", "صنعاء" } }
+            << (FIXED_FOUR
+                   + QStringList { entry("connection", CHECK_CONNECTION, Look::Outlined),
+                       entry("social_media", SOCIAL, Look::Outlined) })
+            << QStringList { entry("update_data", ADD_DATA, Look::Filled) };
+        QTest::newRow("phones, linked, profile complete")
+            << "phones" << false << 3 << DashboardRig::completeProfile()
+            << (FIXED_FOUR
+                   + QStringList { entry("connection", CHECK_CONNECTION, Look::Outlined),
+                       entry("conversations", CONVERSATIONS, Look::Tile) })
+            << QStringList { entry("update_data", UPDATE_DATA, Look::Outlined),
+                   entry("social_media", SOCIAL, Look::Outlined) };
+        QTest::newRow("cars with only a management phone")
+            << "cars" << true << 3 << managementOnly
+            << (FIXED_FOUR
+                   + QStringList { entry("connection", CONNECT, Look::Filled),
+                       entry("conversations", CONVERSATIONS, Look::Tile) })
+            << QStringList { entry("update_data", ADD_DATA, Look::Filled),
+                   entry("social_media", SOCIAL, Look::Outlined) };
+    }
+    void buttonsFollowSectorCatalogueAndStoreData()
+    {
+        QFETCH(QString, sector);
+        QFETCH(bool, isFirst);
+        QFETCH(int, products);
+        QFETCH(QJsonObject, profile);
+        QFETCH(QStringList, grid);
+        QFETCH(QStringList, quickActions);
+
+        DashboardRig rig(sector, isFirst);
+        rig.loadStore(DashboardRig::storeAnswer(products, profile));
+        rig.start();
+        QAbstractItemModelTester gridTester(rig.screen->gridButtons());
+        QAbstractItemModelTester quickTester(rig.screen->quickActions());
+        QCOMPARE(describe(*rig.screen->gridButtons()), grid);
+        QCOMPARE(describe(*rig.screen->quickActions()), quickActions);
+        QCOMPARE(rig.screen->isNetworks(), sector == u"networks");
+    }
+
+    void anEmptyCatalogueShowsTheFirstProductButton()
+    {
+        DashboardRig rig;
+        rig.loadStore(DashboardRig::storeAnswer(0, {}));
+        rig.start();
+        QVERIFY(rig.screen->catalogueEmpty());
+        rig.api->fetch_all_data_to_cache(true);
+        rig.answer(DashboardRig::storeAnswer(1, {}));
+        QVERIFY(!rig.screen->catalogueEmpty());
+    }
+
+    void theUpdateDataLabelKeepsTheStartsDecisionButTheConnectionFollowsEachLoad()
+    {
+        DashboardRig rig(QStringLiteral("phones"), true);
+        rig.loadStore(DashboardRig::storeAnswer(1, {}));
+        rig.start();
+        rig.api->save_local_session("777123456", "s-1", "phones", false, "967");
+        rig.api->check_auto_login();
+        rig.api->fetch_all_data_to_cache(true);
+        rig.answer(DashboardRig::storeAnswer(1, DashboardRig::completeProfile()));
+        QCOMPARE(describe(*rig.screen->quickActions()).first(), entry("update_data", ADD_DATA, Look::Filled));
+        QCOMPARE(describe(*rig.screen->gridButtons()).at(4), entry("connection", CHECK_CONNECTION, Look::Outlined));
+    }
+
+    void theAccountRowsShowADashUntilTheFirstLoad()
+    {
+        DashboardRig rig;
+        rig.start();
+        QAbstractItemModelTester tester(rig.screen->accountStats());
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(rig.screen->accountStats()->valueAt(row), QStringLiteral("—"));
+        rig.answer(DashboardRig::storeAnswer(1, {}));
+        QCOMPARE(rig.screen->accountStats()->valueAt(0), QStringLiteral("120"));
+        QCOMPARE(rig.screen->accountStats()->valueAt(1), QStringLiteral("900"));
+        QCOMPARE(rig.screen->accountStats()->valueAt(2), QStringLiteral("50 منتج"));
+        QCOMPARE(rig.screen->accountStats()->valueAt(3), QStringLiteral("غير محدد"));
+    }
+
+    void theSwitch_data()
+    {
+        QTest::addColumn<QString>("sector");
+        QTest::addColumn<QJsonObject>("profile");
+        QTest::addColumn<bool>("startsOn");
+        QTest::addColumn<QString>("answer"); // "", "accepted", "refused", "refused-empty", "refused-bare", "transport"
+        QTest::addColumn<bool>("endsOn");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("statusColor");
+
+        const QJsonObject none;
+        const QJsonObject managementOnly { { "management_phone", " 777000000 " } };
+        const QString carsWarning = QStringLiteral("⚠️ يرجى تحديث بيانات متجرك الاساسية أولاً لضمان أفضل أداء لموظفك "
+                                                   "الذكي!");
+        const QString networksWarning = QStringLiteral("⚠️ يرجى تحديث بيانات متجرك وإضافة (رقم الإدارة) لضمان عمل "
+                                                       "موظف الشبكات!");
+        const QString switchedOn = QStringLiteral("✔️ تم تفعيل المساعد الذكي بنجاح، وهو جاهز للرد على عملائك "
+                                                  "الآن!");
+        const QString switchedOff = QStringLiteral(
+            "🛑 تم إيقاف المساعد الذكي، وتجميد العمليات مؤقتاً.");
+
+        QTest::newRow("cars, data missing, on: warned, nothing sent")
+            << "cars" << none << false << "" << false << carsWarning << "#F59E0B";
+        QTest::newRow("cars, only a management phone, on: warned")
+            << "cars" << managementOnly << false << "" << false << carsWarning << "#F59E0B";
+        QTest::newRow("networks, no management phone, on: warned")
+            << "networks" << QJsonObject { { "address", "صنعاء" } } << false << "" << false << networksWarning
+            << "#F59E0B";
+        QTest::newRow("networks, management phone alone, on: accepted")
+            << "networks" << managementOnly << false << "accepted" << true << switchedOn << "#16A34A";
+        QTest::newRow("phones, data missing, off: always sent")
+            << "phones" << none << true << "accepted" << false << switchedOff << "#16A34A";
+        QTest::newRow("phones, complete, on: refused with a reason")
+            << "phones" << DashboardRig::completeProfile() << false << "refused" << false
+            << QStringLiteral("❌ الباقة منتهية") << "#EF4444";
+        QTest::newRow("phones, complete, on: refused with an empty reason")
+            << "phones" << DashboardRig::completeProfile() << false << "refused-empty" << false
+            << SWITCH_DEFAULT_FAILURE << "#EF4444";
+        QTest::newRow("phones, complete, on: refused without a reason")
+            << "phones" << DashboardRig::completeProfile() << false << "refused-bare" << false
+            << QStringLiteral("❌ فشل في تغيير حالة الموظف الذكي") << "#EF4444";
+        QTest::newRow("phones, complete, off: lost in transport")
+            << "phones" << DashboardRig::completeProfile() << true << "transport" << true << SWITCH_DEFAULT_FAILURE
+            << "#EF4444";
+    }
+    void theSwitch()
+    {
+        QFETCH(QString, sector);
+        QFETCH(QJsonObject, profile);
+        QFETCH(bool, startsOn);
+        QFETCH(QString, answer);
+        QFETCH(bool, endsOn);
+        QFETCH(QString, status);
+        QFETCH(QString, statusColor);
+
+        DashboardRig rig(sector);
+        rig.loadStore(DashboardRig::storeAnswer(1, profile, startsOn));
+        rig.start();
+        EmployeeSwitch &toggle = *rig.screen->employee();
+        QCOMPARE(toggle.is_active(), startsOn);
+        QSignalSpy flashes(rig.screen.get(), &DashboardController::updateDataFlashRequested);
+
+        toggle.flip();
+        if (answer.isEmpty()) {
+            QCOMPARE(rig.main->sent.size(), 1);
+            QCOMPARE(flashes.size(), 1);
+        } else {
+            QCOMPARE(rig.sentRoutes().constLast(), QStringLiteral("employee-toggle"));
+            QCOMPARE(rig.lastBody().value("employee_status").toBool(), !startsOn);
+            QCOMPARE(toggle.is_active(), !startsOn);
+            QVERIFY(!toggle.enabled());
+            QCOMPARE(rig.screen->status()->text(), QStringLiteral("⏳ جاري تحديث حالة المساعد الذكي على السيرفر..."));
+            toggle.flip();
+            QCOMPARE(rig.main->sent.size(), 2);
+            if (answer == u"transport") {
+                rig.main->respond(13, 0, {});
+            } else {
+                QJsonObject body { { "route", "employee-toggle" }, { "success", answer == u"accepted" } };
+                if (answer == u"refused")
+                    body["message"] = "الباقة منتهية";
+                if (answer == u"refused-empty")
+                    body["message"] = "";
+                rig.answer(body);
+            }
+            QCOMPARE(flashes.size(), 0);
+        }
+        QCOMPARE(toggle.is_active(), endsOn);
+        QVERIFY(toggle.enabled());
+        QCOMPARE(toggle.tint(), QColor(endsOn ? "#16A34A" : "#E6EEF8"));
+        QCOMPARE(toggle.hint(),
+            endsOn ? QStringLiteral("🟢 يعمل الآن ويرد على عملائك تلقائياً")
+                   : QStringLiteral("⚪ متوقف حالياً — لا يرد على العملاء"));
+        QCOMPARE(rig.screen->status()->text(), status);
+        QCOMPARE(rig.screen->status()->color(), QColor(statusColor));
+        QCOMPARE(rig.api->cache_employee_status(), answer == u"accepted" ? endsOn : startsOn);
+
+        const int shownMs = answer.isEmpty() ? EmployeeSwitch::WARNING_SHOWN_MS : EmployeeSwitch::ANSWER_SHOWN_MS;
+        rig.clock.advance(shownMs - 1);
+        QCOMPARE(rig.screen->status()->text(), status);
+        rig.clock.advance(1);
+        QVERIFY(rig.screen->status()->text().isEmpty());
+    }
+
+    void aNewerStatusOutlivesTheOlderTimer()
+    {
+        DashboardRig rig(QStringLiteral("cars"));
+        rig.loadStore(DashboardRig::storeAnswer(1, {}));
+        rig.start();
+        rig.screen->employee()->flip();
+        rig.clock.advance(2000);
+        rig.api->fetch_all_data_to_cache(true);
+        rig.main->respond(2, 0, {});
+        rig.clock.advance(1000);
+        QCOMPARE(rig.screen->status()->text(),
+            QStringLiteral("⚠️ فشل تحديث البيانات، تحقق من اتصال السيرفر"));
+    }
+
+    void destinations_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("holdMs"); // -1: at once, without the fade
+
+        QTest::newRow("add product") << "add_product" << ScreenRegistry::ADD_PRODUCT << 500;
+        QTest::newRow("products") << "products" << ScreenRegistry::PRODUCTS << 500;
+        QTest::newRow("recharge") << "recharge" << ScreenRegistry::RECHARGE << 500;
+        QTest::newRow("complaints") << "complaints" << ScreenRegistry::COMPLAINTS << 500;
+        QTest::newRow("conversations") << "conversations" << ScreenRegistry::CHAT_VIEWER << 500;
+        QTest::newRow("update data") << "update_data" << ScreenRegistry::PROFILE_EDITOR << 1000;
+        QTest::newRow("first product") << "first_product" << ScreenRegistry::ADD_PRODUCT << 500;
+        QTest::newRow("connection") << "connection" << ScreenRegistry::STATUS_CHECKER << -1;
+    }
+    void destinations()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        QFETCH(int, holdMs);
+
+        DashboardRig rig;
+        rig.loadStore(DashboardRig::storeAnswer(1, {}));
+        rig.start();
+        rig.screen->openDestination(button);
+        rig.screen->openDestination(button);
+        if (holdMs >= 0) {
+            QVERIFY(rig.scenes.isEmpty());
+            rig.clock.advance(SceneTransition::FADE_MS + holdMs - 1);
+            QVERIFY(rig.scenes.isEmpty());
+            rig.clock.advance(1);
+        }
+        QCOMPARE(rig.scenes, QStringList { screen });
+        QCOMPARE(rig.transition.runningSequences(), holdMs >= 0 ? 1 : 0);
+    }
+
+    void theBackRequestClosesTheDrawerThenTheAssistantThenQuits()
+    {
+        DashboardRig rig;
+        rig.loadStore(DashboardRig::storeAnswer(1, {}));
+        rig.start();
+        rig.screen->_open_profile_drawer();
+        rig.overlay.open = true;
+        rig.transition.deliver_back_request();
+        QVERIFY(!rig.screen->drawerOpen());
+        QVERIFY(rig.overlay.open);
+        rig.transition.deliver_back_request();
+        QVERIFY(!rig.overlay.open);
+        QCOMPARE(rig.platform.quitRequests, 0);
+        rig.screen->_show_fancy_logout_dialog();
+        rig.transition.deliver_back_request();
+        QCOMPARE(rig.platform.quitRequests, 1);
+    }
+
+    void theDialogsOpenTheServicesAddresses()
+    {
+        DashboardRig rig;
+        rig.start();
+        rig.screen->_open_profile_drawer();
+        rig.screen->_show_contact_us_dialog();
+        QVERIFY(!rig.screen->drawerOpen());
+        QCOMPARE(rig.screen->openDialog(), QStringLiteral("contact"));
+        rig.screen->contactAssistant();
+        rig.screen->contactSupport();
+        rig.screen->closeDialog();
+        rig.screen->_show_social_media_dialog();
+        rig.screen->open_facebook();
+        QCOMPARE(rig.screen->openDialog(), QStringLiteral("social"));
+
+        QStringList opened;
+        for (const QUrl &url : rig.platform.openedUrls)
+            opened << QString::fromLatin1(url.toEncoded());
+        QCOMPARE(opened,
+            (QStringList {
+                "https://wa.me/"
+                "967770000002?text=%D9%85%D8%B1%D8%AD%D8%A8%D8%A7%D9%8B%D8%8C%20%D8%A3%D8%B1%D9%8A%D8%AF%20%D8%A7"
+                "%D9%84%D8%AA%D8%AD%D8%AF%D8%AB%20%D9%85%D8%B9%20%D8%A7%D9%84%D9%85%D8%B3%D8%A7%D8%B9%D8%AF%20%D8%A7%D9"
+                "%84%D8%B0%D9%83%D9%8A",
+                "https://wa.me/967770000001?text=%D9%85%D8%B1%D8%AD%D8%A8%D8%A7%D9%8B%D8%8C%20%D8%A3%D8%AD%D8%AA%D8%A7"
+                "%D8%AC%20%D8%A5%D9%84%D9%89%20%D9%85%D8%B3%D8%A7%D8%B9%D8%AF%D8%A9%20%D8%AA%D9%82%D9%86%D9%8A%D8%A9%20"
+                "%D9%81%D9%8A%20%D8%AA%D8%B7%D8%A8%D9%8A%D9%82%20Kavora-AI",
+                "https://www.facebook.com/kavora.ai",
+            }));
+    }
+
+    void bothLogoutsWipeTheSessionAndLeadToTheLogin_data()
+    {
+        QTest::addColumn<QString>("way"); // "device", or the answer to "logout"
+        QTest::newRow("this device only") << "device";
+        QTest::newRow("stop, confirmed") << "confirmed";
+        QTest::newRow("stop, refused") << "refused";
+        QTest::newRow("stop, lost in transport") << "transport";
+    }
+    void bothLogoutsWipeTheSessionAndLeadToTheLogin()
+    {
+        QFETCH(QString, way);
+
+        DashboardRig rig;
+        rig.loadStore(DashboardRig::storeAnswer(1, DashboardRig::completeProfile()));
+        const DataFolder &folder = rig.api->dataFolder();
+        for (const char *name : { DataFolder::STORE_LOGO_FILE, DataFolder::TUTORIAL_FILE, DataFolder::BOT_QR_FILE })
+            QVERIFY(AtomicFile::write(folder.filePath(name), "x"));
+        rig.start();
+        rig.screen->_show_fancy_logout_dialog();
+
+        if (way == u"device") {
+            rig.screen->logoutFromDevice();
+            QCOMPARE(rig.main->sent.size(), 1);
+        } else {
+            rig.screen->logoutAndStopAssistant();
+            QVERIFY(rig.screen->logoutBusy());
+            QCOMPARE(rig.sentRoutes().constLast(), QStringLiteral("logout"));
+            rig.screen->closeDialog();
+            QCOMPARE(rig.screen->openDialog(), QStringLiteral("logout"));
+            rig.clock.advance(10000);
+            QVERIFY(rig.scenes.isEmpty());
+            if (way == u"transport")
+                rig.main->respond(6, 0, {});
+            else
+                rig.answer({ { "route", "logout" }, { "success", way == u"confirmed" } });
+        }
+        QVERIFY(!folder.exists(DataFolder::STORE_LOGO_FILE));
+        QVERIFY(!folder.exists(DataFolder::SESSION_FILE));
+        QVERIFY(!folder.exists(DataFolder::PROFILE_CACHE_FILE));
+        QVERIFY(folder.exists(DataFolder::TUTORIAL_FILE));
+        QVERIFY(folder.exists(DataFolder::BOT_QR_FILE));
+        rig.clock.advance(SceneTransition::FADE_MS + 2000 - 1);
+        QVERIFY(rig.scenes.isEmpty());
+        rig.clock.advance(1);
+        QCOMPARE(rig.scenes, QStringList { ScreenRegistry::LOGIN });
+    }
+
+    void theTutorial_data()
+    {
+        QTest::addColumn<bool>("flagFile");
+        QTest::addColumn<int>("products");
+        QTest::addColumn<QString>("sector");
+        QTest::addColumn<int>("steps"); // 0: not shown
+
+        QTest::newRow("networks, new") << false << 0 << "networks" << 4;
+        QTest::newRow("cars, new") << false << 0 << "cars" << 5;
+        QTest::newRow("dismissed before") << true << 0 << "phones" << 0;
+        QTest::newRow("a product, no flag") << false << 1 << "phones" << 0;
+        QTest::newRow("a product and the flag") << true << 1 << "networks" << 0;
+    }
+    void theTutorial()
+    {
+        QFETCH(bool, flagFile);
+        QFETCH(int, products);
+        QFETCH(QString, sector);
+        QFETCH(int, steps);
+
+        DashboardRig rig(sector);
+        const QString flag = rig.api->dataFolder().filePath(DataFolder::TUTORIAL_FILE);
+        if (flagFile)
+            QVERIFY(AtomicFile::write(flag, "viewed"));
+        rig.loadStore(DashboardRig::storeAnswer(products, {}));
+        rig.start();
+        QCOMPARE(rig.screen->tutorialShown(), steps > 0);
+        if (steps == 0)
+            return;
+        TutorialContent &tutorial = *rig.screen->tutorial();
+        QAbstractItemModelTester tester(&tutorial);
+        QCOMPARE(tutorial.stepCount(), steps);
+        QCOMPARE(tutorial.titleLead(),
+            sector == u"networks" ? QStringLiteral("👋 مرحباً بك في") : QStringLiteral("🎉 مبروك، متجرك جاهز على"));
+        QVERIFY(tutorial.stepAt(steps - 1).contains(QStringLiteral("#10B981")));
+
+        rig.screen->dismissTutorial();
+        QVERIFY(!rig.screen->tutorialShown());
+        QCOMPARE(AtomicFile::read(flag).value_or(QByteArray()), QByteArray("viewed"));
+        rig.api->fetch_all_data_to_cache(true);
+        rig.answer(DashboardRig::storeAnswer(0, {}));
+        QVERIFY(!rig.screen->tutorialShown());
+    }
+
+    void aTallPageShrinksButNeverBelowSixtyPercent_data()
+    {
+        QTest::addColumn<qreal>("natural");
+        QTest::addColumn<qreal>("height");
+        QTest::addColumn<qreal>("scale");
+
+        QTest::newRow("fits") << 700.0 << 860.0 << 1.0;
+        QTest::newRow("a little tall") << 1000.0 << 810.0 << 0.8;
+        QTest::newRow("far too tall") << 3000.0 << 860.0 << 0.6;
+        QTest::newRow("no height yet") << 1000.0 << 0.0 << 1.0;
+    }
+    void aTallPageShrinksButNeverBelowSixtyPercent()
+    {
+        QFETCH(qreal, natural);
+        QFETCH(qreal, height);
+        QFETCH(qreal, scale);
+
+        DashboardRig rig;
+        rig.start();
+        rig.screen->setViewSize({ 412, height });
+        rig.screen->setNaturalHeight(natural);
+        QCOMPARE(rig.screen->pageScale(), scale);
+    }
+
+    void aHalfSetUpScreenStaysInert()
+    {
+        DashboardController screen;
+        screen.start();
+        screen.employee()->flip();
+        screen.openDestination(QStringLiteral("add_product"));
+        screen.logoutAndStopAssistant();
+        screen.contactSupport();
+        screen.dismissTutorial();
+        QVERIFY(!screen.logoutBusy());
+    }
+};
+
+QTEST_GUILESS_MAIN(DashboardTest)
+#include "tst_dashboard.moc"
