@@ -163,13 +163,20 @@ private slots:
         screenshot("linking_expired.png");
     }
 
-    void refreshBringsANewQr()
+    void refreshBringsANewQrScaledToAShortWindow()
     {
+        m_window->resize(360, 600);
         click("refreshButton");
         QCOMPARE(text("statusText"), QStringLiteral("⏳ جاري تحديث كود QR..."));
         QVERIFY(!shown("refreshButton"));
         QTRY_VERIFY(shown("qrCard"));
         QCOMPARE(text("statusText"), QStringLiteral("✅ الكود جاهز للمسح!\n(ينتهي بعد: 40 ثانية)"));
+        QTest::qWait(50);
+        m_clock.advance(LinkingController::LAYOUT_SETTLE_MS);
+        QVERIFY(m_controller->pageScale() < 1.0);
+        QQuickItem *last = item("pairingButton");
+        QVERIFY(last->mapToScene(QPointF(0, last->height())).y() <= 600);
+        screenshot("linking_short_window.png");
     }
 
     void cleanupTestCase()
