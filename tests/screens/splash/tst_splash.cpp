@@ -1,45 +1,27 @@
-#include "apimanager.h"
-#include "fakeplatform.h"
-#include "manualclock.h"
-#include "pauseflag.h"
+#include "pageharness.h"
 #include "sandboxprocess.h"
-#include "scenetransition.h"
+#include "servicerig.h"
 #include "sessionfile.h"
 #include "splashcontroller.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 // The splash screen with its services, against a sandbox (or an address where nothing listens).
-struct SplashRig {
-    QTemporaryDir dir;
-    ManualClock clock;
-    PauseFlag pause;
-    FakePlatform platform;
-    QNetworkAccessManager network;
-    SceneTransition transition { &clock };
-    std::unique_ptr<ApiManager> api;
+struct SplashRig : ServiceRig {
     SplashController splash;
-    QStringList scenes;
 
     explicit SplashRig(const DeploymentSettings &settings)
+        : ServiceRig(settings)
     {
-        api = std::make_unique<ApiManager>(settings, DataFolder(dir.path()), &platform, &network);
-        QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
-        splash.setApi(api.get());
-        splash.setTransition(&transition);
-        splash.setPlatform(&platform);
-        splash.setClock(&clock);
-        splash.setPause(&pause);
+        wire(splash);
     }
     void signIn(const char *phone, const char *session, const char *sector)
     {
-        SessionFile::save(DataFolder(dir.path()), { phone, session, sector, "967", false });
+        SessionFile::save(folder(), { phone, session, sector, "967", false });
     }
 };
 
@@ -155,6 +137,25 @@ private slots:
         for (const QJsonValue &request : m_sandbox.requests())
             probes += request.toObject().value("endpoint").toString() == u"probe";
         QCOMPARE(probes, 1);
+    }
+
+    void thePageShowsThePanelAndItsButtonRetries()
+    {
+        ServiceRig rig(nothingListening());
+        PageHarness harness(rig, QStringLiteral("qrc:/qt/qml/Kavora/Screens/splash/SplashScreen.qml"));
+        auto *controller = harness.find<SplashController>(QStringLiteral("splashController"));
+        QVERIFY(controller);
+        QTRY_VERIFY(controller->panelShown());
+        QTRY_COMPARE(harness.find(QStringLiteral("noConnectionPanel"))->opacity(), 1.0);
+        QCOMPARE(harness.find(QStringLiteral("statusLabel"))->property("text").toString(), OFFLINE);
+        QCOMPARE(harness.controlsWithoutAccessibleName(), QStringList());
+        harness.screenshot(QStringLiteral("splash-offline"));
+        QVERIFY(harness.click(QStringLiteral("retryButton")));
+        QVERIFY(controller->is_retrying());
+        QCOMPARE(harness.find(QStringLiteral("statusLabel"))->property("text").toString(),
+            QStringLiteral("🔄 جاري إعادة الفحص..."));
+        rig.clock.advance(400);
+        QTRY_VERIFY(!controller->is_retrying());
     }
 
     void aHalfSetUpSplashDoesNothing()

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "servicerig.h"
+#include "servicesingletons.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Kavora_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Kavora_ScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Kavora_AssistantPlugin)
+
+// One page of the app drawn offscreen in a phone-sized, right-to-left window, its services
+// those of a ServiceRig. Tests find items by objectName, press them, and keep screenshots.
+class PageHarness {
+public:
+    PageHarness(ServiceRig &rig, const QString &page, QSize size = { 412, 860 })
+    {
+        ApiManagerSingleton::s_instance = rig.api.get();
+        SceneTransitionSingleton::s_instance = &rig.transition;
+        PlatformSingleton::s_instance = &rig.platform;
+        ClockSingleton::s_instance = &rig.clock;
+        PauseFlagSingleton::s_instance = &rig.pause;
+        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&m_engine);
+        component.setData(
+            QByteArrayLiteral(
+                "import QtQuick\nimport QtQuick.Window\nWindow {\n"
+                "    property alias page: loader.item\n"
+                "    LayoutMirroring.enabled: true\n"
+                "    LayoutMirroring.childrenInherit: true\n"
+                "    Loader { id: loader; objectName: \"harnessLoader\"; anchors.fill: parent; focus: true }\n}\n"),
+            QUrl(QStringLiteral("qrc:/harness.qml")));
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        if (!m_window) {
+            qWarning() << component.errors();
+            return;
+        }
+        m_window->resize(size);
+        m_window->findChild<QQuickItem *>(QStringLiteral("harnessLoader"))->setProperty("source", QUrl(page));
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            qWarning() << "the page window was never exposed";
+    }
+
+    ~PageHarness()
+    {
+        m_window.reset();
+        ApiManagerSingleton::s_instance = nullptr;
+        SceneTransitionSingleton::s_instance = nullptr;
+        PlatformSingleton::s_instance = nullptr;
+        ClockSingleton::s_instance = nullptr;
+        PauseFlagSingleton::s_instance = nullptr;
+    }
+
+    QQuickWindow *window() const { return m_window.get(); }
+    QQuickItem *page() const { return m_window ? m_window->property("page").value<QQuickItem *>() : nullptr; }
+
+    template <typename T = QQuickItem> T *find(const QString &objectName) const
+    {
+        return m_window ? m_window->findChild<T *>(objectName) : nullptr;
+    }
+
+    // Presses an item as a finger would, at its centre.
+    bool click(const QString &objectName) const
+    {
+        QQuickItem *item = find(objectName);
+        if (!item || !item->isVisible())
+            return false;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+
+    // Buttons, fields and lists a screen reader could not name: each carries its text or
+    // its placeholder as its accessible name.
+    QStringList controlsWithoutAccessibleName() const
+    {
+        QStringList unnamed;
+        if (!m_window)
+            return unnamed;
+        QAccessible::setActive(true);
+        for (QQuickItem *item : m_window->contentItem()->findChildren<QQuickItem *>()) {
+            const QMetaObject *type = item->metaObject();
+            const bool interactive = type->inherits(&QQuickItem::staticMetaObject)
+                && (inherits(type, "QQuickAbstractButton") || inherits(type, "QQuickTextInput")
+                    || inherits(type, "QQuickTextEdit") || inherits(type, "QQuickComboBox"));
+            if (!interactive || !item->isVisible())
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+            if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << (item->objectName().isEmpty() ? QString::fromLatin1(type->className()) : item->objectName());
+        }
+        return unnamed;
+    }
+
+    // Writes what the window shows into the build's test output folder for a person to look at.
+    void screenshot(const QString &name) const
+    {
+        const QString folder = qEnvironmentVariable("KAVORA_TEST_OUTPUT", QDir::tempPath());
+        QDir().mkpath(folder);
+        m_window->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+
+private:
+    static bool inherits(const QMetaObject *type, const char *className)
+    {
+        for (; type; type = type->superClass()) {
+            if (qstrcmp(type->className(), className) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+};

@@ -1,0 +1,24 @@
+#include "servicerig.h"
+
+#include "sessionfile.h"
+
+ServiceRig::ServiceRig(const DeploymentSettings &settings)
+    : api(std::make_unique<ApiManager>(settings, DataFolder(dir.path()), &platform, &network))
+{
+    QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
+}
+
+void ServiceRig::signIn(const QString &phone, const QString &sessionId, const QString &sector, bool isFirst)
+{
+    SessionFile::save(folder(), { phone, sessionId, sector, QStringLiteral("967"), isFirst });
+    api->check_auto_login();
+}
+
+void ServiceRig::wire(ScreenController &screen)
+{
+    screen.setApi(api.get());
+    screen.setTransition(&transition);
+    screen.setPlatform(&platform);
+    screen.setClock(&clock);
+    screen.setPause(&pause);
+}
