@@ -94,6 +94,9 @@ void StoreLogoController::start()
     connect(m_api, &ApiManager::global_data_updated, this, &StoreLogoController::_on_global_data_updated);
     _init_image_plugin();
     _load_local_logo_if_exists();
+    // A cache loaded before the dashboard opened counts as the first successful load.
+    if (m_api->is_cache_valid())
+        _on_global_data_updated(true);
 }
 
 QString StoreLogoController::upload_button_text() const

@@ -275,6 +275,13 @@ private slots:
             downloaded = file.readAll();
             QCOMPARE(downloaded, served(first.api.store_logo_url()));
             QVERIFY(first.status.isEmpty());
+
+            // A dashboard opened on a cache that is already loaded fetches the missing logo too.
+            QVERIFY(QFile::remove(first.file()));
+            StoreLogoController reopened;
+            reopened.attach(&first.api, &first.platform, &first.clock, &first.pause);
+            QTRY_VERIFY_WITH_TIMEOUT(reopened.has_logo(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first.file()), 10000);
         }
         // The next start shows the kept file; a download would overwrite it.
         const QByteArray kept = encoded("JPG", Qt::darkYellow);
