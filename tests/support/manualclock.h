@@ -25,4 +25,5 @@ private:
     qint64 m_elapsedMs = 0;
     QDateTime m_now;
     QSet<Timer *> m_armed;
+    QSet<Timer *> m_known;
 };

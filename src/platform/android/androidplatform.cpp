@@ -48,6 +48,11 @@ void onGalleryPicked(JNIEnv *env, jclass, jobjectArray pictures)
     onAppThread([picked] { g_platform->deliverGalleryPick(picked); });
 }
 
+void onGalleryUnreadable(JNIEnv *, jclass)
+{
+    onAppThread([] { emit g_platform->galleryPickUnreadable(); });
+}
+
 void onPushToken(JNIEnv *, jclass, jstring token)
 {
     const QString text = QJniObject(token).toString();
@@ -60,20 +65,13 @@ void onPushFailure(JNIEnv *, jclass, jstring reason)
     onAppThread([text] { g_platform->deliverPushFailure(text); });
 }
 
-void onPublished(JNIEnv *, jclass, jboolean published, jstring message)
-{
-    const QString text = QJniObject(message).toString();
-    const bool ok = published;
-    onAppThread([ok, text] { g_platform->deliverPublishResult(ok, text); });
-}
-
 void registerNatives()
 {
     const JNINativeMethod methods[] = {
         { "onGalleryPicked", "([[B)V", reinterpret_cast<void *>(onGalleryPicked) },
+        { "onGalleryUnreadable", "()V", reinterpret_cast<void *>(onGalleryUnreadable) },
         { "onPushToken", "(Ljava/lang/String;)V", reinterpret_cast<void *>(onPushToken) },
         { "onPushFailure", "(Ljava/lang/String;)V", reinterpret_cast<void *>(onPushFailure) },
-        { "onPublished", "(ZLjava/lang/String;)V", reinterpret_cast<void *>(onPublished) },
     };
     QJniEnvironment env;
     if (!env.registerNativeMethods(BRIDGE, methods, sizeof(methods) / sizeof(methods[0])))

@@ -24,9 +24,9 @@ public final class KavoraBridge {
     private KavoraBridge() {}
 
     static native void onGalleryPicked(byte[][] pictures);
+    static native void onGalleryUnreadable();
     static native void onPushToken(String token);
     static native void onPushFailure(String reason);
-    static native void onPublished(boolean published, String message);
 
     public static int[] safeAreaInsets(Activity activity) {
         if (Build.VERSION.SDK_INT < Build.VERSION_CODES.M)
@@ -93,8 +93,11 @@ public final class KavoraBridge {
         ArrayList<byte[]> pictures = new ArrayList<>();
         if (resultCode == Activity.RESULT_OK && data != null && data.getData() != null) {
             byte[] bytes = readAll(activity, data.getData());
-            if (bytes != null)
-                pictures.add(bytes);
+            if (bytes == null) {
+                onGalleryUnreadable();
+                return;
+            }
+            pictures.add(bytes);
         }
         onGalleryPicked(pictures.toArray(new byte[0][]));
     }
