@@ -1,0 +1,107 @@
+#include "atomicfile.h"
+#include "e2eapp.h"
+#include "sessionfile.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+const QString DASHBOARD = QStringLiteral("scenes/merchant_dashboard_screen");
+const QString STATUS_CHECKER = QStringLiteral("scenes/status_checker");
+const QString LINKING = QStringLiteral("scenes/qrcode");
+
+// Items a Repeater made have no object parent, so the visual tree is searched.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool shown(const E2eApp &e2e, const char *name)
+{
+    QQuickItem *item = findItem(e2e.window->contentItem(), QString::fromLatin1(name));
+    return item && item->isVisible();
+}
+
+} // namespace
+
+// The merchant's way from the dashboard's connection button through the status checker and the
+// linking screen, against the sandbox's simulated WhatsApp link, in real time.
+class LinkingJourneyTest : public QObject {
+    Q_OBJECT
+
+    SandboxProcess m_sandbox;
+
+    void startSignedIn(E2eApp &e2e, bool isFirst)
+    {
+        const DataFolder folder(e2e.dataDir.path());
+        SessionFile::save(folder, { "777123456", "demo-session-0001", "phones", "967", isFirst });
+        AtomicFile::write(folder.filePath(DataFolder::TUTORIAL_FILE), "viewed");
+        e2e.start(m_sandbox.settings());
+        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), DASHBOARD, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!e2e.app->transition().layerVisible(), 5000);
+    }
+
+    void pressConnectionButton(E2eApp &e2e)
+    {
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = findItem(e2e.window->contentItem(), "button_connection")) && button->isVisible());
+        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(e2e.window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_sandbox.start(1000)); }
+    void init() { m_sandbox.devPost("/dev/reset"); }
+
+    void aFirstLinkShowsTheQrThenALaterVisitFindsItLive()
+    {
+        m_sandbox.devGet("/dev/break?phone=777123456");
+        E2eApp e2e;
+        startSignedIn(e2e, true);
+        pressConnectionButton(e2e);
+        QCOMPARE(e2e.scene(), STATUS_CHECKER);
+        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), LINKING, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(e2e, "qrCard") && shown(e2e, "pairingButton"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!e2e.app->transition().layerVisible(), 5000);
+        e2e.screenshot("journey-first-link-qr");
+
+        // The sandbox counts the QR as scanned a second after it went out; the check at 15 s sees it.
+        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), DASHBOARD, 25000);
+        QVERIFY(!e2e.app->api().is_first());
+        QTRY_VERIFY_WITH_TIMEOUT(!e2e.app->transition().layerVisible(), 5000);
+
+        QSignalSpy scenes(&e2e.app->transition(), &SceneTransition::sceneReplaced);
+        pressConnectionButton(e2e);
+        QTRY_COMPARE_WITH_TIMEOUT(scenes.count(), 2, 5000);
+        QCOMPARE(scenes.at(0).at(0).toString(), STATUS_CHECKER);
+        QCOMPARE(scenes.at(1).at(0).toString(), DASHBOARD);
+        QVERIFY2(!e2e.app->transition().layerVisible(), "a live link returns without the fade");
+    }
+
+    void aBrokenLinkGetsAFreshQr()
+    {
+        m_sandbox.devGet("/dev/break?phone=777123456");
+        E2eApp e2e;
+        startSignedIn(e2e, false);
+        pressConnectionButton(e2e);
+        QQuickItem *status = nullptr;
+        QTRY_VERIFY((status = findItem(e2e.window->contentItem(), "statusLabel"))
+            && status->property("text").toString()
+                == QStringLiteral("⚠️ الاتصال مفصول! جاري طلب كود QR جديد..."));
+        e2e.screenshot("journey-status-checker-broken");
+        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), LINKING, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(e2e, "qrCard"), 5000);
+        QCOMPARE(m_sandbox.requestsFor("refresh-qr").size(), 1);
+        m_sandbox.devGet("/dev/link?phone=777123456");
+        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), DASHBOARD, 25000);
+    }
+};
+
+QTEST_MAIN(LinkingJourneyTest)
+#include "tst_linkingjourney.moc"
