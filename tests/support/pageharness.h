@@ -62,9 +62,14 @@ public:
     QQuickWindow *window() const { return m_window.get(); }
     QQuickItem *page() const { return m_window ? m_window->property("page").value<QQuickItem *>() : nullptr; }
 
+    // Items a Repeater made have no object parent, so the visual tree is searched as well.
     template <typename T = QQuickItem> T *find(const QString &objectName) const
     {
-        return m_window ? m_window->findChild<T *>(objectName) : nullptr;
+        if (!m_window)
+            return nullptr;
+        if (T *child = m_window->findChild<T *>(objectName))
+            return child;
+        return qobject_cast<T *>(findInVisualTree(m_window->contentItem(), objectName));
     }
 
     // Presses an item as a finger would, at its centre.
@@ -109,6 +114,16 @@ public:
     }
 
 private:
+    static QQuickItem *findInVisualTree(QQuickItem *root, const QString &objectName)
+    {
+        if (root->objectName() == objectName)
+            return root;
+        for (QQuickItem *child : root->childItems()) {
+            if (QQuickItem *found = findInVisualTree(child, objectName))
+                return found;
+        }
+        return nullptr;
+    }
     static bool inherits(const QMetaObject *type, const char *className)
     {
         for (; type; type = type->superClass()) {
