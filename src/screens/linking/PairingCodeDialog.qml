@@ -28,6 +28,8 @@ Item {
         MouseArea {
             objectName: "pairingDialogOutside"
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: "إغلاق النافذة"
             acceptedButtons: Qt.LeftButton
             onPressed: dialog.controller.closePairingDialog()
         }

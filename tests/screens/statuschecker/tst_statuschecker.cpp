@@ -1,13 +1,7 @@
-#include "apimanager.h"
-#include "fakeplatform.h"
-#include "manualclock.h"
-#include "pauseflag.h"
 #include "sandboxprocess.h"
-#include "scenetransition.h"
+#include "servicerig.h"
 #include "statuscheckercontroller.h"
 
-#include <QNetworkAccessManager>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -22,28 +16,14 @@ const QString DASHBOARD = QStringLiteral("scenes/merchant_dashboard_screen");
 const QString LINKING = QStringLiteral("scenes/qrcode");
 
 // The status checker against the sandbox, signed in as the demo merchant; screen time is moved by hand.
-struct CheckerRig {
-    QTemporaryDir dir;
-    ManualClock clock;
-    PauseFlag pause;
-    FakePlatform platform;
-    QNetworkAccessManager network;
-    SceneTransition transition { &clock };
-    std::unique_ptr<ApiManager> api;
+struct CheckerRig : ServiceRig {
     StatusCheckerController checker;
-    QStringList scenes;
 
     CheckerRig(const DeploymentSettings &settings, bool isFirst)
+        : ServiceRig(settings)
     {
-        api = std::make_unique<ApiManager>(settings, DataFolder(dir.path()), &platform, &network);
-        api->save_local_session("777123456", "demo-session-0001", "phones", isFirst, "967");
-        api->check_auto_login();
-        QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
-        checker.setApi(api.get());
-        checker.setTransition(&transition);
-        checker.setPlatform(&platform);
-        checker.setClock(&clock);
-        checker.setPause(&pause);
+        signIn("777123456", "demo-session-0001", "phones", isFirst);
+        wire(checker);
         checker.start();
     }
 };
