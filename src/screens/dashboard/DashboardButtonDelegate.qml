@@ -19,6 +19,10 @@ Button {
     text: label
     height: m.BUTTON_HEIGHT
     hoverEnabled: true
+    topPadding: m.px(2)
+    bottomPadding: m.px(2)
+    leftPadding: m.px(8)
+    rightPadding: m.px(8)
     font.family: Theme.bodyFont
     font.pixelSize: m.FONT_BUTTON
     Accessible.name: text
@@ -34,7 +38,7 @@ Button {
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        lineHeight: 0.95
+        lineHeight: 0.9
     }
 
     background: Rectangle {
