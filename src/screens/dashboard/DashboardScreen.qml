@@ -155,7 +155,7 @@ Rectangle {
                 radius: screen.m.CORNER_RADIUS
                 fontSize: screen.m.FONT_BUTTON
                 fillColor: "#06B6D4"
-                text: "➕ أضف منتجك الأول الآن"
+                text: controller.firstProductLabel
                 onClicked: controller.openDestination("first_product")
             }
 

@@ -3,6 +3,7 @@
 #include "apimanager.h"
 #include "atomicfile.h"
 #include "clicktochat.h"
+#include "dashboardlabels.h"
 #include "notificationmanager.h"
 #include "platform.h"
 #include "screenregistry.h"
@@ -133,7 +134,7 @@ void DashboardController::_build_navigation_buttons()
     if (m_isNetworks)
         buttons.push_back({ SOCIAL_MEDIA, SOCIAL_MEDIA_LABEL, Look::Outlined });
     else
-        buttons.push_back({ CONVERSATIONS, QStringLiteral("💬 لوحة تحكم Kavora ماركت"), Look::Tile });
+        buttons.push_back({ CONVERSATIONS, DashboardLabels::CONVERSATIONS, Look::Tile });
     m_grid.setButtons(std::move(buttons));
 }
 
@@ -142,8 +143,8 @@ void DashboardController::_build_main_quick_actions()
     // The label is decided once per visit: a reload meanwhile leaves it as the merchant first saw it.
     const bool complete = StoreDataRule::isComplete(api()->user_sector(), api()->load_merchant_profile_cache());
     std::vector<DashboardButtonModel::Button> buttons {
-        complete ? DashboardButtonModel::Button { UPDATE_DATA, QStringLiteral("🔄 حدّث بيانات متجرك"), Look::Outlined }
-                 : DashboardButtonModel::Button { UPDATE_DATA, QStringLiteral("✨ أضف بيانات متجرك"), Look::Filled },
+        complete ? DashboardButtonModel::Button { UPDATE_DATA, DashboardLabels::UPDATE_STORE_DATA, Look::Outlined }
+                 : DashboardButtonModel::Button { UPDATE_DATA, DashboardLabels::ADD_STORE_DATA, Look::Filled },
     };
     if (!m_isNetworks)
         buttons.push_back({ SOCIAL_MEDIA, SOCIAL_MEDIA_LABEL, Look::Outlined });
@@ -152,14 +153,15 @@ void DashboardController::_build_main_quick_actions()
 
 QString DashboardController::connectionLabel() const
 {
-    return api() && api()->is_first() ? QStringLiteral("🔌 ربط الواتساب (ميزة إضافية)")
-                                      : QStringLiteral("🔄 فحص حالة اتصال الواتساب");
+    return api() && api()->is_first() ? DashboardLabels::CONNECT_WHATSAPP : DashboardLabels::CHECK_CONNECTION;
 }
 
 void DashboardController::_refresh_connection_button()
 {
     m_grid.update(CONNECTION, connectionLabel(), api()->is_first() ? Look::Filled : Look::Outlined);
 }
+
+QString DashboardController::firstProductLabel() const { return DashboardLabels::FIRST_PRODUCT; }
 
 qreal DashboardController::drawerWidth() const
 {

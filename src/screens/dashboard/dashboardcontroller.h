@@ -25,6 +25,7 @@ class DashboardController : public ScreenController {
     Q_PROPERTY(QString storeName READ storeName NOTIFY storeChanged)
     Q_PROPERTY(bool isNetworks READ isNetworks NOTIFY storeChanged)
     Q_PROPERTY(bool catalogueEmpty READ catalogueEmpty NOTIFY storeChanged)
+    Q_PROPERTY(QString firstProductLabel READ firstProductLabel CONSTANT)
     Q_PROPERTY(bool drawerOpen READ drawerOpen NOTIFY drawerOpenChanged)
     Q_PROPERTY(QString openDialog READ openDialog NOTIFY openDialogChanged)
     Q_PROPERTY(bool logoutBusy READ logoutBusy NOTIFY logoutBusyChanged)
@@ -53,6 +54,7 @@ public:
     QString storeName() const { return m_storeName; }
     bool isNetworks() const { return m_isNetworks; }
     bool catalogueEmpty() const { return m_catalogueEmpty; }
+    QString firstProductLabel() const;
     bool drawerOpen() const { return m_drawerOpen; }
     QString openDialog() const { return m_openDialog; }
     bool logoutBusy() const { return m_logoutBusy; }

@@ -12,6 +12,15 @@ const QColor WARNING_COLOR(QStringLiteral("#F59E0B"));
 const QColor SUCCESS_COLOR(QStringLiteral("#16A34A"));
 const QColor FAILURE_COLOR(QStringLiteral("#EF4444"));
 
+// clang-format off
+const QString IN_PROGRESS = QStringLiteral("⏳ جاري تحديث حالة المساعد الذكي على السيرفر...");
+const QString SWITCHED_ON = QStringLiteral("✔️ تم تفعيل المساعد الذكي بنجاح، وهو جاهز للرد على عملائك الآن!");
+const QString SWITCHED_OFF = QStringLiteral("🛑 تم إيقاف المساعد الذكي، وتجميد العمليات مؤقتاً.");
+const QString DEFAULT_FAILURE = QStringLiteral("فشل تحديث حالة المساعد، يرجى التحقق من باقة الاشتراك والاتصال.");
+const QString ON_HINT = QStringLiteral("🟢 يعمل الآن ويرد على عملائك تلقائياً");
+const QString OFF_HINT = QStringLiteral("⚪ متوقف حالياً — لا يرد على العملاء");
+// clang-format on
+
 } // namespace
 
 EmployeeSwitch::EmployeeSwitch(StatusLine *status, QObject *parent)
@@ -51,7 +60,7 @@ void EmployeeSwitch::_on_employee_toggle_requested(bool is_active)
         emit storeDataMissing();
         return;
     }
-    m_status->show(QStringLiteral("⏳ جاري تحديث حالة المساعد الذكي على السيرفر..."), QColor(PROGRESS_COLOR));
+    m_status->show(IN_PROGRESS, QColor(PROGRESS_COLOR));
     m_enabled = false;
     m_waiting = true;
     emit changed();
@@ -65,17 +74,9 @@ void EmployeeSwitch::_on_employee_toggle_confirmed(bool success, const QString &
     m_waiting = false;
     if (success) {
         m_api->setCachedEmployeeStatus(m_active);
-        m_status->showFor(m_active
-                ? QStringLiteral("✔️ تم تفعيل المساعد الذكي بنجاح، وهو جاهز للرد على عملائك "
-                                 "الآن!")
-                : QStringLiteral(
-                    "🛑 تم إيقاف المساعد الذكي، وتجميد العمليات مؤقتاً."),
-            SUCCESS_COLOR,
-            ANSWER_SHOWN_MS);
+        m_status->showFor(m_active ? SWITCHED_ON : SWITCHED_OFF, SUCCESS_COLOR, ANSWER_SHOWN_MS);
     } else {
-        const QString reason = server_message.isEmpty()
-            ? QStringLiteral("فشل تحديث حالة المساعد، يرجى التحقق من باقة الاشتراك والاتصال.")
-            : server_message;
+        const QString reason = server_message.isEmpty() ? DEFAULT_FAILURE : server_message;
         m_status->showFor(QStringLiteral("❌ ") + reason, FAILURE_COLOR, ANSWER_SHOWN_MS);
         m_active = !m_active;
     }
@@ -93,8 +94,4 @@ void EmployeeSwitch::setActive(bool is_active)
 
 void EmployeeSwitch::_update_toggle_color(bool is_active) { m_tint = is_active ? ON_TINT : OFF_TINT; }
 
-void EmployeeSwitch::_update_employee_status_hint(bool is_active)
-{
-    m_hint = is_active ? QStringLiteral("🟢 يعمل الآن ويرد على عملائك تلقائياً")
-                       : QStringLiteral("⚪ متوقف حالياً — لا يرد على العملاء");
-}
+void EmployeeSwitch::_update_employee_status_hint(bool is_active) { m_hint = is_active ? ON_HINT : OFF_HINT; }

@@ -17,11 +17,11 @@ bool isComplete(const QString &sector, const nlohmann::ordered_json &profile)
 
 QString warningFor(const QString &sector)
 {
+    // clang-format off
     if (isNetworks(sector))
-        return QStringLiteral("⚠️ يرجى تحديث بيانات متجرك وإضافة (رقم الإدارة) لضمان عمل موظف "
-                              "الشبكات!");
-    return QStringLiteral("⚠️ يرجى تحديث بيانات متجرك الاساسية أولاً لضمان أفضل أداء لموظفك "
-                          "الذكي!");
+        return QStringLiteral("⚠️ يرجى تحديث بيانات متجرك وإضافة (رقم الإدارة) لضمان عمل موظف الشبكات!");
+    return QStringLiteral("⚠️ يرجى تحديث بيانات متجرك الاساسية أولاً لضمان أفضل أداء لموظفك الذكي!");
+    // clang-format on
 }
 
 } // namespace StoreDataRule

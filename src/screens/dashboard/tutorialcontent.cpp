@@ -1,5 +1,6 @@
 #include "tutorialcontent.h"
 
+#include "dashboardlabels.h"
 #include "storedatarule.h"
 
 namespace {
@@ -10,8 +11,8 @@ QString quoted(const QString &label) { return QStringLiteral("«") + label + QSt
 
 void TutorialContent::setVersion(const QString &sector, const QString &connectionLabel)
 {
-    const QString firstProduct = quoted(QStringLiteral("➕ أضف منتجك الأول الآن"));
-    const QString storeData = quoted(QStringLiteral("✨ أضف بيانات متجرك"));
+    const QString firstProduct = quoted(DashboardLabels::FIRST_PRODUCT);
+    const QString storeData = quoted(DashboardLabels::ADD_STORE_DATA);
     const QString connection = quoted(connectionLabel);
     beginResetModel();
     if (StoreDataRule::isNetworks(sector)) {
@@ -53,7 +54,7 @@ void TutorialContent::setVersion(const QString &sector, const QString &connectio
                     + QStringLiteral("، ومنها يجيب البوت عن أسئلة عملائك.") },
             { QStringLiteral("💬"),
                 QStringLiteral("تحكّم كامل:"),
-                QStringLiteral("من زر ") + quoted(QStringLiteral("💬 لوحة تحكم Kavora ماركت"))
+                QStringLiteral("من زر ") + quoted(DashboardLabels::CONVERSATIONS)
                     + QStringLiteral(" <b>تشغّل البوت أو توقفه</b>، وتكتب <b>رسالة الترحيب</b>، وتتابع محادثاته.") },
             { QStringLiteral("📲"),
                 QStringLiteral("ميزة إضافية اختيارية:"),

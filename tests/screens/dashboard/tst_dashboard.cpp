@@ -189,14 +189,12 @@ private slots:
 
         const QJsonObject none;
         const QJsonObject managementOnly { { "management_phone", " 777000000 " } };
-        const QString carsWarning = QStringLiteral("⚠️ يرجى تحديث بيانات متجرك الاساسية أولاً لضمان أفضل أداء لموظفك "
-                                                   "الذكي!");
-        const QString networksWarning = QStringLiteral("⚠️ يرجى تحديث بيانات متجرك وإضافة (رقم الإدارة) لضمان عمل "
-                                                       "موظف الشبكات!");
-        const QString switchedOn = QStringLiteral("✔️ تم تفعيل المساعد الذكي بنجاح، وهو جاهز للرد على عملائك "
-                                                  "الآن!");
-        const QString switchedOff = QStringLiteral(
-            "🛑 تم إيقاف المساعد الذكي، وتجميد العمليات مؤقتاً.");
+        // clang-format off
+        const QString carsWarning = QStringLiteral("⚠️ يرجى تحديث بيانات متجرك الاساسية أولاً لضمان أفضل أداء لموظفك الذكي!");
+        const QString networksWarning = QStringLiteral("⚠️ يرجى تحديث بيانات متجرك وإضافة (رقم الإدارة) لضمان عمل موظف الشبكات!");
+        const QString switchedOn = QStringLiteral("✔️ تم تفعيل المساعد الذكي بنجاح، وهو جاهز للرد على عملائك الآن!");
+        const QString switchedOff = QStringLiteral("🛑 تم إيقاف المساعد الذكي، وتجميد العمليات مؤقتاً.");
+        // clang-format on
 
         QTest::newRow("cars, data missing, on: warned, nothing sent")
             << "cars" << none << false << "" << false << carsWarning << "#F59E0B";
