@@ -91,7 +91,9 @@ public:
         if (!m_window)
             return unnamed;
         QAccessible::setActive(true);
-        for (QQuickItem *item : m_window->contentItem()->findChildren<QQuickItem *>()) {
+        QList<QQuickItem *> items;
+        collectVisualTree(m_window->contentItem(), items);
+        for (QQuickItem *item : std::as_const(items)) {
             const QMetaObject *type = item->metaObject();
             const bool interactive = type->inherits(&QQuickItem::staticMetaObject)
                 && (inherits(type, "QQuickAbstractButton") || inherits(type, "QQuickTextInput")
@@ -123,6 +125,13 @@ private:
                 return found;
         }
         return nullptr;
+    }
+    static void collectVisualTree(QQuickItem *root, QList<QQuickItem *> &items)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            items.append(child);
+            collectVisualTree(child, items);
+        }
     }
     static bool inherits(const QMetaObject *type, const char *className)
     {
