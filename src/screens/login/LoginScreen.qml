@@ -42,7 +42,8 @@ Rectangle {
         horizontalAlignment: TextInput.AlignLeft
         verticalAlignment: TextInput.AlignVCenter
         color: Theme.text
-        placeholderTextColor: Theme.mutedText
+        // The style's own hint ignores the alignment; this one follows it.
+        placeholderTextColor: "transparent"
         selectionColor: Theme.primary
         font.family: Theme.bodyFont
         font.pixelSize: screen.m.FONT_BODY
@@ -66,10 +67,28 @@ Rectangle {
         }
 
         onActiveFocusChanged: if (activeFocus) controller.fieldFocused(field.mapToItem(form, 0, 0).y)
+
+        Text {
+            x: field.leftPadding
+            width: field.width - field.leftPadding - field.rightPadding
+            height: field.height
+            visible: field.length === 0 && !field.preeditText
+            text: field.placeholderText
+            color: Theme.mutedText
+            font: field.font
+            horizontalAlignment: field.horizontalAlignment
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
     }
 
     component ChoiceBox: ComboBox {
         id: box
+
+        property int textMargin: screen.m.FIELD_CONTENT_MARGIN
+        // Entries without a letter ("🇾🇪 +967") would otherwise take the page's direction.
+        property bool leftToRight: false
+        readonly property int indicatorRoom: box.indicator.width + box.textMargin
 
         width: parent ? parent.width : 0
         height: screen.m.FIELD_HEIGHT
@@ -78,10 +97,17 @@ Rectangle {
         font.pixelSize: screen.m.FONT_BODY
         Accessible.name: box.displayText
 
+        indicator: Text {
+            x: box.mirrored ? box.textMargin : box.width - width - box.textMargin
+            y: (box.height - height) / 2
+            text: "▾"
+            color: Theme.mutedText
+            font.pixelSize: screen.m.FONT_BODY
+        }
         contentItem: Text {
-            leftPadding: screen.m.FIELD_CONTENT_MARGIN
-            rightPadding: box.indicator.width + screen.m.FIELD_CONTENT_MARGIN
-            text: box.displayText
+            leftPadding: box.mirrored ? box.indicatorRoom : box.textMargin
+            rightPadding: box.mirrored ? box.textMargin : box.indicatorRoom
+            text: (box.leftToRight ? "\u200E" : "") + box.displayText
             font: box.font
             color: box.currentIndex > 0 ? Theme.text : Theme.mutedText
             horizontalAlignment: Text.AlignLeft
@@ -107,7 +133,7 @@ Rectangle {
             Accessible.name: entry.label
 
             contentItem: Text {
-                text: entry.label
+                text: (box.leftToRight ? "\u200E" : "") + entry.label
                 font.family: Theme.bodyFont
                 font.pixelSize: screen.m.FONT_BODY
                 color: entry.index === 0 ? Theme.mutedText : Theme.text
@@ -209,7 +235,7 @@ Rectangle {
 
         anchors.fill: parent
         contentWidth: width
-        contentHeight: form.height + 2 * screen.margin
+        contentHeight: form.y + form.height + screen.margin
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -225,7 +251,7 @@ Rectangle {
             id: form
 
             x: (flick.width - width) / 2
-            y: screen.margin
+            y: Math.max(screen.margin, (flick.height - height) / 2)
             width: Math.min(flick.width - 2 * screen.margin, screen.m.px(460))
             spacing: screen.m.FIELD_SEPARATION
 
@@ -296,6 +322,8 @@ Rectangle {
                 ChoiceBox {
                     objectName: "countryBox"
                     width: screen.m.COUNTRY_DROPDOWN_WIDTH
+                    textMargin: screen.m.px(10)
+                    leftToRight: true
                     model: controller.countries
                     currentIndex: controller.countryIndex
                     onActivated: (index) => controller.countryIndex = index
@@ -317,14 +345,16 @@ Rectangle {
                 placeholderText: "كلمة المرور"
                 echoMode: controller.passwordRevealed ? TextInput.Normal : TextInput.Password
                 inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhPreferLatin
-                rightPadding: screen.m.EYE_ICON_SIZE + screen.m.px(12) + screen.m.px(8)
+                leftPadding: screen.m.EYE_ICON_SIZE + screen.m.px(12) + screen.m.px(8)
                 text: controller.password
                 onTextEdited: controller.editPassword(text, cursorPosition)
 
+                // At the field's left edge in any direction.
                 AbstractButton {
                     objectName: "passwordToggle"
-                    anchors.right: parent.right
-                    anchors.rightMargin: screen.m.px(12)
+                    LayoutMirroring.enabled: false
+                    anchors.left: parent.left
+                    anchors.leftMargin: screen.m.px(12)
                     anchors.verticalCenter: parent.verticalCenter
                     width: screen.m.EYE_ICON_SIZE
                     height: screen.m.EYE_ICON_SIZE
@@ -384,7 +414,7 @@ Rectangle {
                     font.pixelSize: screen.m.FONT_SECONDARY
                     Accessible.name: termsBox.text
                     indicator: Rectangle {
-                        x: termsBox.leftPadding
+                        x: termsBox.mirrored ? termsBox.width - width - termsBox.rightPadding : termsBox.leftPadding
                         anchors.verticalCenter: parent.verticalCenter
                         width: screen.m.CHECKBOX_ICON
                         height: screen.m.CHECKBOX_ICON
@@ -402,7 +432,8 @@ Rectangle {
                         }
                     }
                     contentItem: Text {
-                        leftPadding: termsBox.indicator.width + termsBox.spacing
+                        leftPadding: termsBox.mirrored ? 0 : termsBox.indicator.width + termsBox.spacing
+                        rightPadding: termsBox.mirrored ? termsBox.indicator.width + termsBox.spacing : 0
                         text: termsBox.text
                         font: termsBox.font
                         color: Theme.text
@@ -441,7 +472,7 @@ Rectangle {
 
                 SpinnerCard {
                     anchors.centerIn: parent
-                    controller: controller
+                    controller: screen.controller
                     visible: controller.submitLoading
                 }
             }
@@ -467,21 +498,24 @@ Rectangle {
 
     TermsDialog {
         anchors.fill: parent
-        controller: controller
+        controller: screen.controller
     }
 
-    Loader {
-        objectName: "phoneConfirmLoader"
-        anchors.fill: parent
-        active: controller.confirmDialogPresent
-        sourceComponent: PhoneConfirmDialog {
-            controller: controller
+    // Made anew each time it opens and gone once closed.
+    Repeater {
+        objectName: "phoneConfirmRepeater"
+        model: controller.confirmDialogPresent ? 1 : 0
+
+        delegate: PhoneConfirmDialog {
+            width: screen.width
+            height: screen.height
+            controller: screen.controller
         }
     }
 
     OtpDialog {
         anchors.fill: parent
-        controller: controller
+        controller: screen.controller
     }
 
     Connections {
