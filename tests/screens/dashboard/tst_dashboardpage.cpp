@@ -32,34 +32,6 @@ struct MerchantRig : ServiceRig {
     }
 };
 
-// Items a Repeater made are not QObject children of the window, so they are found by walking
-// the visual tree.
-QQuickItem *findItem(QQuickItem *root, const QString &objectName)
-{
-    if (!root || root->objectName() == objectName)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
-QQuickItem *item(const PageHarness &page, const char *objectName)
-{
-    return findItem(page.window()->contentItem(), QString::fromLatin1(objectName));
-}
-
-bool press(const PageHarness &page, const char *objectName)
-{
-    QQuickItem *target = item(page, objectName);
-    if (!target || !target->isVisible())
-        return false;
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(page.window(), Qt::LeftButton, {}, centre.toPoint());
-    return true;
-}
-
 } // namespace
 
 // The dashboard drawn offscreen against the sandbox, for a networks store and a phones store.
@@ -84,8 +56,8 @@ private slots:
         QVERIFY(page.page());
 
         QTRY_VERIFY(page.find("tutorialDialog")->isVisible());
-        QVERIFY(item(page, "tutorialStep3"));
-        QVERIFY(!item(page, "tutorialStep4"));
+        QVERIFY(page.find("tutorialStep3"));
+        QVERIFY(!page.find("tutorialStep4"));
         QTest::qWait(SETTLE_MS);
         page.screenshot(QStringLiteral("dashboard_networks_tutorial"));
         QVERIFY(page.controlsWithoutAccessibleName().isEmpty());
@@ -138,7 +110,7 @@ private slots:
 
         QVERIFY(page.click("menuButton"));
         QTest::qWait(SETTLE_MS);
-        QCOMPARE(item(page, "accountValue2")->property("text").toString(),
+        QCOMPARE(page.find("accountValue2")->property("text").toString(),
             QString::number(rig.api->cache_max_products_allowed()) + QStringLiteral(" منتج"));
         page.screenshot(QStringLiteral("dashboard_phones_drawer"));
 
@@ -153,7 +125,7 @@ private slots:
         QVERIFY(page.click("contactBackButton"));
         QTRY_VERIFY(!page.find("contactDialog")->isVisible());
 
-        QVERIFY(press(page, "button_social_media"));
+        QVERIFY(page.click("button_social_media"));
         QTRY_VERIFY(page.find("socialMediaDialog")->isVisible());
         QTest::qWait(SETTLE_MS);
         page.screenshot(QStringLiteral("dashboard_social_dialog"));
