@@ -5,6 +5,7 @@
 #include "pauseflag.h"
 #include "sandboxprocess.h"
 #include "scenetransition.h"
+#include "spinnerring.h"
 
 #include <QAbstractItemModelTester>
 #include <QNetworkAccessManager>
@@ -464,6 +465,40 @@ private slots:
         QVERIFY(!address.toEncoded().contains(' '));
         QCOMPARE(QUrlQuery(address).queryItemValue("text", QUrl::FullyDecoded),
             QStringLiteral("مرحباً، أحتاج مساعدة في استعادة كلمة المرور لحسابي في Kavora-AI"));
+    }
+
+    void theKeyboardBringsTheFocusedFieldIntoView()
+    {
+        LoginRig rig(m_sandbox.settings());
+        QSignalSpy scrolls(&rig.login, &LoginController::scrollRequested);
+        rig.login.fieldFocused(300);
+        rig.clock.advance(LoginController::SCROLL_DELAY_MS - 1);
+        QCOMPARE(scrolls.count(), 0);
+        rig.clock.advance(1);
+        QCOMPARE(scrolls.takeFirst().at(0).toReal(), 260.0);
+
+        rig.platform.setKeyboardHeight(280);
+        rig.clock.advance(LoginController::KEYBOARD_CHECK_MS + LoginController::SCROLL_DELAY_MS);
+        QCOMPARE(scrolls.count(), 1);
+        // The same height again is no reason to scroll.
+        rig.clock.advance(1000);
+        QCOMPARE(scrolls.count(), 1);
+
+        rig.login.fieldFocused(12);
+        rig.clock.advance(LoginController::SCROLL_DELAY_MS);
+        QCOMPARE(scrolls.last().at(0).toReal(), 0.0);
+    }
+
+    void theSpinnerRingFadesTwiceAroundTheCircle()
+    {
+        const QImage ring = SpinnerRing::image();
+        QCOMPARE(ring.size(), QSize(64, 64));
+        QCOMPARE(qAlpha(ring.pixel(32, 32)), 0);
+        // Full at the right and the left of the ring, faint at its top and bottom.
+        QVERIFY(qAlpha(ring.pixel(57, 32)) > 240);
+        QVERIFY(qAlpha(ring.pixel(6, 31)) > 240);
+        QVERIFY(qAbs(qAlpha(ring.pixel(32, 57)) - 26) <= 4);
+        QVERIFY(qAbs(qAlpha(ring.pixel(31, 6)) - 26) <= 4);
     }
 
     void switchingModesKeepsTheForm()

@@ -165,6 +165,10 @@ private slots:
         QTest::qWait(50);
         screenshot("login_register_mode.png");
 
+        click("sectorBox");
+        QTest::qWait(300);
+        screenshot("login_sector_list.png");
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
         choose("sectorBox", 1);
         QCOMPARE(m_controller->sectorIndex(), 1);
         type("phoneField", m_phone);
