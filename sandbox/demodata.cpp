@@ -159,6 +159,7 @@ void DemoData::reset(SandboxStore &store)
     store.recreateSchema();
     seedPhoneShop(store);
     seedNetwork(store);
+    seedCarShowroom(store);
     store.commit();
 }
 
@@ -310,4 +311,59 @@ void DemoData::seedNetwork(SandboxStore &store)
         { "country_code", "967" },
     };
     store.addMerchant(network);
+}
+
+void DemoData::seedCarShowroom(SandboxStore &store)
+{
+    const QString phone = "777000222";
+    NewMerchant showroom;
+    showroom.phone = phone;
+    showroom.countryCode = "967";
+    showroom.ownerName = "خالد سعيد";
+    showroom.businessName = "معرض الأمانة للسيارات";
+    showroom.sector = "cars";
+    showroom.password = "demo1234";
+    showroom.questionIndex = 1;
+    showroom.securityAnswer = "عدن";
+    showroom.sessionId = "demo-session-0003";
+    showroom.isFirst = true;
+    showroom.linked = false;
+    showroom.employeeStatus = false;
+    showroom.remainingChats = 150;
+    showroom.totalChatsAllTime = 150;
+    showroom.maxProductsAllowed = 10;
+    showroom.packageExpiry = "2027-02-28";
+    showroom.profile = {
+        { "business_name", "معرض الأمانة للسيارات" },
+        { "business_phone", "02-234567" },
+        { "whatsapp_linked", "967777000222" },
+        { "management_phone", "967777000220" },
+        { "address", "عدن - المنصورة، الخط الرئيسي" },
+        { "working_hours", "من 8 ص الى 8 م" },
+        { "financial_info", "{}" },
+        { "has_delivery", false },
+        { "delivery_coverage", "" },
+        { "additional_info", "" },
+        { "warranty_info", "فحص شامل قبل البيع" },
+        { "country_code", "967" },
+    };
+    const qint64 id = store.addMerchant(showroom);
+    const auto car = [](const char *model, const char *price, const char *year, const char *mileage, const char *text) {
+        return ordered_json { { "brand_model", model },
+            { "currency", "$" },
+            { "description", text },
+            { "mileage", mileage },
+            { "price", price },
+            { "year", year } };
+    };
+    store.addProduct(id,
+        "fields",
+        car("تويوتا كامري 2021", "18500", "2021", "64000km", "فحص وكالة، بدون حوادث، صيانة دورية."),
+        std::nullopt,
+        storeDemoFile(store, "products_images", phone, DemoImage::png(QColor("#b91c1c"), QColor("#fca5a5"))));
+    store.addProduct(id,
+        "flat",
+        car("هيونداي توسان 2019", "15200", "2019", "91000km", "محرك ممتاز، تكييف بارد، إطارات جديدة."),
+        std::nullopt,
+        {});
 }

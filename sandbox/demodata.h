@@ -2,8 +2,9 @@
 
 class SandboxStore;
 
-// The accounts a fresh sandbox starts with: a phone shop with a full catalogue and customer log, and an internet
-// network with nothing in it yet, so both kinds of dashboard can be tried.
+// The accounts a fresh sandbox starts with: a phone shop with a full catalogue and customer log, an internet
+// network with nothing in it yet, and a car showroom with a catalogue that has not linked its WhatsApp, so every
+// kind of dashboard and the first link can be tried.
 class DemoData {
 public:
     // Empties every table and seeds the demo accounts, all in one transaction.
@@ -12,4 +13,6 @@ public:
 private:
     static void seedPhoneShop(SandboxStore &store);
     static void seedNetwork(SandboxStore &store);
+    // Has products but has not linked its WhatsApp yet, so the first link can be tried.
+    static void seedCarShowroom(SandboxStore &store);
 };
