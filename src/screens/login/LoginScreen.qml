@@ -126,6 +126,7 @@ Rectangle {
             required property string label
             required property int index
 
+            objectName: box.objectName + "Entry" + entry.index
             width: box.width
             height: screen.m.FIELD_HEIGHT
             highlighted: box.highlightedIndex === entry.index
@@ -262,7 +263,8 @@ Rectangle {
                 bottomPadding: screen.m.px(6)
                 text: "Kavora-AI | موظفك الذكي"
                 color: Theme.primary
-                font.family: Theme.headingFont
+                font.family: Theme.bodyFont
+                font.bold: true
                 font.pixelSize: screen.m.FONT_HERO
                 horizontalAlignment: Text.AlignHCenter
             }

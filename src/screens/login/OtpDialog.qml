@@ -84,7 +84,8 @@ Item {
                 width: parent.width
                 text: "رمز التحقق"
                 color: Theme.text
-                font.family: Theme.headingFont
+                font.family: Theme.bodyFont
+                font.bold: true
                 font.pixelSize: modal.m.FONT_TITLE
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -196,6 +197,7 @@ Item {
 
                 // A tap on the boxes brings the keyboard back without moving the caret.
                 MouseArea {
+                    objectName: "otpCodeArea"
                     anchors.fill: parent
                     onClicked: codeField.forceActiveFocus()
                 }

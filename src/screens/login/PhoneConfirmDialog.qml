@@ -59,7 +59,8 @@ Item {
                 width: parent.width
                 text: "تأكيد رقم الواتساب"
                 color: Theme.text
-                font.family: Theme.headingFont
+                font.family: Theme.bodyFont
+                font.bold: true
                 font.pixelSize: dialog.m.FONT_TITLE
                 horizontalAlignment: Text.AlignHCenter
             }

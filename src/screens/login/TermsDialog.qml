@@ -41,7 +41,8 @@ Rectangle {
             anchors.margins: popup.m.px(18)
             text: "📋 شروط وسياسة استخدام Kavora-AI"
             color: Theme.primary
-            font.family: Theme.headingFont
+            font.family: Theme.bodyFont
+            font.bold: true
             font.pixelSize: popup.m.FONT_TITLE
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -72,7 +73,8 @@ Rectangle {
                     width: parent.width
                     text: "📜 سياسة الاستخدام والخصوصية\nباستخدامك لنظام Kavora-AI وتفعيل موظفك الذكي فإنك توافق على البنود التالية:"
                     color: Theme.text
-                    font.family: Theme.headingFont
+                    font.family: Theme.bodyFont
+                    font.bold: true
                     font.pixelSize: popup.m.FONT_BODY
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.WordWrap
@@ -152,7 +154,8 @@ Rectangle {
                             width: parent.width
                             text: clause.emoji + " " + clause.title
                             color: Theme.text
-                            font.family: Theme.headingFont
+                            font.family: Theme.bodyFont
+                            font.bold: true
                             font.pixelSize: popup.m.FONT_BODY
                             horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.WordWrap

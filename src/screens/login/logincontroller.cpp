@@ -1,13 +1,13 @@
 #include "logincontroller.h"
 
 #include "apimanager.h"
+#include "clicktochat.h"
 #include "clock.h"
 #include "platform.h"
 #include "screenregistry.h"
 #include "spinnerring.h"
 
 #include <QLoggingCategory>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -333,10 +333,9 @@ void LoginController::contactSupport()
     setStatus(SUPPORT_REDIRECT, StatusKind::Progress);
     if (!api() || !platform())
         return;
-    QUrl address(api()->settings().CLICK_TO_CHAT_BASE + api()->settings().SUPPORT_WHATSAPP_NUMBER);
-    address.setQuery(QStringLiteral("text=") + QString::fromLatin1(QUrl::toPercentEncoding(SUPPORT_MESSAGE)),
-        QUrl::StrictMode);
-    platform()->openUrl(address);
+    const DeploymentSettings &settings = api()->settings();
+    platform()->openUrl(
+        ClickToChat::address(settings.CLICK_TO_CHAT_BASE, settings.SUPPORT_WHATSAPP_NUMBER, SUPPORT_MESSAGE));
 }
 
 void LoginController::fieldFocused(qreal y)
