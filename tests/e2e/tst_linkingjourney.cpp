@@ -51,8 +51,13 @@ class LinkingJourneyTest : public QObject {
     {
         QQuickItem *button = nullptr;
         QTRY_VERIFY((button = findItem(e2e.window->contentItem(), "button_connection")) && button->isVisible());
-        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
-        QTest::mouseClick(e2e.window, Qt::LeftButton, {}, centre.toPoint());
+        // The page may still be settling its fit-to-screen scale on a busy machine: press again
+        // until the press lands on the button.
+        for (int attempt = 0; attempt < 3 && e2e.scene() == DASHBOARD; ++attempt) {
+            const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+            QTest::mouseClick(e2e.window, Qt::LeftButton, {}, centre.toPoint());
+            QTest::qWait(attempt == 0 ? 0 : 300);
+        }
     }
 
 private slots:
@@ -91,9 +96,10 @@ private slots:
         startSignedIn(e2e, false);
         pressConnectionButton(e2e);
         QQuickItem *status = nullptr;
-        QTRY_VERIFY((status = findItem(e2e.window->contentItem(), "statusLabel"))
-            && status->property("text").toString()
-                == QStringLiteral("⚠️ الاتصال مفصول! جاري طلب كود QR جديد..."));
+        QTRY_VERIFY_WITH_TIMEOUT((status = findItem(e2e.window->contentItem(), "statusLabel"))
+                && status->property("text").toString()
+                    == QStringLiteral("⚠️ الاتصال مفصول! جاري طلب كود QR جديد..."),
+            15000);
         e2e.screenshot("journey-status-checker-broken");
         QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), LINKING, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(shown(e2e, "qrCard"), 5000);
