@@ -27,6 +27,7 @@ public:
         PlatformSingleton::s_instance = &rig.platform;
         ClockSingleton::s_instance = &rig.clock;
         PauseFlagSingleton::s_instance = &rig.pause;
+        NotificationManagerSingleton::s_instance = &rig.notifications;
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&m_engine);
         component.setData(
@@ -57,6 +58,7 @@ public:
         PlatformSingleton::s_instance = nullptr;
         ClockSingleton::s_instance = nullptr;
         PauseFlagSingleton::s_instance = nullptr;
+        NotificationManagerSingleton::s_instance = nullptr;
     }
 
     QQuickWindow *window() const { return m_window.get(); }

@@ -2,8 +2,9 @@
 
 #include "sessionfile.h"
 
-ServiceRig::ServiceRig(const DeploymentSettings &settings)
-    : api(std::make_unique<ApiManager>(settings, DataFolder(dir.path()), &platform, &network))
+ServiceRig::ServiceRig(const DeploymentSettings &settings, const QString &folder)
+    : path(folder.isEmpty() ? dir.path() : folder)
+    , api(std::make_unique<ApiManager>(settings, DataFolder(path), &platform, &network))
 {
     QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
 }

@@ -3,6 +3,7 @@
 #include "apimanager.h"
 #include "fakeplatform.h"
 #include "manualclock.h"
+#include "notificationmanager.h"
 #include "pauseflag.h"
 #include "scenetransition.h"
 #include "screencontroller.h"
@@ -12,21 +13,24 @@
 #include <memory>
 
 // The services a screen is handed, pointed at a backend of the test's choice, with a data
-// folder of its own. Time moves only when the test says.
+// folder of its own or, for a restart of the app, one that an earlier rig left. Time moves
+// only when the test says.
 struct ServiceRig {
     QTemporaryDir dir;
+    QString path;
     ManualClock clock;
     PauseFlag pause;
     FakePlatform platform;
     QNetworkAccessManager network;
     SceneTransition transition { &clock };
     std::unique_ptr<ApiManager> api;
+    NotificationManager notifications { api.get(), &platform, &network };
     // Every screen the transition replaced the current one with, in order.
     QStringList scenes;
 
-    explicit ServiceRig(const DeploymentSettings &settings);
+    explicit ServiceRig(const DeploymentSettings &settings, const QString &folder = {});
 
-    DataFolder folder() const { return DataFolder(dir.path()); }
+    DataFolder folder() const { return DataFolder(path); }
     // Stores a session as a sign-in would, and restores it into the client.
     void signIn(const QString &phone, const QString &sessionId, const QString &sector, bool isFirst = false);
     void wire(ScreenController &screen);
