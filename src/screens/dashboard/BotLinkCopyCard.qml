@@ -10,24 +10,21 @@ Rectangle {
     id: card
 
     required property BotLinkController controller
-    required property real uiScale
-    property real buttonHeight: 46 * uiScale
-    readonly property int padding: Math.max(6, Math.floor(12 * uiScale))
-    readonly property int secondaryFont: Math.max(10, Math.floor(14 * uiScale))
+    required property var metrics
 
     objectName: "botLinkCopyCard"
     visible: controller.offered
-    implicitHeight: visible ? content.implicitHeight + 2 * padding : 0
-    radius: Math.max(8, Math.floor(14 * uiScale))
+    implicitHeight: visible ? content.implicitHeight + 2 * metrics.CARD_PADDING : 0
+    radius: metrics.CARD_RADIUS
     color: "#B3FFFFFF"
-    border.width: Math.max(1, Math.floor(1.5 * uiScale))
+    border.width: metrics.CARD_BORDER
     border.color: "#06B6D4"
 
     Column {
         id: content
         anchors.fill: parent
-        anchors.margins: card.padding
-        spacing: Math.max(4, Math.floor(8 * card.uiScale))
+        anchors.margins: card.metrics.CARD_PADDING
+        spacing: card.metrics.CARD_SPACING
 
         Text {
             width: parent.width
@@ -35,7 +32,7 @@ Rectangle {
             color: Theme.text
             font.family: Theme.bodyFont
             font.bold: true
-            font.pixelSize: Math.max(11, Math.floor(16 * card.uiScale))
+            font.pixelSize: card.metrics.FONT_CARD_TITLE
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
@@ -45,7 +42,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: Theme.primary
             font.family: Theme.bodyFont
-            font.pixelSize: card.secondaryFont
+            font.pixelSize: card.metrics.FONT_LINK
             wrapMode: Text.WrapAnywhere
             horizontalAlignment: Text.AlignHCenter
             LayoutMirroring.enabled: false
@@ -55,16 +52,16 @@ Rectangle {
             text: "انسخه وشاركه مع عملائك لبدء المحادثة"
             color: Theme.mutedText
             font.family: Theme.bodyFont
-            font.pixelSize: Math.max(9, Math.floor(0.85 * card.secondaryFont))
+            font.pixelSize: Math.max(9, Math.floor(0.85 * card.metrics.FONT_LINK))
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
         }
         PrimaryButton {
             objectName: "botLinkCopyButton"
             width: parent.width
-            height: 0.85 * card.buttonHeight
-            radius: Math.max(6, Math.floor(10 * card.uiScale))
-            fontSize: card.secondaryFont
+            height: 0.85 * card.metrics.BUTTON_HEIGHT
+            radius: card.metrics.LINK_RADIUS
+            fontSize: card.metrics.FONT_LINK
             text: card.controller.copy_button_text
             fillColor: card.controller.link_copied ? Theme.success : Theme.primary
             ToolTip.visible: hovered
@@ -75,9 +72,9 @@ Rectangle {
         PrimaryButton {
             objectName: "botLinkQrButton"
             width: parent.width
-            height: 0.85 * card.buttonHeight
-            radius: Math.max(6, Math.floor(10 * card.uiScale))
-            fontSize: card.secondaryFont
+            height: 0.85 * card.metrics.BUTTON_HEIGHT
+            radius: card.metrics.LINK_RADIUS
+            fontSize: card.metrics.FONT_LINK
             outlined: true
             text: "▣ عرض QR Code"
             ToolTip.visible: hovered

@@ -9,18 +9,18 @@ Item {
     id: entry
 
     required property BotLinkController controller
-    required property real uiScale
-    property real buttonHeight: 46 * uiScale
+    required property var metrics
 
     objectName: "HeaderBotLinkContainer"
     visible: controller.offered
     implicitWidth: button.implicitWidth
-    implicitHeight: visible ? Math.max(0.62 * buttonHeight, button.implicitHeight) : 0
+    implicitHeight: visible ? Math.max(0.62 * metrics.BUTTON_HEIGHT, button.implicitHeight) : 0
 
     Button {
         id: button
         objectName: "BtnStoreBotLink"
-        anchors.right: parent.right
+        // The start edge: under the store name's first word, right to left.
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         height: parent.implicitHeight
         flat: true
@@ -30,10 +30,10 @@ Item {
         ToolTip.visible: hovered
         ToolTip.text: entry.controller.bot_link
         ToolTip.delay: 500
-        leftPadding: Math.max(8, Math.floor(12 * entry.uiScale))
+        leftPadding: entry.metrics.CARD_PADDING
         rightPadding: leftPadding
         font.family: Theme.bodyFont
-        font.pixelSize: Math.max(10, Math.floor(14 * entry.uiScale))
+        font.pixelSize: entry.metrics.FONT_LINK
         contentItem: Text {
             text: button.text
             font: button.font
@@ -42,7 +42,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
-            radius: Math.max(6, Math.floor(10 * entry.uiScale))
+            radius: entry.metrics.LINK_RADIUS
             color: button.hovered || button.down ? "#D8E9FF" : "#E8F1FF"
         }
         onClicked: entry.controller.open_bot_link()

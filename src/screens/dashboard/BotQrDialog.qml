@@ -10,10 +10,10 @@ Rectangle {
     id: layer
 
     required property BotLinkController controller
-    required property real uiScale
-    property real buttonHeight: 46 * uiScale
-    readonly property int margin: Math.max(6, Math.floor(14 * uiScale))
-    readonly property real qrSide: Math.min(240 * uiScale, panel.width - 2 * margin)
+    required property var metrics
+    required property real panelWidth
+    readonly property int margin: metrics.QR_MARGIN
+    readonly property real qrSide: Math.min(metrics.QR_SIDE, panel.width - 2 * margin)
     readonly property real badgeSide: (controller.qr_logo_ratio + 0.08) * qrSide
 
     objectName: "botQrDialog"
@@ -31,9 +31,9 @@ Rectangle {
         id: panel
         objectName: "botQrPanel"
         anchors.centerIn: parent
-        width: Math.min(420 * layer.uiScale, 0.86 * layer.width)
+        width: layer.panelWidth
         height: column.implicitHeight + 2 * layer.margin
-        radius: Math.max(10, Math.floor(18 * layer.uiScale))
+        radius: layer.metrics.CORNER_RADIUS_LG
         color: "white"
 
         MouseArea {
@@ -45,14 +45,14 @@ Rectangle {
             id: column
             anchors.fill: parent
             anchors.margins: layer.margin
-            spacing: Math.max(6, Math.floor(10 * layer.uiScale))
+            spacing: layer.metrics.px(10)
 
             Text {
                 width: parent.width
                 text: "QR Code بوت متجرك"
                 color: Theme.text
                 font.family: Theme.headingFont
-                font.pixelSize: Math.max(13, Math.floor(20 * layer.uiScale))
+                font.pixelSize: layer.metrics.FONT_DIALOG_TITLE
                 horizontalAlignment: Text.AlignHCenter
             }
 
@@ -79,7 +79,7 @@ Rectangle {
                         id: badgeLogo
                         anchors.fill: parent
                         anchors.margins: Math.max(4, Math.floor(0.12 * layer.badgeSide))
-                        source: "qrc:/qt/qml/Kavora/Shell/assets/app_logo.png"
+                        source: layer.controller.qr_logo_source
                         sourceSize: Qt.size(width * 2, height * 2)
                         fillMode: Image.PreserveAspectFit
                         smooth: true
@@ -92,7 +92,7 @@ Rectangle {
                 text: "امسحه بالكاميرا لفتح محادثة بوت متجرك"
                 color: Theme.mutedText
                 font.family: Theme.bodyFont
-                font.pixelSize: Math.max(10, Math.floor(14 * layer.uiScale))
+                font.pixelSize: layer.metrics.FONT_LINK
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -100,9 +100,9 @@ Rectangle {
             PrimaryButton {
                 objectName: "botQrSaveButton"
                 width: parent.width
-                height: layer.buttonHeight
-                radius: Math.max(6, Math.floor(12 * layer.uiScale))
-                fontSize: Math.max(11, Math.floor(16 * layer.uiScale))
+                height: layer.metrics.BUTTON_HEIGHT
+                radius: layer.metrics.CORNER_RADIUS
+                fontSize: layer.metrics.FONT_BUTTON
                 outlined: true
                 text: layer.controller.save_button_text
                 ToolTip.visible: hovered
@@ -113,9 +113,9 @@ Rectangle {
             PrimaryButton {
                 objectName: "botQrCloseButton"
                 width: parent.width
-                height: layer.buttonHeight
-                radius: Math.max(6, Math.floor(12 * layer.uiScale))
-                fontSize: Math.max(11, Math.floor(16 * layer.uiScale))
+                height: layer.metrics.BUTTON_HEIGHT
+                radius: layer.metrics.CORNER_RADIUS
+                fontSize: layer.metrics.FONT_BUTTON
                 outlined: true
                 fillColor: Theme.mutedText
                 text: "إغلاق"

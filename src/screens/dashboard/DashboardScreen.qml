@@ -99,6 +99,12 @@ Rectangle {
                         radius: screen.m.CORNER_RADIUS
                         color: "#F1F5F9"
                         clip: true
+
+                        StoreLogoCard {
+                            anchors.fill: parent
+                            controller: screen.controller.storeLogo
+                            metrics: screen.m
+                        }
                     }
 
                     Column {
@@ -124,6 +130,12 @@ Rectangle {
                             width: parent.width
                             implicitHeight: childrenRect.height
                             height: implicitHeight
+
+                            BotLinkHeaderCard {
+                                width: parent.width
+                                controller: screen.controller.botLink
+                                metrics: screen.m
+                            }
                         }
                     }
                 }
@@ -238,5 +250,12 @@ Rectangle {
 
     TutorialDialog {
         controller: screen.controller
+    }
+
+    BotQrDialog {
+        anchors.fill: parent
+        controller: screen.controller.botLink
+        metrics: screen.m
+        panelWidth: screen.controller.dialogWidth
     }
 }

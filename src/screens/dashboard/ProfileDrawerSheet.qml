@@ -106,6 +106,14 @@ Item {
                                 objectName: "drawerLogoSlot"
                                 anchors.fill: parent
                                 anchors.margins: parent.border.width
+
+                                StoreLogoCard {
+                                    anchors.fill: parent
+                                    controller: drawer.controller.storeLogo
+                                    metrics: drawer.m
+                                    round: true
+                                    buttonName: "drawer_btn_upload_logo"
+                                }
                             }
                         }
                         Text {
@@ -126,6 +134,12 @@ Item {
                             width: parent.width
                             implicitHeight: childrenRect.height
                             height: implicitHeight
+
+                            BotLinkCopyCard {
+                                width: parent.width
+                                controller: drawer.controller.botLink
+                                metrics: drawer.m
+                            }
                         }
                     }
                 }

@@ -11,11 +11,11 @@ Item {
     id: card
 
     required property StoreLogoController controller
-    required property real uiScale
+    required property var metrics
     property bool round: false
     property string buttonName: "btn_upload_logo"
 
-    implicitWidth: 68 * uiScale
+    implicitWidth: metrics.LOGO_SIZE
     implicitHeight: implicitWidth
 
     ImageView {
@@ -43,14 +43,14 @@ Item {
         flat: true
         enabled: card.controller.upload_enabled
         text: card.controller.upload_button_text
-        font.pixelSize: Math.max(13, Math.floor(24 * card.uiScale))
+        font.pixelSize: card.metrics.FONT_ICON
         Accessible.name: card.controller.upload_tooltip
         hoverEnabled: true
         ToolTip.visible: hovered
         ToolTip.text: card.controller.upload_tooltip
         ToolTip.delay: 500
         background: Rectangle {
-            radius: card.round ? width / 2 : Math.max(6, Math.floor(12 * card.uiScale))
+            radius: card.round ? width / 2 : card.metrics.CORNER_RADIUS
             color: parent.down ? "#1A0F172A" : "transparent"
         }
         onClicked: card.controller._on_btn_upload_logo_pressed()

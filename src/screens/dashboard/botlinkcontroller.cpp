@@ -5,6 +5,7 @@
 #include "datafolder.h"
 #include "platform.h"
 #include "qrcoderenderer.h"
+#include "storedatarule.h"
 #include "timer.h"
 
 #include <QUrl>
@@ -21,76 +22,38 @@ const QString PUBLISH_STARTED = QStringLiteral("بدء نشر الصورة");
 } // namespace
 
 BotLinkController::BotLinkController(QObject *parent)
-    : QObject(parent)
+    : DashboardPart(parent)
     , m_saveText(SAVE_TEXT)
 {
 }
 
 BotLinkController::~BotLinkController() = default;
 
-void BotLinkController::setApi(ApiManager *api)
+void BotLinkController::onAttached()
 {
-    m_api = api;
-    emit servicesChanged();
-    emit linkChanged();
-}
-
-void BotLinkController::setPlatform(Platform *platform)
-{
-    m_platform = platform;
-    emit servicesChanged();
-}
-
-void BotLinkController::setClock(Clock *clock)
-{
-    m_clock = clock;
-    emit servicesChanged();
-}
-
-void BotLinkController::setPause(PauseFlag *pause)
-{
-    m_pause = pause;
-    emit servicesChanged();
-}
-
-void BotLinkController::attach(ApiManager *api, Platform *platform, Clock *clock, PauseFlag *pause)
-{
-    m_api = api;
-    m_platform = platform;
-    m_clock = clock;
-    m_pause = pause;
-    emit servicesChanged();
-    emit linkChanged();
-    start();
-}
-
-void BotLinkController::start()
-{
-    if (m_started || !m_api || !m_platform)
-        return;
-    m_started = true;
-    connect(m_api, &ApiManager::sessionChanged, this, &BotLinkController::linkChanged);
-    connect(m_platform, &Platform::galleryPublishFinished, this, &BotLinkController::_on_gallery_publish_finished);
-    m_copyTimer = std::make_unique<Timer>(m_clock, m_pause);
+    connect(api(), &ApiManager::sessionChanged, this, &BotLinkController::linkChanged);
+    connect(platform(), &Platform::galleryPublishFinished, this, &BotLinkController::_on_gallery_publish_finished);
+    m_copyTimer = std::make_unique<Timer>(clock(), pause());
     connect(m_copyTimer.get(), &Timer::timeout, this, [this] {
         m_copied = false;
         emit copyChanged();
     });
-    m_saveTimer = std::make_unique<Timer>(m_clock, m_pause);
+    m_saveTimer = std::make_unique<Timer>(clock(), pause());
     connect(m_saveTimer.get(), &Timer::timeout, this, [this] {
         m_saveText = SAVE_TEXT;
         emit saveChanged();
     });
+    emit linkChanged();
 }
 
-bool BotLinkController::offered() const { return m_api && m_api->user_sector() != QLatin1String(NETWORKS_SECTOR); }
+bool BotLinkController::offered() const { return api() && !StoreDataRule::isNetworks(api()->user_sector()); }
 
 QString BotLinkController::_get_store_market_link() const
 {
-    if (!m_api)
+    if (!api())
         return {};
     // The session id is one path segment, whatever characters it holds.
-    return m_api->settings().MARKET_LINK_BASE + QString::fromLatin1(QUrl::toPercentEncoding(m_api->session_id()))
+    return api()->settings().MARKET_LINK_BASE + QString::fromLatin1(QUrl::toPercentEncoding(api()->session_id()))
         + QStringLiteral("/chat");
 }
 
@@ -98,15 +61,15 @@ QString BotLinkController::copy_button_text() const { return m_copied ? COPIED_T
 
 void BotLinkController::open_bot_link()
 {
-    if (m_started && offered())
-        m_platform->openUrl(QUrl(_get_store_market_link()));
+    if (isAttached() && offered())
+        platform()->openUrl(QUrl(_get_store_market_link()));
 }
 
 void BotLinkController::_on_copy_bot_link_pressed()
 {
-    if (!m_started || !offered())
+    if (!isAttached() || !offered())
         return;
-    m_platform->copyToClipboard(_get_store_market_link());
+    platform()->copyToClipboard(_get_store_market_link());
     m_copied = true;
     emit copyChanged();
     m_copyTimer->start(FEEDBACK_MS);
@@ -114,7 +77,7 @@ void BotLinkController::_on_copy_bot_link_pressed()
 
 void BotLinkController::_show_bot_qr_dialog()
 {
-    if (!m_started || !offered())
+    if (!isAttached() || !offered())
         return;
     m_qrImage = QrCodeRenderer::render(_get_store_market_link(),
         QR_RENDER_SIDE,
@@ -135,7 +98,7 @@ bool BotLinkController::close_bot_qr_dialog()
 
 void BotLinkController::_save_branded_qr_image()
 {
-    if (!m_started)
+    if (!isAttached())
         return;
     setGalleryError({});
     const auto composed = BrandedQrComposer::compose(m_qrImage, QString::fromLatin1(QR_LOGO_PATH));
@@ -144,7 +107,7 @@ void BotLinkController::_save_branded_qr_image()
         showSaveOutcome(false);
         return;
     }
-    const QString path = m_api->dataFolder().filePath(DataFolder::BOT_QR_FILE);
+    const QString path = api()->dataFolder().filePath(DataFolder::BOT_QR_FILE);
     if (const auto error = BrandedQrComposer::writePng(composed.image, path)) {
         setGalleryError(*error);
         showSaveOutcome(false);
@@ -152,7 +115,7 @@ void BotLinkController::_save_branded_qr_image()
     }
     setGalleryError(PUBLISH_STARTED);
     ++m_publishesOut;
-    m_platform->publishToGallery(path, QString::fromLatin1(GALLERY_ALBUM), QString::fromLatin1(GALLERY_FILE_NAME));
+    platform()->publishToGallery(path, QString::fromLatin1(GALLERY_ALBUM), QString::fromLatin1(GALLERY_FILE_NAME));
 }
 
 void BotLinkController::_on_gallery_publish_finished(bool published, const QString &message)

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "apimanager.h"
-#include "clock.h"
-#include "pauseflag.h"
-#include "platform.h"
+#include "dashboardpart.h"
 
 #include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -17,15 +14,12 @@ class Timer;
 
 // The store's bot link: the public chat page of the store on the market, offered in the
 // dashboard's header, copied from the drawer, and shown as a QR card that the merchant can
-// save to the phone's gallery. Merchants of the networks sector have no chat page.
-class BotLinkController : public QObject, public QQmlParserStatus {
+// save to the phone's gallery. Merchants of the networks sector have no chat page. The
+// dashboard owns it and hands it its services.
+class BotLinkController : public DashboardPart {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(ApiManager *api READ api WRITE setApi NOTIFY servicesChanged)
-    Q_PROPERTY(Platform *platform READ platform WRITE setPlatform NOTIFY servicesChanged)
-    Q_PROPERTY(Clock *clock READ clock WRITE setClock NOTIFY servicesChanged)
-    Q_PROPERTY(PauseFlag *pause READ pause WRITE setPause NOTIFY servicesChanged)
+    QML_UNCREATABLE("The dashboard owns the bot link.")
     Q_PROPERTY(bool offered READ offered NOTIFY linkChanged)
     Q_PROPERTY(QString bot_link READ bot_link NOTIFY linkChanged)
     Q_PROPERTY(QString copy_button_text READ copy_button_text NOTIFY copyChanged)
@@ -36,8 +30,8 @@ class BotLinkController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString qr_gallery_error READ qr_gallery_error NOTIFY saveChanged)
     Q_PROPERTY(double qr_logo_ratio READ qr_logo_ratio CONSTANT)
     Q_PROPERTY(QColor qr_light_color READ qr_light_color CONSTANT)
+    Q_PROPERTY(QUrl qr_logo_source READ qr_logo_source CONSTANT)
 public:
-    static constexpr auto NETWORKS_SECTOR = "networks";
     static constexpr auto QR_LOGO_PATH = ":/qt/qml/Kavora/Shell/assets/app_logo.png";
     static constexpr auto QR_DARK_COLOR = "#0A3370";
     static constexpr auto QR_LIGHT_COLOR = "#FFFFFF";
@@ -51,19 +45,6 @@ public:
     explicit BotLinkController(QObject *parent = nullptr);
     ~BotLinkController() override;
 
-    ApiManager *api() const { return m_api; }
-    void setApi(ApiManager *api);
-    Platform *platform() const { return m_platform; }
-    void setPlatform(Platform *platform);
-    Clock *clock() const { return m_clock; }
-    void setClock(Clock *clock);
-    PauseFlag *pause() const { return m_pause; }
-    void setPause(PauseFlag *pause);
-
-    // Sets the services and starts, for a host that owns the controller in C++.
-    void attach(ApiManager *api, Platform *platform, Clock *clock, PauseFlag *pause);
-    void start();
-
     bool offered() const;
     QString bot_link() const { return _get_store_market_link(); }
     QString _get_store_market_link() const;
@@ -75,6 +56,7 @@ public:
     QString qr_gallery_error() const { return m_galleryError; }
     static double qr_logo_ratio() { return QR_LOGO_RATIO; }
     static QColor qr_light_color() { return QColor(QR_LIGHT_COLOR); }
+    static QUrl qr_logo_source() { return QUrl(QStringLiteral("qrc") + QString::fromLatin1(QR_LOGO_PATH)); }
 
     // The header entry.
     Q_INVOKABLE void open_bot_link();
@@ -86,22 +68,16 @@ public:
     // publishes it to the gallery; the outcome comes back through the button's text.
     Q_INVOKABLE void _save_branded_qr_image();
 
-    void classBegin() override { }
-    void componentComplete() override { start(); }
-
 signals:
-    void servicesChanged();
     void linkChanged();
     void copyChanged();
     void dialogChanged();
     void saveChanged();
 
+protected:
+    void onAttached() override;
+
 private:
-    QPointer<ApiManager> m_api;
-    QPointer<Platform> m_platform;
-    QPointer<Clock> m_clock;
-    QPointer<PauseFlag> m_pause;
-    bool m_started = false;
     bool m_copied = false;
     bool m_dialogOpen = false;
     QImage m_qrImage;

@@ -7,6 +7,7 @@
 #include "notificationmanager.h"
 #include "platform.h"
 #include "screenregistry.h"
+#include "statuscolors.h"
 #include "storedatarule.h"
 
 #include <QLoggingCategory>
@@ -18,9 +19,6 @@ namespace {
 
 using Kind = DensityScale::Kind;
 using Look = DashboardButtonModel::Look;
-
-const QColor FAILURE_COLOR(QStringLiteral("#EF4444"));
-const QColor PROGRESS_COLOR(QStringLiteral("#0066FF"));
 
 const QString ADD_PRODUCT = QStringLiteral("add_product");
 const QString PRODUCTS = QStringLiteral("products");
@@ -80,12 +78,30 @@ DashboardController::DashboardController(QObject *parent)
             { "EMOJI_HOLDER", 48.0 },
             { "WARNING_ICON", 52.0 },
             { "MENU_BUTTON", 44.0 },
+            { "FONT_LINK", 14.0, Kind::Whole, 10 },
+            { "FONT_CARD_TITLE", 16.0, Kind::Whole, 11 },
+            { "CARD_PADDING", 12.0, Kind::Whole, 6 },
+            { "CARD_SPACING", 8.0, Kind::Whole, 4 },
+            { "CARD_RADIUS", 14.0, Kind::Whole, 8 },
+            { "CARD_BORDER", 1.5, Kind::Whole, 1 },
+            { "LINK_RADIUS", 10.0, Kind::Whole, 6 },
+            { "QR_MARGIN", 14.0, Kind::Whole, 6 },
+            { "QR_SIDE", 240.0 },
         },
         parent)
     , m_employee(&m_status)
 {
     connect(&m_employee, &EmployeeSwitch::storeDataMissing, this, &DashboardController::updateDataFlashRequested);
     connect(metrics(), &DensityScale::scaleChanged, this, &DashboardController::layoutChanged);
+    connect(&m_storeLogo,
+        &StoreLogoController::status_requested,
+        this,
+        [this](const QString &text, const QColor &color, int clearAfterMs) {
+            if (clearAfterMs > 0)
+                m_status.showFor(text, color, clearAfterMs);
+            else
+                m_status.show(text, color);
+        });
 }
 
 void DashboardController::setNotifications(NotificationManager *notifications)
@@ -105,6 +121,8 @@ void DashboardController::onStart()
     _build_navigation_buttons();
     m_employee._setup_employee_toggle_ui(api());
     _build_main_quick_actions();
+    m_storeLogo.attach(api(), platform(), clock(), pause());
+    m_botLink.attach(api(), platform(), clock(), pause());
     emit storeChanged();
 
     connect(api(), &ApiManager::global_data_updated, this, &DashboardController::_on_dashboard_data_loaded);
@@ -113,7 +131,7 @@ void DashboardController::onStart()
     if (api()->is_cache_valid()) {
         _on_dashboard_data_loaded(true);
     } else {
-        m_status.show(QStringLiteral("⏳ جاري مزامنة بيانات المتجر من Kavora-AI..."), PROGRESS_COLOR);
+        m_status.show(QStringLiteral("⏳ جاري مزامنة بيانات المتجر من Kavora-AI..."), StatusColors::PROGRESS);
         api()->fetch_all_data_to_cache(true);
     }
 }
@@ -198,7 +216,7 @@ void DashboardController::_on_dashboard_data_loaded(bool success)
     if (!success) {
         m_status.show(
             QStringLiteral("⚠️ فشل تحديث البيانات، تحقق من اتصال السيرفر"),
-            FAILURE_COLOR);
+            StatusColors::FAILURE);
         return;
     }
     m_storeName = api()->cache_business_name();
@@ -264,6 +282,8 @@ void DashboardController::leaveTo(const char *screen, double waitSeconds)
 
 bool DashboardController::closeTopLayer()
 {
+    if (m_botLink.close_bot_qr_dialog())
+        return true;
     if (!m_drawerOpen)
         return false;
     _close_profile_drawer();
@@ -369,13 +389,11 @@ void DashboardController::contactSupport()
 
 // ---- logout ----
 
-void DashboardController::removeStoreLogo() { api()->dataFolder().remove(DataFolder::STORE_LOGO_FILE); }
-
 void DashboardController::logoutFromDevice()
 {
     if (!api() || m_logoutBusy || m_leaving)
         return;
-    removeStoreLogo();
+    m_storeLogo.delete_logo_file();
     api()->logout();
     leaveTo(ScreenRegistry::LOGIN, LOGOUT_WAIT_SECONDS);
 }
@@ -386,7 +404,7 @@ void DashboardController::logoutAndStopAssistant()
         return;
     m_logoutBusy = true;
     emit logoutBusyChanged();
-    removeStoreLogo();
+    m_storeLogo.delete_logo_file();
     api()->logout_merchant();
 }
 

@@ -1,23 +1,28 @@
 #pragma once
 
 #include "accountstatsmodel.h"
+#include "botlinkcontroller.h"
 #include "dashboardbuttonmodel.h"
 #include "employeeswitch.h"
 #include "notificationmanager.h"
 #include "screencontroller.h"
 #include "statusline.h"
+#include "storelogocontroller.h"
 #include "tutorialcontent.h"
 
 #include <QPointer>
 
 // The merchant's home screen: the store's name and figures, the AI employee switch, the ways to
-// every other screen, the profile drawer with its dialogs and the first-run tutorial.
+// every other screen, the store logo, the bot link with its QR card, the profile drawer with its
+// dialogs and the first-run tutorial.
 class DashboardController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(NotificationManager *notifications READ notifications WRITE setNotifications NOTIFY servicesChanged)
     Q_PROPERTY(StatusLine *status READ status CONSTANT)
     Q_PROPERTY(EmployeeSwitch *employee READ employee CONSTANT)
+    Q_PROPERTY(StoreLogoController *storeLogo READ storeLogo CONSTANT)
+    Q_PROPERTY(BotLinkController *botLink READ botLink CONSTANT)
     Q_PROPERTY(DashboardButtonModel *gridButtons READ gridButtons CONSTANT)
     Q_PROPERTY(DashboardButtonModel *quickActions READ quickActions CONSTANT)
     Q_PROPERTY(AccountStatsModel *accountStats READ accountStats CONSTANT)
@@ -46,6 +51,8 @@ public:
 
     StatusLine *status() { return &m_status; }
     EmployeeSwitch *employee() { return &m_employee; }
+    StoreLogoController *storeLogo() { return &m_storeLogo; }
+    BotLinkController *botLink() { return &m_botLink; }
     DashboardButtonModel *gridButtons() { return &m_grid; }
     DashboardButtonModel *quickActions() { return &m_quickActions; }
     AccountStatsModel *accountStats() { return &m_accountStats; }
@@ -109,6 +116,8 @@ private:
     QPointer<NotificationManager> m_notifications;
     StatusLine m_status;
     EmployeeSwitch m_employee;
+    StoreLogoController m_storeLogo;
+    BotLinkController m_botLink;
     DashboardButtonModel m_grid;
     DashboardButtonModel m_quickActions;
     AccountStatsModel m_accountStats;
@@ -133,5 +142,4 @@ private:
     void setDialog(const QString &dialog);
     void openAddress(const QString &address);
     void leaveTo(const char *screen, double waitSeconds);
-    void removeStoreLogo();
 };

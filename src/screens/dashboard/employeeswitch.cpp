@@ -1,6 +1,7 @@
 #include "employeeswitch.h"
 
 #include "apimanager.h"
+#include "statuscolors.h"
 #include "statusline.h"
 #include "storedatarule.h"
 
@@ -8,9 +9,6 @@ namespace {
 
 const QColor ON_TINT(QStringLiteral("#16A34A"));
 const QColor OFF_TINT(QStringLiteral("#E6EEF8"));
-const QColor WARNING_COLOR(QStringLiteral("#F59E0B"));
-const QColor SUCCESS_COLOR(QStringLiteral("#16A34A"));
-const QColor FAILURE_COLOR(QStringLiteral("#EF4444"));
 
 // clang-format off
 const QString IN_PROGRESS = QStringLiteral("⏳ جاري تحديث حالة المساعد الذكي على السيرفر...");
@@ -55,7 +53,7 @@ void EmployeeSwitch::_on_employee_toggle_requested(bool is_active)
     _update_toggle_color(is_active);
     const QString sector = m_api->user_sector();
     if (is_active && !StoreDataRule::isComplete(sector, m_api->load_merchant_profile_cache())) {
-        m_status->showFor(StoreDataRule::warningFor(sector), WARNING_COLOR, WARNING_SHOWN_MS);
+        m_status->showFor(StoreDataRule::warningFor(sector), StatusColors::WARNING, WARNING_SHOWN_MS);
         setActive(false);
         emit storeDataMissing();
         return;
@@ -74,10 +72,10 @@ void EmployeeSwitch::_on_employee_toggle_confirmed(bool success, const QString &
     m_waiting = false;
     if (success) {
         m_api->setCachedEmployeeStatus(m_active);
-        m_status->showFor(m_active ? SWITCHED_ON : SWITCHED_OFF, SUCCESS_COLOR, ANSWER_SHOWN_MS);
+        m_status->showFor(m_active ? SWITCHED_ON : SWITCHED_OFF, StatusColors::SUCCESS, ANSWER_SHOWN_MS);
     } else {
         const QString reason = server_message.isEmpty() ? DEFAULT_FAILURE : server_message;
-        m_status->showFor(QStringLiteral("❌ ") + reason, FAILURE_COLOR, ANSWER_SHOWN_MS);
+        m_status->showFor(QStringLiteral("❌ ") + reason, StatusColors::FAILURE, ANSWER_SHOWN_MS);
         m_active = !m_active;
     }
     m_enabled = true;

@@ -5,16 +5,12 @@
 #include "datafolder.h"
 #include "networkhttpchannel.h"
 #include "platform.h"
+#include "statuscolors.h"
 #include "timer.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QNetworkAccessManager>
-
-const QColor StoreLogoController::PROGRESS_COLOR = QColor(0x00, 0x66, 0xFF);
-const QColor StoreLogoController::SUCCESS_COLOR = QColor(0x16, 0xA3, 0x4A);
-const QColor StoreLogoController::WARNING_COLOR = QColor(0xF5, 0x9E, 0x0B);
-const QColor StoreLogoController::ERROR_COLOR = QColor(0xEF, 0x44, 0x44);
 
 namespace {
 
@@ -45,57 +41,20 @@ Platform::GalleryPickerOptions logoPickerOptions()
 } // namespace
 
 StoreLogoController::StoreLogoController(QObject *parent)
-    : QObject(parent)
+    : DashboardPart(parent)
 {
 }
 
 StoreLogoController::~StoreLogoController() = default;
 
-void StoreLogoController::setApi(ApiManager *api)
+void StoreLogoController::onAttached()
 {
-    m_api = api;
-    emit servicesChanged();
-}
-
-void StoreLogoController::setPlatform(Platform *platform)
-{
-    m_platform = platform;
-    emit servicesChanged();
-}
-
-void StoreLogoController::setClock(Clock *clock)
-{
-    m_clock = clock;
-    emit servicesChanged();
-}
-
-void StoreLogoController::setPause(PauseFlag *pause)
-{
-    m_pause = pause;
-    emit servicesChanged();
-}
-
-void StoreLogoController::attach(ApiManager *api, Platform *platform, Clock *clock, PauseFlag *pause)
-{
-    m_api = api;
-    m_platform = platform;
-    m_clock = clock;
-    m_pause = pause;
-    emit servicesChanged();
-    start();
-}
-
-void StoreLogoController::start()
-{
-    if (m_started || !m_api)
-        return;
-    m_started = true;
-    connect(m_api, &ApiManager::logo_upload_finished, this, &StoreLogoController::_on_logo_upload_completed);
-    connect(m_api, &ApiManager::global_data_updated, this, &StoreLogoController::_on_global_data_updated);
+    connect(api(), &ApiManager::logo_upload_finished, this, &StoreLogoController::_on_logo_upload_completed);
+    connect(api(), &ApiManager::global_data_updated, this, &StoreLogoController::_on_global_data_updated);
     _init_image_plugin();
     _load_local_logo_if_exists();
     // A cache loaded before the dashboard opened counts as the first successful load.
-    if (m_api->is_cache_valid())
+    if (api()->is_cache_valid())
         _on_global_data_updated(true);
 }
 
@@ -106,20 +65,20 @@ QString StoreLogoController::upload_button_text() const
 
 QString StoreLogoController::upload_tooltip() { return QStringLiteral("إضافة / تغيير شعار المتجر"); }
 
-QString StoreLogoController::logoPath() const { return m_api->dataFolder().filePath(DataFolder::STORE_LOGO_FILE); }
+QString StoreLogoController::logoPath() const { return api()->dataFolder().filePath(DataFolder::STORE_LOGO_FILE); }
 
 void StoreLogoController::_init_image_plugin()
 {
-    m_plugin = m_platform && m_platform->hasGalleryPicker();
+    m_plugin = platform() && platform()->hasGalleryPicker();
     if (!m_plugin)
         return;
-    m_platform->setGalleryPickerOptions(logoPickerOptions());
-    connect(m_platform, &Platform::galleryPickFinished, this, &StoreLogoController::_on_logo_picked_from_galaxy);
-    connect(m_platform, &Platform::galleryPickUnreadable, this, [this] {
+    platform()->setGalleryPickerOptions(logoPickerOptions());
+    connect(platform(), &Platform::galleryPickFinished, this, &StoreLogoController::_on_logo_picked_from_galaxy);
+    connect(platform(), &Platform::galleryPickUnreadable, this, [this] {
         setWaiting(false);
         _handle_logo_cancel_ui(PICK_UNREADABLE);
     });
-    connect(m_platform, &Platform::windowFocusChanged, this, &StoreLogoController::_on_window_focus_changed);
+    connect(platform(), &Platform::windowFocusChanged, this, &StoreLogoController::_on_window_focus_changed);
 }
 
 void StoreLogoController::_load_local_logo_if_exists()
@@ -131,15 +90,15 @@ void StoreLogoController::_load_local_logo_if_exists()
 
 void StoreLogoController::_on_btn_upload_logo_pressed()
 {
-    if (!m_started || m_uploading)
+    if (!isAttached() || m_uploading)
         return;
     if (m_plugin) {
         setWaiting(true);
-        emit status_requested(OPENING_GALLERY, PROGRESS_COLOR, 0);
-        m_platform->openGalleryPicker();
+        emit status_requested(OPENING_GALLERY, StatusColors::PROGRESS, 0);
+        platform()->openGalleryPicker();
         return;
     }
-    emit status_requested(DESKTOP_SAMPLE, SUCCESS_COLOR, 0);
+    emit status_requested(DESKTOP_SAMPLE, StatusColors::SUCCESS, 0);
     _create_mock_local_logo_for_pc();
 }
 
@@ -175,19 +134,19 @@ void StoreLogoController::_on_logo_picked_from_galaxy(const QList<QByteArray> &i
     }
     const QImage picked = decodeLogo(bytes);
     if (picked.isNull()) {
-        emit status_requested(PICK_UNDECODABLE, ERROR_COLOR, 0);
+        emit status_requested(PICK_UNDECODABLE, StatusColors::FAILURE, 0);
         return;
     }
     ++m_logoGeneration;
     showLogo(picked);
     AtomicFile::write(logoPath(), bytes);
-    emit status_requested(UPLOADING, PROGRESS_COLOR, 0);
+    emit status_requested(UPLOADING, StatusColors::PROGRESS, 0);
     _upload_logo_file();
 }
 
 void StoreLogoController::_handle_logo_cancel_ui(const QString &msg)
 {
-    emit status_requested(msg, WARNING_COLOR, CANCEL_CLEAR_MS);
+    emit status_requested(msg, StatusColors::WARNING, CANCEL_CLEAR_MS);
 }
 
 void StoreLogoController::_on_window_focus_changed(bool focused)
@@ -195,7 +154,7 @@ void StoreLogoController::_on_window_focus_changed(bool focused)
     if (!focused || !m_waiting)
         return;
     // The gallery's answer may arrive just after the window is back.
-    Timer::singleShot(m_clock, m_pause, FOCUS_GRACE_MS, this, [this] {
+    Timer::singleShot(clock(), pause(), FOCUS_GRACE_MS, this, [this] {
         if (!m_waiting)
             return;
         setWaiting(false);
@@ -206,7 +165,7 @@ void StoreLogoController::_on_window_focus_changed(bool focused)
 void StoreLogoController::_upload_logo_file()
 {
     setUploading(true);
-    m_api->upload_image_to_pocketbase(logoPath(), QStringLiteral("stores"));
+    api()->upload_image_to_pocketbase(logoPath(), QStringLiteral("stores"));
 }
 
 void StoreLogoController::_on_logo_upload_completed(bool success, const QString &file_url)
@@ -215,22 +174,22 @@ void StoreLogoController::_on_logo_upload_completed(bool success, const QString 
     setUploading(false);
     if (success) {
         // The backend client has already taken the new address as the store's.
-        emit status_requested(UPLOADED, SUCCESS_COLOR, SUCCESS_CLEAR_MS);
+        emit status_requested(UPLOADED, StatusColors::SUCCESS, SUCCESS_CLEAR_MS);
         return;
     }
-    emit status_requested(UPLOAD_FAILED, ERROR_COLOR, 0);
-    m_api->dataFolder().remove(DataFolder::STORE_LOGO_FILE);
+    emit status_requested(UPLOAD_FAILED, StatusColors::FAILURE, 0);
+    api()->dataFolder().remove(DataFolder::STORE_LOGO_FILE);
     ++m_logoGeneration;
     showLogo({});
-    if (!m_api->store_logo_url().isEmpty())
-        _load_logo_from_url(m_api->store_logo_url());
+    if (!api()->store_logo_url().isEmpty())
+        _load_logo_from_url(api()->store_logo_url());
 }
 
 void StoreLogoController::_on_global_data_updated(bool success)
 {
-    if (success && !m_uploading && !m_api->store_logo_url().isEmpty()
-        && !m_api->dataFolder().exists(DataFolder::STORE_LOGO_FILE))
-        _load_logo_from_url(m_api->store_logo_url());
+    if (success && !m_uploading && !api()->store_logo_url().isEmpty()
+        && !api()->dataFolder().exists(DataFolder::STORE_LOGO_FILE))
+        _load_logo_from_url(api()->store_logo_url());
 }
 
 void StoreLogoController::_load_logo_from_url(const QString &url)
@@ -273,8 +232,8 @@ void StoreLogoController::_on_logo_downloaded(int generation, int result, int st
 
 void StoreLogoController::delete_logo_file()
 {
-    if (m_api)
-        m_api->dataFolder().remove(DataFolder::STORE_LOGO_FILE);
+    if (api())
+        api()->dataFolder().remove(DataFolder::STORE_LOGO_FILE);
 }
 
 void StoreLogoController::showLogo(const QImage &image)

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "apimanager.h"
-#include "clock.h"
-#include "pauseflag.h"
-#include "platform.h"
+#include "dashboardpart.h"
 
 #include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 class HttpChannel;
@@ -18,15 +14,12 @@ class QNetworkAccessManager;
 // The store logo shown in the dashboard's header and drawer: the copy kept in the data
 // folder, a pick from the phone's gallery (the packaged sample on a desktop), its upload and
 // the rollback when the backend refuses it, and the download when only the backend has it.
-// Its status texts go to the host's status line through status_requested.
-class StoreLogoController : public QObject, public QQmlParserStatus {
+// The dashboard owns it and hands it its services; its status texts go to the dashboard's
+// status line through status_requested.
+class StoreLogoController : public DashboardPart {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(ApiManager *api READ api WRITE setApi NOTIFY servicesChanged)
-    Q_PROPERTY(Platform *platform READ platform WRITE setPlatform NOTIFY servicesChanged)
-    Q_PROPERTY(Clock *clock READ clock WRITE setClock NOTIFY servicesChanged)
-    Q_PROPERTY(PauseFlag *pause READ pause WRITE setPause NOTIFY servicesChanged)
+    QML_UNCREATABLE("The dashboard owns the store logo.")
     Q_PROPERTY(QImage logo_image READ logo_image NOTIFY logoChanged)
     Q_PROPERTY(bool has_logo READ has_logo NOTIFY logoChanged)
     Q_PROPERTY(QString upload_button_text READ upload_button_text NOTIFY logoChanged)
@@ -41,26 +34,8 @@ public:
     static constexpr auto SAMPLE_LOGO_PATH = ":/qt/qml/Kavora/Shell/assets/sample_store_logo.png";
     static constexpr auto PLACEHOLDER = "🖼️";
 
-    static const QColor PROGRESS_COLOR;
-    static const QColor SUCCESS_COLOR;
-    static const QColor WARNING_COLOR;
-    static const QColor ERROR_COLOR;
-
     explicit StoreLogoController(QObject *parent = nullptr);
     ~StoreLogoController() override;
-
-    ApiManager *api() const { return m_api; }
-    void setApi(ApiManager *api);
-    Platform *platform() const { return m_platform; }
-    void setPlatform(Platform *platform);
-    Clock *clock() const { return m_clock; }
-    void setClock(Clock *clock);
-    PauseFlag *pause() const { return m_pause; }
-    void setPause(PauseFlag *pause);
-
-    // Sets the services and starts, for a host that owns the controller in C++.
-    void attach(ApiManager *api, Platform *platform, Clock *clock, PauseFlag *pause);
-    void start();
 
     QImage logo_image() const { return m_logo; }
     bool has_logo() const { return !m_logo.isNull(); }
@@ -74,23 +49,17 @@ public:
     // Both ways of logging out drop the logo, so the next merchant starts without it.
     Q_INVOKABLE void delete_logo_file();
 
-    void classBegin() override { }
-    void componentComplete() override { start(); }
-
 signals:
-    void servicesChanged();
     void logoChanged();
     void uploadingChanged();
     void waitingChanged();
     // A text for the host's status line; 0 keeps it until the next text.
     void status_requested(const QString &text, const QColor &color, int clear_after_ms);
 
+protected:
+    void onAttached() override;
+
 private:
-    QPointer<ApiManager> m_api;
-    QPointer<Platform> m_platform;
-    QPointer<Clock> m_clock;
-    QPointer<PauseFlag> m_pause;
-    bool m_started = false;
     bool m_plugin = false;
     bool m_waiting = false;
     bool m_uploading = false;

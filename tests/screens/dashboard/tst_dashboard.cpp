@@ -328,13 +328,17 @@ private slots:
         QCOMPARE(rig.transition.runningSequences(), holdMs >= 0 ? 1 : 0);
     }
 
-    void theBackRequestClosesTheDrawerThenTheAssistantThenQuits()
+    void theBackRequestClosesTheQrCardThenTheDrawerThenTheAssistantThenQuits()
     {
         DashboardRig rig;
         rig.loadStore(DashboardRig::storeAnswer(1, {}));
         rig.start();
         rig.screen->_open_profile_drawer();
+        rig.screen->botLink()->_show_bot_qr_dialog();
         rig.overlay.open = true;
+        rig.transition.deliver_back_request();
+        QVERIFY(!rig.screen->botLink()->qr_dialog_open());
+        QVERIFY(rig.screen->drawerOpen());
         rig.transition.deliver_back_request();
         QVERIFY(!rig.screen->drawerOpen());
         QVERIFY(rig.overlay.open);

@@ -1,7 +1,8 @@
 #include "appcomposition.h"
+#include "atomicfile.h"
 #include "dashboardcontroller.h"
-#include "notificationmanager.h"
 #include "pageharness.h"
+#include "qrreader.h"
 #include "sandboxprocess.h"
 
 #include <QSignalSpy>
@@ -12,17 +13,18 @@ const QString PAGE = QStringLiteral("qrc:/qt/qml/Kavora/Screens/dashboard/Dashbo
 // Long enough for the drawer's and the dialogs' animations to end.
 constexpr int SETTLE_MS = 700;
 
-// A merchant signed in on a device of its own, its store loaded as the splash screen leaves it.
+// A merchant signed in on a device of its own (or on the device an earlier rig left), its store
+// loaded as the splash screen leaves it.
 struct MerchantRig : ServiceRig {
-    NotificationManager notifications { api.get(), &platform, &network };
-
-    MerchantRig(const DeploymentSettings &settings, const QString &phone, const QString &session, const QString &sector)
-        : ServiceRig(settings)
+    MerchantRig(const DeploymentSettings &settings,
+        const QString &phone,
+        const QString &session,
+        const QString &sector,
+        const QString &folder = {})
+        : ServiceRig(settings, folder)
     {
         signIn(phone, session, sector);
-        NotificationManagerSingleton::s_instance = &notifications;
     }
-    ~MerchantRig() { NotificationManagerSingleton::s_instance = nullptr; }
 
     bool loadStore()
     {
@@ -31,6 +33,22 @@ struct MerchantRig : ServiceRig {
         return loaded.wait(5000) && loaded.constFirst().constFirst().toBool();
     }
 };
+
+// Whether a piece is drawn inside one of the places the dashboard keeps for it.
+bool holds(const PageHarness &page, const char *slot, const char *piece)
+{
+    const QQuickItem *place = page.find(QLatin1String(slot));
+    for (const QQuickItem *item = page.find(QLatin1String(piece)); item && place; item = item->parentItem()) {
+        if (item == place)
+            return true;
+    }
+    return false;
+}
+
+QByteArray logoFileOf(const ServiceRig &rig)
+{
+    return AtomicFile::read(rig.folder().filePath(DataFolder::STORE_LOGO_FILE)).value_or(QByteArray());
+}
 
 } // namespace
 
@@ -47,6 +65,8 @@ private slots:
         QVERIFY(m_sandbox.start());
         AppComposition::loadFonts();
     }
+
+    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
 
     void aNetworksStoreIsGreetedAndItsDrawerHasNoBotLink()
     {
@@ -67,12 +87,16 @@ private slots:
         QVERIFY(rig.folder().exists(DataFolder::TUTORIAL_FILE));
         QVERIFY(page.find("button_first_product")->isVisible());
         QVERIFY(!page.find("navigationGrid")->isVisible());
+        QVERIFY(holds(page, "headerLogoSlot", "btn_upload_logo"));
+        QVERIFY(!page.find("HeaderBotLinkContainer")->isVisible());
         page.screenshot(QStringLiteral("dashboard_networks"));
 
         QVERIFY(page.click("menuButton"));
         QTRY_VERIFY(page.find("profileDrawer")->isVisible());
         QTest::qWait(SETTLE_MS);
+        QVERIFY(holds(page, "drawerLogoSlot", "drawer_btn_upload_logo"));
         QVERIFY(!page.find("drawerBotLinkSlot")->isVisible());
+        QVERIFY(!page.find("botLinkCopyCard")->isVisible());
         QCOMPARE(page.find("drawerStoreName")->property("text").toString(), rig.api->cache_business_name());
         page.screenshot(QStringLiteral("dashboard_networks_drawer"));
 
@@ -83,6 +107,9 @@ private slots:
         QVERIFY(page.find<DashboardController>("dashboardController")->drawerOpen());
         QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(8, 400));
         QTRY_VERIFY(!page.find("profileDrawer")->isVisible());
+
+        page.find<DashboardController>("dashboardController")->botLink()->_show_bot_qr_dialog();
+        QVERIFY(!page.find("botQrDialog")->isVisible());
     }
 
     void aPhonesStoreSwitchesItsEmployeeAndReachesSupport()
@@ -94,7 +121,9 @@ private slots:
         QVERIFY(controller);
         QVERIFY(!controller->tutorialShown());
         QVERIFY(page.find("navigationGrid")->isVisible());
-        QVERIFY(page.find("headerBotLinkSlot")->isVisible());
+        QVERIFY(holds(page, "headerBotLinkSlot", "BtnStoreBotLink"));
+        QVERIFY(holds(page, "drawerBotLinkSlot", "botLinkCopyCard"));
+        QVERIFY(page.find("BtnStoreBotLink")->isVisible());
         QVERIFY(page.controlsWithoutAccessibleName().isEmpty());
 
         const bool wasOn = controller->employee()->is_active();
@@ -134,6 +163,104 @@ private slots:
         controller->_show_fancy_logout_dialog();
         QTest::qWait(SETTLE_MS);
         page.screenshot(QStringLiteral("dashboard_logout_dialog"));
+    }
+
+    void aTapOnTheLogoUploadsTheSampleAndARestartKeepsIt()
+    {
+        MerchantRig rig(m_sandbox.settings(), "777123456", "demo-session-0001", "phones");
+        QVERIFY(rig.loadStore());
+        const QString earlier = rig.api->store_logo_url();
+        QByteArray uploaded;
+        {
+            PageHarness page(rig, PAGE);
+            auto *logo = page.find<DashboardController>("dashboardController")->storeLogo();
+            // The store's logo is fetched first, so the tap replaces a logo the merchant sees.
+            QTRY_VERIFY_WITH_TIMEOUT(logo->has_logo(), 10000);
+            QTRY_VERIFY(logo->upload_enabled());
+
+            QSignalSpy uploads(rig.api.get(), &ApiManager::logo_upload_finished);
+            QVERIFY(page.click("btn_upload_logo"));
+            QVERIFY(uploads.wait(10000));
+            QVERIFY(uploads.constFirst().constFirst().toBool());
+            QVERIFY(rig.api->store_logo_url() != earlier);
+            uploaded = logoFileOf(rig);
+            QVERIFY(uploaded.startsWith("\xFF\xD8"));
+            QCOMPARE(page.find("statusLine")->property("text").toString(),
+                QStringLiteral("✔️ تم تحديث شعار المتجر بنجاح على خوادم Kavora!"));
+            QVERIFY(page.find("btn_upload_logo")->property("text").toString().isEmpty());
+            QTest::qWait(200);
+            page.screenshot(QStringLiteral("dashboard_with_logo"));
+
+            QVERIFY(page.click("menuButton"));
+            QTest::qWait(SETTLE_MS);
+            QVERIFY(page.find("drawer_btn_upload_logo_picture")->isVisible());
+        }
+
+        // The app starts again on the same device: the kept logo is shown before any load and
+        // is not fetched again.
+        MerchantRig restarted(m_sandbox.settings(), "777123456", "demo-session-0001", "phones", rig.path);
+        PageHarness page(restarted, PAGE);
+        auto *controller = page.find<DashboardController>("dashboardController");
+        QVERIFY(controller->storeLogo()->has_logo());
+        QSignalSpy loaded(restarted.api.get(), &ApiManager::global_data_updated);
+        QVERIFY(loaded.wait(5000));
+        QCOMPARE(restarted.api->store_logo_url(), rig.api->store_logo_url());
+        QTest::qWait(300);
+        QCOMPARE(logoFileOf(restarted), uploaded);
+        QVERIFY(page.find("btn_upload_logo_picture")->isVisible());
+    }
+
+    void theDrawerCopiesTheBotLinkAndSavesItsQrCard()
+    {
+        MerchantRig rig(m_sandbox.settings(), "777123456", "demo-session-0001", "phones");
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE);
+        auto *controller = page.find<DashboardController>("dashboardController");
+        const QString link = m_sandbox.settings().MARKET_LINK_BASE + QStringLiteral("demo-session-0001/chat");
+
+        QVERIFY(page.click("BtnStoreBotLink"));
+        QCOMPARE(rig.platform.openedUrls, QList<QUrl> { QUrl(link) });
+
+        QVERIFY(page.click("menuButton"));
+        QTest::qWait(SETTLE_MS);
+        QCOMPARE(page.find("botLinkText")->property("text").toString(), link);
+        QVERIFY(page.click("botLinkCopyButton"));
+        QCOMPARE(rig.platform.copiedTexts, QStringList { link });
+        QCOMPARE(page.find("botLinkCopyButton")->property("text").toString(), QStringLiteral("✅ تم نسخ الرابط"));
+        QVERIFY(page.controlsWithoutAccessibleName().isEmpty());
+        page.screenshot(QStringLiteral("dashboard_drawer_bot_link"));
+
+        QVERIFY(page.click("botLinkQrButton"));
+        QTRY_VERIFY(page.find("botQrDialog")->isVisible());
+        QTRY_VERIFY(page.find("botQrBadge")->isVisible());
+        QVERIFY(controller->drawerOpen());
+        // Presses on the card stay on it.
+        QVERIFY(page.click("botQrPanel"));
+        QVERIFY(page.find("botQrDialog")->isVisible());
+        page.screenshot(QStringLiteral("bot_qr_dialog"));
+        const QString folder = qEnvironmentVariable("KAVORA_TEST_OUTPUT", QDir::tempPath());
+        QCOMPARE(QrReader::decodeFile(QDir(folder).filePath(QStringLiteral("bot_qr_dialog.png"))), link);
+
+        QVERIFY(page.click("botQrSaveButton"));
+        QVERIFY(rig.folder().exists(DataFolder::BOT_QR_FILE));
+        QCOMPARE(QrReader::decodeFile(rig.folder().filePath(DataFolder::BOT_QR_FILE)), link);
+        QCOMPARE(rig.platform.publishedPictures.size(), 1);
+        emit rig.platform.galleryPublishFinished(true, {});
+        QCOMPARE(page.find("botQrSaveButton")->property("text").toString(), QStringLiteral("✅ تم الحفظ في المعرض"));
+
+        // The back request closes the QR card first, then the drawer beneath it.
+        rig.transition.deliver_back_request();
+        QTRY_VERIFY(!page.find("botQrDialog")->isVisible());
+        QVERIFY(controller->drawerOpen());
+        rig.transition.deliver_back_request();
+        QVERIFY(!controller->drawerOpen());
+        QCOMPARE(rig.platform.quitRequests, 0);
+
+        // A press on the layer beside the card closes it too.
+        controller->botLink()->_show_bot_qr_dialog();
+        QTRY_VERIFY(page.find("botQrDialog")->isVisible());
+        QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(8, 8));
+        QTRY_VERIFY(!page.find("botQrDialog")->isVisible());
     }
 };
 

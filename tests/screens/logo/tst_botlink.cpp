@@ -1,70 +1,19 @@
 #include "apimanager.h"
-#include "appcomposition.h"
 #include "botlinkcontroller.h"
 #include "datafolder.h"
 #include "fakeplatform.h"
 #include "manualclock.h"
 #include "pauseflag.h"
-#include "storelogocontroller.h"
+#include "qrreader.h"
 
-#include <QDir>
 #include <QNetworkAccessManager>
-#include <QProcess>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQmlExtensionPlugin>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Kavora_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Kavora_ScreensPlugin)
 
 namespace {
 
 const QString BASE = QStringLiteral("https://market.example/");
 const QString SAVE = QStringLiteral("⬇ تنزيل QR");
-
-// The pieces as the dashboard hosts them: the header entry and logo, the drawer's card, and
-// the QR card over the whole window.
-const QByteArray HOST = R"(
-import QtQuick
-import QtQuick.Window
-import Kavora.Screens
-Window {
-    id: window
-    required property BotLinkController link
-    required property StoreLogoController logo
-    width: 412
-    height: 860
-    visible: true
-    color: "#F4F7FC"
-    LayoutMirroring.enabled: true
-    LayoutMirroring.childrenInherit: true
-    Column {
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
-        Row {
-            spacing: 12
-            StoreLogoCard { controller: window.logo; uiScale: 1 }
-            BotLinkHeaderCard { controller: window.link; uiScale: 1 }
-        }
-        StoreLogoCard { controller: window.logo; uiScale: 1; round: true; buttonName: "drawer_btn_upload_logo" }
-        BotLinkCopyCard { width: parent.width; controller: window.link; uiScale: 1 }
-    }
-    BotQrDialog { anchors.fill: parent; controller: window.link; uiScale: 1 }
-}
-)";
-
-QString decodedFile(const QString &path)
-{
-    QProcess reader;
-    reader.start(QStringLiteral("zbarimg"), { QStringLiteral("--raw"), QStringLiteral("-q"), path });
-    reader.waitForFinished(20000);
-    return QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
-}
 
 } // namespace
 
@@ -92,8 +41,6 @@ class BotLinkTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { AppComposition::loadFonts(); }
-
     void init()
     {
         m_platform.copiedTexts.clear();
@@ -170,7 +117,7 @@ private slots:
         m_link->_save_branded_qr_image();
         const QString path = m_api->dataFolder().filePath(DataFolder::BOT_QR_FILE);
         QCOMPARE(m_platform.publishedPictures, QStringList { "Pictures/Kavora/kavora_bot_qr.png<" + path });
-        QCOMPARE(decodedFile(path), BASE + "s1/chat");
+        QCOMPARE(QrReader::decodeFile(path), BASE + "s1/chat");
         QCOMPARE(QImage(path).size(), m_link->qr_image().size());
 
         emit m_platform.galleryPublishFinished(published, reason);
@@ -194,71 +141,6 @@ private slots:
         m_link->_save_branded_qr_image();
         QCOMPARE(m_link->save_button_text(), QStringLiteral("⚠️ صورة QR لم تكتمل بعد"));
         QVERIFY(m_platform.publishedPictures.isEmpty());
-    }
-
-    void qrCardOnThePage()
-    {
-        StoreLogoController logo;
-        logo.attach(m_api.get(), &m_platform, &m_clock, &m_pause);
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData(HOST, QUrl(QStringLiteral("qrc:/logo_and_link_host.qml")));
-        std::unique_ptr<QObject> object(component.createWithInitialProperties(
-            { { "link", QVariant::fromValue(m_link.get()) }, { "logo", QVariant::fromValue(&logo) } }));
-        QVERIFY2(object, qPrintable(component.errorString()));
-        auto *window = qobject_cast<QQuickWindow *>(object.get());
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        auto item = [window](const char *name) { return window->findChild<QQuickItem *>(QLatin1String(name)); };
-        auto click = [window, &item](const char *name) {
-            QQuickItem *target = item(name);
-            QVERIFY2(target && target->isVisible(), name);
-            const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-            QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-        };
-
-        click("botLinkCopyButton");
-        QCOMPARE(m_platform.copiedTexts.size(), 1);
-        click("BtnStoreBotLink");
-        QCOMPARE(m_platform.openedUrls.size(), 1);
-        QVERIFY(!item("botQrDialog")->isVisible());
-        click("botLinkQrButton");
-        QTRY_VERIFY(item("botQrDialog")->isVisible());
-        QTRY_VERIFY(item("botQrBadge")->isVisible());
-
-        // Presses on the card stay on it.
-        click("botQrPanel");
-        QVERIFY(m_link->qr_dialog_open());
-
-        const QString folder = qEnvironmentVariable("KAVORA_TEST_OUTPUT", QDir::currentPath());
-        QDir().mkpath(folder);
-        const QString shot = QDir(folder).filePath(QStringLiteral("bot_qr_card.png"));
-        QVERIFY(window->grabWindow().save(shot));
-        QCOMPARE(decodedFile(shot), BASE + "s1/chat");
-
-        click("botQrSaveButton");
-        QCOMPARE(m_platform.publishedPictures.size(), 1);
-        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(!m_link->qr_dialog_open());
-        QTRY_VERIFY(!item("botQrDialog")->isVisible());
-
-        QCOMPARE(item("btn_upload_logo")->property("text").toString(), QStringLiteral("🖼️"));
-        QCOMPARE(item("drawer_btn_upload_logo")->property("text").toString(), QStringLiteral("🖼️"));
-    }
-
-    void networksSectorPageShowsNeitherEntryNorCard()
-    {
-        signIn(QStringLiteral("s2"), QStringLiteral("networks"));
-        StoreLogoController logo;
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData(HOST, QUrl(QStringLiteral("qrc:/logo_and_link_host.qml")));
-        std::unique_ptr<QObject> object(component.createWithInitialProperties(
-            { { "link", QVariant::fromValue(m_link.get()) }, { "logo", QVariant::fromValue(&logo) } }));
-        QVERIFY2(object, qPrintable(component.errorString()));
-        QVERIFY(!object->findChild<QQuickItem *>("HeaderBotLinkContainer")->isVisible());
-        QVERIFY(!object->findChild<QQuickItem *>("botLinkCopyCard")->isVisible());
     }
 };
 
