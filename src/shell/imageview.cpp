@@ -1,6 +1,7 @@
 #include "imageview.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 ImageView::ImageView(QQuickItem *parent)
     : QQuickPaintedItem(parent)
@@ -23,11 +24,27 @@ void ImageView::setSmoothScaling(bool smooth)
     update();
 }
 
+void ImageView::setCircular(bool circular)
+{
+    if (m_circular == circular)
+        return;
+    m_circular = circular;
+    emit imageChanged();
+    update();
+}
+
 void ImageView::paint(QPainter *painter)
 {
     if (m_image.isNull())
         return;
-    const QSizeF fitted = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio);
+    if (m_circular) {
+        QPainterPath circle;
+        circle.addEllipse(QRectF(QPointF(0, 0), size()));
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setClipPath(circle);
+    }
+    const QSizeF fitted
+        = QSizeF(m_image.size()).scaled(size(), m_circular ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QRectF target((width() - fitted.width()) / 2,
         (height() - fitted.height()) / 2,
         fitted.width(),

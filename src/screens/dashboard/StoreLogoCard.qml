@@ -5,8 +5,7 @@ import Kavora.Shell
 import Kavora.Screens
 
 // One of the store's logo pictures, with the upload button over it: a tap on the logo
-// starts a pick. It fills its host's frame; in a round frame the picture keeps inside
-// the circle.
+// starts a pick. It fills its host's frame; in a round frame the picture is cut to the circle.
 Item {
     id: card
 
@@ -20,10 +19,8 @@ Item {
 
     ImageView {
         objectName: card.buttonName + "_picture"
-        anchors.centerIn: parent
-        // Inside the round frame the picture keeps to the square the circle holds.
-        width: card.round ? parent.width * 0.707 : parent.width
-        height: width
+        anchors.fill: parent
+        circular: card.round
         image: card.controller.logo_image
         visible: card.controller.has_logo
         opacity: card.controller.upload_enabled ? 1 : 0.55
