@@ -3,6 +3,7 @@
 #include "apimanager.h"
 #include "appcomposition.h"
 #include "desktopplatform.h"
+#include "quickitems.h"
 #include "sandboxprocess.h"
 #include "scenetransition.h"
 
@@ -39,16 +40,10 @@ struct E2eApp {
 
     QString scene() const { return app->transition().currentScene(); }
 
-    template <typename T = QObject> T *find(const char *objectName) const
+    QQuickItem *find(const char *objectName) const
     {
-        return window ? window->findChild<T *>(QString::fromLatin1(objectName)) : nullptr;
+        return window ? QuickItems::find(window->contentItem(), QString::fromLatin1(objectName)) : nullptr;
     }
 
-    // Writes what the window shows into the build's test output folder for a person to look at.
-    void screenshot(const QString &name) const
-    {
-        const QString folder = qEnvironmentVariable("KAVORA_TEST_OUTPUT", QDir::tempPath());
-        QDir().mkpath(folder);
-        window->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-    }
+    void screenshot(const QString &name) const { QuickItems::saveScreenshot(window, name); }
 };

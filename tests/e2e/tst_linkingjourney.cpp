@@ -10,21 +10,9 @@ const QString DASHBOARD = QStringLiteral("scenes/merchant_dashboard_screen");
 const QString STATUS_CHECKER = QStringLiteral("scenes/status_checker");
 const QString LINKING = QStringLiteral("scenes/qrcode");
 
-// Items a Repeater made have no object parent, so the visual tree is searched.
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 bool shown(const E2eApp &e2e, const char *name)
 {
-    QQuickItem *item = findItem(e2e.window->contentItem(), QString::fromLatin1(name));
+    QQuickItem *item = e2e.find(name);
     return item && item->isVisible();
 }
 
@@ -50,7 +38,7 @@ class LinkingJourneyTest : public QObject {
     void pressConnectionButton(E2eApp &e2e)
     {
         QQuickItem *button = nullptr;
-        QTRY_VERIFY((button = findItem(e2e.window->contentItem(), "button_connection")) && button->isVisible());
+        QTRY_VERIFY((button = e2e.find("button_connection")) && button->isVisible());
         // The page may still be settling its fit-to-screen scale on a busy machine: press again
         // until the press lands on the button.
         for (int attempt = 0; attempt < 3 && e2e.scene() == DASHBOARD; ++attempt) {
@@ -96,7 +84,7 @@ private slots:
         startSignedIn(e2e, false);
         pressConnectionButton(e2e);
         QQuickItem *status = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((status = findItem(e2e.window->contentItem(), "statusLabel"))
+        QTRY_VERIFY_WITH_TIMEOUT((status = e2e.find("statusLabel"))
                 && status->property("text").toString()
                     == QStringLiteral("⚠️ الاتصال مفصول! جاري طلب كود QR جديد..."),
             15000);

@@ -42,14 +42,13 @@ private slots:
         SessionFile::save(DataFolder(e2e.dataDir.path()), { "777123456", "demo-session-0001", "phones", "967", false });
         e2e.start(m_sandbox.settings());
         QQuickItem *panel = nullptr;
-        QTRY_VERIFY(
-            (panel = e2e.find<QQuickItem>("noConnectionPanel")) && panel->isVisible() && panel->opacity() == 1.0);
-        QCOMPARE(e2e.find<QQuickItem>("statusLabel")->property("text").toString(),
+        QTRY_VERIFY((panel = e2e.find("noConnectionPanel")) && panel->isVisible() && panel->opacity() == 1.0);
+        QCOMPARE(e2e.find("statusLabel")->property("text").toString(),
             QStringLiteral("تعذر الاتصال بخوادم Kavora-AI، حاول مجدداً"));
         QTest::qWait(500);
         e2e.screenshot("startup-no-connection");
 
-        auto *retry = e2e.find<QQuickItem>("retryButton");
+        auto *retry = e2e.find("retryButton");
         QVERIFY(retry);
         QMetaObject::invokeMethod(retry, "clicked");
         QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), QStringLiteral("scenes/merchant_dashboard_screen"), 10000);

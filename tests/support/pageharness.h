@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quickitems.h"
 #include "servicerig.h"
 #include "servicesingletons.h"
 
@@ -71,7 +72,7 @@ public:
             return nullptr;
         if (T *child = m_window->findChild<T *>(objectName))
             return child;
-        return qobject_cast<T *>(findInVisualTree(m_window->contentItem(), objectName));
+        return qobject_cast<T *>(QuickItems::find(m_window->contentItem(), objectName));
     }
 
     // Presses an item as a finger would, at its centre.
@@ -94,7 +95,7 @@ public:
             return unnamed;
         QAccessible::setActive(true);
         QList<QQuickItem *> items;
-        collectVisualTree(m_window->contentItem(), items);
+        QuickItems::collect(m_window->contentItem(), items);
         for (QQuickItem *item : std::as_const(items)) {
             const QMetaObject *type = item->metaObject();
             const bool interactive = type->inherits(&QQuickItem::staticMetaObject)
@@ -109,32 +110,9 @@ public:
         return unnamed;
     }
 
-    // Writes what the window shows into the build's test output folder for a person to look at.
-    void screenshot(const QString &name) const
-    {
-        const QString folder = qEnvironmentVariable("KAVORA_TEST_OUTPUT", QDir::tempPath());
-        QDir().mkpath(folder);
-        m_window->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-    }
+    void screenshot(const QString &name) const { QuickItems::saveScreenshot(m_window.get(), name); }
 
 private:
-    static QQuickItem *findInVisualTree(QQuickItem *root, const QString &objectName)
-    {
-        if (root->objectName() == objectName)
-            return root;
-        for (QQuickItem *child : root->childItems()) {
-            if (QQuickItem *found = findInVisualTree(child, objectName))
-                return found;
-        }
-        return nullptr;
-    }
-    static void collectVisualTree(QQuickItem *root, QList<QQuickItem *> &items)
-    {
-        for (QQuickItem *child : root->childItems()) {
-            items.append(child);
-            collectVisualTree(child, items);
-        }
-    }
     static bool inherits(const QMetaObject *type, const char *className)
     {
         for (; type; type = type->superClass()) {
