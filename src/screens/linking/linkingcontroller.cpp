@@ -11,8 +11,7 @@ namespace {
 const QString WAITING = QStringLiteral("⏳ في انتظار توليد كود الـ QR...");
 const QString READY = QStringLiteral("✅ الكود جاهز للمسح!\n(ينتهي بعد: %1 ثانية)");
 const QString EXPIRED = QStringLiteral(
-    "⚠️ انتهت صلاحية الكود!\nيرجى الضغط على زر التحديث لطلب كود "
-    "جديد.");
+    "⚠️ انتهت صلاحية الكود!\nيرجى الضغط على زر التحديث لطلب كود جديد.");
 const QString REFRESHING = QStringLiteral("⏳ جاري تحديث كود QR...");
 const QString FAILED = QStringLiteral("⚠️ فشل، حاول مرة أخرى لاحقاً.");
 const QString POLLING_TIMED_OUT = QStringLiteral(

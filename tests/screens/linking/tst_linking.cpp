@@ -9,8 +9,7 @@ using State = LinkingController::LinkingState;
 
 const QString WAITING = QStringLiteral("⏳ في انتظار توليد كود الـ QR...");
 const QString EXPIRED = QStringLiteral(
-    "⚠️ انتهت صلاحية الكود!\nيرجى الضغط على زر التحديث لطلب كود "
-    "جديد.");
+    "⚠️ انتهت صلاحية الكود!\nيرجى الضغط على زر التحديث لطلب كود جديد.");
 const QString REFRESHING = QStringLiteral("⏳ جاري تحديث كود QR...");
 const QString FAILED = QStringLiteral("⚠️ فشل، حاول مرة أخرى لاحقاً.");
 const QString POLLING_TIMED_OUT = QStringLiteral(
