@@ -28,26 +28,17 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
         m_transition.get(),
         &SceneTransition::deliver_back_request);
 
-    ApiManagerSingleton::s_instance = m_api.get();
-    SceneTransitionSingleton::s_instance = m_transition.get();
-    NotificationManagerSingleton::s_instance = m_notifications.get();
+    publishServices(
+        { m_api.get(), m_transition.get(), m_notifications.get(), m_platform.get(), m_clock.get(), m_pause.get() });
     MovariAiChatSingleton::s_instance = m_assistant.get();
-    PlatformSingleton::s_instance = m_platform.get();
-    ClockSingleton::s_instance = m_clock.get();
-    PauseFlagSingleton::s_instance = m_pause.get();
 
     m_transition->replace_scene(QString::fromLatin1(ScreenRegistry::SPLASH));
 }
 
 AppComposition::~AppComposition()
 {
-    ApiManagerSingleton::s_instance = nullptr;
-    SceneTransitionSingleton::s_instance = nullptr;
-    NotificationManagerSingleton::s_instance = nullptr;
+    publishServices({});
     MovariAiChatSingleton::s_instance = nullptr;
-    PlatformSingleton::s_instance = nullptr;
-    ClockSingleton::s_instance = nullptr;
-    PauseFlagSingleton::s_instance = nullptr;
 }
 
 QUrl AppComposition::mainPage() { return QUrl(QStringLiteral("qrc:/qt/qml/Kavora/Shell/qml/Main.qml")); }

@@ -64,3 +64,23 @@ struct PauseFlagSingleton : ServiceSingleton<PauseFlag> {
     QML_SINGLETON
     QML_NAMED_ELEMENT(AppPause)
 };
+
+// The instances QML is handed; publishing an empty set withdraws them.
+struct PublishedServices {
+    ApiManager *api = nullptr;
+    SceneTransition *transition = nullptr;
+    NotificationManager *notifications = nullptr;
+    Platform *platform = nullptr;
+    Clock *clock = nullptr;
+    PauseFlag *pause = nullptr;
+};
+
+inline void publishServices(const PublishedServices &services)
+{
+    ApiManagerSingleton::s_instance = services.api;
+    SceneTransitionSingleton::s_instance = services.transition;
+    NotificationManagerSingleton::s_instance = services.notifications;
+    PlatformSingleton::s_instance = services.platform;
+    ClockSingleton::s_instance = services.clock;
+    PauseFlagSingleton::s_instance = services.pause;
+}

@@ -23,12 +23,7 @@ class PageHarness {
 public:
     PageHarness(ServiceRig &rig, const QString &page, QSize size = { 412, 860 })
     {
-        ApiManagerSingleton::s_instance = rig.api.get();
-        SceneTransitionSingleton::s_instance = &rig.transition;
-        PlatformSingleton::s_instance = &rig.platform;
-        ClockSingleton::s_instance = &rig.clock;
-        PauseFlagSingleton::s_instance = &rig.pause;
-        NotificationManagerSingleton::s_instance = &rig.notifications;
+        publishServices({ rig.api.get(), &rig.transition, &rig.notifications, &rig.platform, &rig.clock, &rig.pause });
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&m_engine);
         component.setData(
@@ -54,12 +49,7 @@ public:
     ~PageHarness()
     {
         m_window.reset();
-        ApiManagerSingleton::s_instance = nullptr;
-        SceneTransitionSingleton::s_instance = nullptr;
-        PlatformSingleton::s_instance = nullptr;
-        ClockSingleton::s_instance = nullptr;
-        PauseFlagSingleton::s_instance = nullptr;
-        NotificationManagerSingleton::s_instance = nullptr;
+        publishServices({});
     }
 
     QQuickWindow *window() const { return m_window.get(); }
