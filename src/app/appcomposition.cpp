@@ -9,10 +9,6 @@
 #include "servicesingletons.h"
 #include "systemclock.h"
 
-#include <QFont>
-#include <QFontDatabase>
-#include <QGuiApplication>
-
 AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, std::unique_ptr<Platform> platform)
     : m_platform(std::move(platform))
     , m_clock(std::make_unique<SystemClock>())
@@ -42,13 +38,3 @@ AppComposition::~AppComposition()
 }
 
 QUrl AppComposition::mainPage() { return QUrl(QStringLiteral("qrc:/qt/qml/Kavora/Shell/qml/Main.qml")); }
-
-void AppComposition::loadFonts()
-{
-    const int body
-        = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Kavora/Shell/assets/fonts/Almarai-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Kavora/Shell/assets/fonts/Cairo-Bold.ttf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(body);
-    if (!families.isEmpty())
-        QGuiApplication::setFont(QFont(families.first()));
-}

@@ -32,8 +32,6 @@ public:
     PauseFlag &pause() { return *m_pause; }
 
     static QUrl mainPage();
-    // Registers the app's faces; the body face becomes the default font.
-    static void loadFonts();
 
 private:
     std::unique_ptr<Platform> m_platform;

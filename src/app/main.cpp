@@ -1,4 +1,5 @@
 #include "appcomposition.h"
+#include "appfonts.h"
 #include "deploymentsettings_generated.h"
 #include "nativeplatform.h"
 #include "scenetransition.h"
@@ -88,7 +89,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(selfTest) && !parser.isSet(dataDir))
         folder = DataFolder(QDir::temp().filePath(QStringLiteral("kavora-self-test")));
 
-    AppComposition::loadFonts();
+    AppFonts::load();
     auto platform = std::make_unique<NativePlatform>();
     NativePlatform *native = platform.get();
     AppComposition app(*settings, folder, std::move(platform));

@@ -2,6 +2,7 @@
 
 #include "apimanager.h"
 #include "appcomposition.h"
+#include "appfonts.h"
 #include "desktopplatform.h"
 #include "quickitems.h"
 #include "sandboxprocess.h"
@@ -28,7 +29,7 @@ struct E2eApp {
 
     void start(const DeploymentSettings &settings)
     {
-        AppComposition::loadFonts();
+        AppFonts::load();
         app = std::make_unique<AppComposition>(settings,
             DataFolder(dataDir.path()),
             std::make_unique<DesktopPlatform>());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appfonts.h"
 #include "quickitems.h"
 #include "servicerig.h"
 #include "servicesingletons.h"
@@ -23,6 +24,7 @@ class PageHarness {
 public:
     PageHarness(ServiceRig &rig, const QString &page, QSize size = { 412, 860 })
     {
+        AppFonts::load();
         publishServices({ rig.api.get(), &rig.transition, &rig.notifications, &rig.platform, &rig.clock, &rig.pause });
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&m_engine);
@@ -94,7 +96,10 @@ public:
             if (!interactive || !item->isVisible())
                 continue;
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
-            if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            // The accessibility layer keeps a password field's name to itself; its placeholder names it.
+            const bool password
+                = item->property("echoMode").toInt() == 2 && !item->property("placeholderText").toString().isEmpty();
+            if (!password && (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty()))
                 unnamed << (item->objectName().isEmpty() ? QString::fromLatin1(type->className()) : item->objectName());
         }
         return unnamed;

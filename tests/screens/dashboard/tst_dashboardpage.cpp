@@ -1,4 +1,3 @@
-#include "appcomposition.h"
 #include "atomicfile.h"
 #include "dashboardcontroller.h"
 #include "pageharness.h"
@@ -63,7 +62,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_sandbox.start());
-        AppComposition::loadFonts();
     }
 
     void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }

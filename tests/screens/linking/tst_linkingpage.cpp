@@ -1,4 +1,3 @@
-#include "appcomposition.h"
 #include "linkingcontroller.h"
 #include "pageharness.h"
 #include "sandboxprocess.h"
@@ -30,7 +29,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_sandbox.start(60 * 60 * 1000));
-        AppComposition::loadFonts();
         m_rig = std::make_unique<ServiceRig>(m_sandbox.settings());
         m_rig->signIn("777000111", "demo-session-0002", "networks");
         // The answer the status checker asked for during the fade is already there.

@@ -1,16 +1,10 @@
-#include "apimanager.h"
-#include "fakeplatform.h"
 #include "logincontroller.h"
-#include "manualclock.h"
-#include "pauseflag.h"
 #include "sandboxprocess.h"
-#include "scenetransition.h"
+#include "servicerig.h"
 #include "spinnerring.h"
 
 #include <QAbstractItemModelTester>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -19,26 +13,13 @@ namespace {
 using Status = LoginController::StatusKind;
 
 // The login screen with its services against a sandbox; time moves only when the test says.
-struct LoginRig {
-    QTemporaryDir dir;
-    ManualClock clock;
-    PauseFlag pause;
-    FakePlatform platform;
-    QNetworkAccessManager network;
-    SceneTransition transition { &clock };
-    std::unique_ptr<ApiManager> api;
+struct LoginRig : ServiceRig {
     LoginController login;
-    QStringList scenes;
 
     explicit LoginRig(const DeploymentSettings &settings)
+        : ServiceRig(settings)
     {
-        api = std::make_unique<ApiManager>(settings, DataFolder(dir.path()), &platform, &network);
-        QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
-        login.setApi(api.get());
-        login.setTransition(&transition);
-        login.setPlatform(&platform);
-        login.setClock(&clock);
-        login.setPause(&pause);
+        wire(login);
         login.start();
     }
 
