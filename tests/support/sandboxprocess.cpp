@@ -1,5 +1,7 @@
 #include "sandboxprocess.h"
 
+#include "testsettings.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
@@ -57,23 +59,7 @@ bool SandboxProcess::start(int linkDelayMs)
 
 DeploymentSettings SandboxProcess::settings() const
 {
-    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_port);
-    DeploymentSettings settings;
-    settings.N8N_BASE_URL = base + QStringLiteral("/webhook/rudeviviz");
-    settings.POCKETBASE_URL = base;
-    settings.SECRET_TOKEN = QString::fromLatin1(SECRET_TOKEN);
-    settings.MOVARI_WEBHOOK_URL = base + QStringLiteral("/webhook/Movari");
-    settings.MERCHANT_CHAT_WEBHOOK_URL = base + QStringLiteral("/webhook/devovar_merchant_chat");
-    settings.CONNECTIVITY_PROBE_URL = base + QStringLiteral("/probe");
-    settings.MARKET_LINK_BASE = base + QStringLiteral("/market/");
-    settings.MAIN_WEBHOOK_TIMEOUT_SECONDS = 5;
-    settings.CLICK_TO_CHAT_BASE = QStringLiteral("https://wa.me/");
-    settings.SUPPORT_WHATSAPP_NUMBER = QStringLiteral("967770000001");
-    settings.AI_ASSISTANT_WHATSAPP_NUMBER = QStringLiteral("967770000002");
-    settings.FACEBOOK_URL = QStringLiteral("https://www.facebook.com/kavora.ai");
-    settings.INSTAGRAM_URL = QStringLiteral("https://www.instagram.com/kavora.ai");
-    settings.TIKTOK_URL = QStringLiteral("https://www.tiktok.com/@kavora.ai");
-    return settings;
+    return TestSettings::at(QStringLiteral("http://127.0.0.1:%1").arg(m_port), QString::fromLatin1(SECRET_TOKEN));
 }
 
 QByteArray SandboxProcess::send(const QString &method, const QString &path, const QByteArray &body)

@@ -1,10 +1,25 @@
 #include "servicerig.h"
 
 #include "sessionfile.h"
+#include "testsettings.h"
 
 ServiceRig::ServiceRig(const DeploymentSettings &settings, const QString &folder)
     : path(folder.isEmpty() ? dir.path() : folder)
     , api(std::make_unique<ApiManager>(settings, DataFolder(path), &platform, &network))
+{
+    QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
+}
+
+ServiceRig::ServiceRig(FakeBackend)
+    : path(dir.path())
+    , main(new FakeHttpChannel)
+    , logo(new FakeHttpChannel)
+    , product(new FakeHttpChannel)
+    , api(std::make_unique<ApiManager>(TestSettings::at(QStringLiteral("http://backend.test")),
+          DataFolder(path),
+          &platform,
+          ApiManager::Channels { main, logo, product },
+          nullptr))
 {
     QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apimanager.h"
+#include "fakehttpchannel.h"
 #include "fakeplatform.h"
 #include "manualclock.h"
 #include "notificationmanager.h"
@@ -12,12 +13,18 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// The services a screen is handed, pointed at a backend of the test's choice, with a data
-// folder of its own or, for a restart of the app, one that an earlier rig left. Time moves
-// only when the test says.
+// The services a screen is handed, pointed at a backend of the test's choice (a sandbox, or
+// fake channels the test answers), with a data folder of its own or, for a restart of the
+// app, one that an earlier rig left. Time moves only when the test says.
 struct ServiceRig {
+    // A backend the test answers itself: the client's three channels are fakes.
+    struct FakeBackend { };
+
     QTemporaryDir dir;
     QString path;
+    FakeHttpChannel *main = nullptr;
+    FakeHttpChannel *logo = nullptr;
+    FakeHttpChannel *product = nullptr;
     ManualClock clock;
     PauseFlag pause;
     FakePlatform platform;
@@ -29,6 +36,7 @@ struct ServiceRig {
     QStringList scenes;
 
     explicit ServiceRig(const DeploymentSettings &settings, const QString &folder = {});
+    explicit ServiceRig(FakeBackend);
 
     DataFolder folder() const { return DataFolder(path); }
     // Stores a session as a sign-in would, and restores it into the client.

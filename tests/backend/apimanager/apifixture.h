@@ -1,35 +1,13 @@
 #pragma once
 
-#include "apimanager.h"
-#include "fakehttpchannel.h"
-#include "fakeplatform.h"
-
-#include <QTemporaryDir>
-#include <functional>
-#include <memory>
+#include "servicerig.h"
 
 // An ApiManager on fake channels with a signed-in merchant, and one way to send each route.
-struct ApiFixture {
-    QTemporaryDir dir;
-    FakePlatform platform;
-    FakeHttpChannel *main = new FakeHttpChannel;
-    FakeHttpChannel *logo = new FakeHttpChannel;
-    FakeHttpChannel *product = new FakeHttpChannel;
-    std::unique_ptr<ApiManager> api;
-
+struct ApiFixture : ServiceRig {
     ApiFixture()
+        : ServiceRig(FakeBackend {})
     {
-        DeploymentSettings settings;
-        settings.N8N_BASE_URL = QStringLiteral("http://backend.test/webhook/rudeviviz");
-        settings.POCKETBASE_URL = QStringLiteral("http://files.test");
-        settings.SECRET_TOKEN = QStringLiteral("token");
-        api = std::make_unique<ApiManager>(settings,
-            DataFolder(dir.path()),
-            &platform,
-            ApiManager::Channels { main, logo, product },
-            nullptr);
-        api->save_local_session("777123456", "s-1", "phones", false, "967");
-        api->check_auto_login();
+        signIn("777123456", "s-1", "phones");
     }
 
     // Sends `route` the way a screen would; logo-update goes through an accepted upload first.

@@ -229,7 +229,7 @@ private slots:
         QFile expected(QStringLiteral(KAVORA_FIXTURES "/logo_upload_body.bin"));
         QVERIFY(expected.open(QIODevice::ReadOnly));
         QCOMPARE(fixture.logo->sent.at(0).body, expected.readAll());
-        QCOMPARE(fixture.logo->sent.at(0).url, QUrl("http://files.test/api/collections/stores/records"));
+        QCOMPARE(fixture.logo->sent.at(0).url, QUrl("http://backend.test/api/collections/stores/records"));
         QCOMPARE(fixture.logo->sent.at(0).contentType,
             QByteArray("multipart/form-data; boundary=KavoraStoreLogoBoundary7f3a9c2e5b8d1f46a0"));
     }

@@ -1,20 +1,12 @@
 #pragma once
 
-#include "apimanager.h"
 #include "dashboardcontroller.h"
-#include "fakehttpchannel.h"
-#include "fakeplatform.h"
-#include "manualclock.h"
-#include "notificationmanager.h"
 #include "overlaylayer.h"
-#include "pauseflag.h"
-#include "scenetransition.h"
+#include "servicerig.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QTemporaryDir>
 #include <memory>
 
 // The assistant overlay as the back request sees it.
@@ -26,39 +18,15 @@ struct FakeOverlay : OverlayLayer {
 
 // The dashboard on a client with a fake main channel and a signed-in merchant. The test answers
 // each request itself and moves the screen's time by hand.
-struct DashboardRig {
-    QTemporaryDir dir;
-    ManualClock clock;
-    PauseFlag pause;
-    FakePlatform platform;
+struct DashboardRig : ServiceRig {
     FakeOverlay overlay;
-    FakeHttpChannel *main = new FakeHttpChannel;
-    QNetworkAccessManager network;
-    SceneTransition transition { &clock };
-    std::unique_ptr<ApiManager> api;
-    std::unique_ptr<NotificationManager> notifications;
     std::unique_ptr<DashboardController> screen;
-    QStringList scenes;
 
     explicit DashboardRig(const QString &sector = QStringLiteral("phones"), bool isFirst = false)
+        : ServiceRig(FakeBackend {})
     {
-        DeploymentSettings settings;
-        settings.N8N_BASE_URL = QStringLiteral("http://backend.test/webhook/rudeviviz");
-        settings.SECRET_TOKEN = QStringLiteral("token");
-        settings.CLICK_TO_CHAT_BASE = QStringLiteral("https://wa.me/");
-        settings.SUPPORT_WHATSAPP_NUMBER = QStringLiteral("967770000001");
-        settings.AI_ASSISTANT_WHATSAPP_NUMBER = QStringLiteral("967770000002");
-        settings.FACEBOOK_URL = QStringLiteral("https://www.facebook.com/kavora.ai");
-        api = std::make_unique<ApiManager>(settings,
-            DataFolder(dir.path()),
-            &platform,
-            ApiManager::Channels { main, new FakeHttpChannel, new FakeHttpChannel },
-            nullptr);
-        api->save_local_session("777123456", "s-1", sector, isFirst, "967");
-        api->check_auto_login();
-        notifications = std::make_unique<NotificationManager>(api.get(), &platform, &network);
+        signIn("777123456", "s-1", sector, isFirst);
         transition.setOverlay(&overlay);
-        QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
     }
 
     // The figures of a "products-get" answer; `products` products and the given profile.
@@ -91,12 +59,8 @@ struct DashboardRig {
     void start()
     {
         screen = std::make_unique<DashboardController>();
-        screen->setApi(api.get());
-        screen->setTransition(&transition);
-        screen->setPlatform(&platform);
-        screen->setClock(&clock);
-        screen->setPause(&pause);
-        screen->setNotifications(notifications.get());
+        wire(*screen);
+        screen->setNotifications(&notifications);
         screen->setViewSize({ 412, 860 });
         screen->start();
     }

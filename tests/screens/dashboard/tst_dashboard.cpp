@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(shown.main->sent.size(), 1);
         QCOMPARE(shown.screen->storeName(), QStringLiteral("متجر النور"));
         QVERIFY(shown.screen->status()->text().isEmpty());
-        QCOMPARE(shown.notifications->current_user_id(), QStringLiteral("s-1"));
+        QCOMPARE(shown.notifications.current_user_id(), QStringLiteral("s-1"));
 
         DashboardRig loading;
         loading.start();

@@ -1,51 +1,24 @@
 #pragma once
 
-#include "apimanager.h"
-#include "fakehttpchannel.h"
-#include "fakeplatform.h"
 #include "linkingcontroller.h"
-#include "manualclock.h"
-#include "pauseflag.h"
-#include "scenetransition.h"
+#include "servicerig.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <memory>
 
 // The linking screen on a client with fake channels and a signed-in merchant. The test answers
 // each request itself, so it sees exactly what the screen asked for and when.
-struct LinkingRig {
-    QTemporaryDir dir;
-    ManualClock clock;
-    PauseFlag pause;
-    FakePlatform platform;
-    FakeHttpChannel *main = new FakeHttpChannel;
-    SceneTransition transition { &clock };
-    std::unique_ptr<ApiManager> api;
+struct LinkingRig : ServiceRig {
     std::unique_ptr<LinkingController> screen;
-    QStringList scenes;
 
     LinkingRig()
+        : ServiceRig(FakeBackend {})
     {
-        DeploymentSettings settings;
-        settings.N8N_BASE_URL = QStringLiteral("http://backend.test/webhook/rudeviviz");
-        settings.SECRET_TOKEN = QStringLiteral("token");
-        api = std::make_unique<ApiManager>(settings,
-            DataFolder(dir.path()),
-            &platform,
-            ApiManager::Channels { main, new FakeHttpChannel, new FakeHttpChannel },
-            nullptr);
-        api->save_local_session("777123456", "s-1", "phones", false, "967");
-        api->check_auto_login();
-        QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
+        signIn("777123456", "s-1", "phones");
         screen = std::make_unique<LinkingController>();
-        screen->setApi(api.get());
-        screen->setTransition(&transition);
-        screen->setPlatform(&platform);
-        screen->setClock(&clock);
-        screen->setPause(&pause);
+        wire(*screen);
         screen->setViewSize({ 412, 860 });
     }
 
