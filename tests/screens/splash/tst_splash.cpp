@@ -145,6 +145,7 @@ private slots:
         PageHarness harness(rig, QStringLiteral("qrc:/qt/qml/Kavora/Screens/splash/SplashScreen.qml"));
         auto *controller = harness.find<SplashController>(QStringLiteral("splashController"));
         QVERIFY(controller);
+        harness.screenshot(QStringLiteral("splash-checking"));
         QTRY_VERIFY(controller->panelShown());
         QTRY_COMPARE(harness.find(QStringLiteral("noConnectionPanel"))->opacity(), 1.0);
         QCOMPARE(harness.find(QStringLiteral("statusLabel"))->property("text").toString(), OFFLINE);
