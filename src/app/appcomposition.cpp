@@ -9,6 +9,9 @@
 #include "servicesingletons.h"
 #include "systemclock.h"
 
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
 AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, std::unique_ptr<Platform> platform)
     : m_platform(std::move(platform))
     , m_clock(std::make_unique<SystemClock>())
@@ -37,4 +40,12 @@ AppComposition::~AppComposition()
     MovariAiChatSingleton::s_instance = nullptr;
 }
 
-QUrl AppComposition::mainPage() { return QUrl(QStringLiteral("qrc:/qt/qml/Kavora/Shell/qml/Main.qml")); }
+QQuickWindow *AppComposition::loadMainPage(QQmlApplicationEngine &engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kavora/Shell/qml/Main.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (window)
+        m_platform->attachWindow(window);
+    return window;
+}

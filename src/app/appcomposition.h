@@ -12,6 +12,8 @@ class Clock;
 class MovariAiChat;
 class NotificationManager;
 class PauseFlag;
+class QQmlApplicationEngine;
+class QQuickWindow;
 class Platform;
 class SceneTransition;
 
@@ -31,7 +33,9 @@ public:
     Clock &clock() { return *m_clock; }
     PauseFlag &pause() { return *m_pause; }
 
-    static QUrl mainPage();
+    // Loads the root page into `engine` and hands its window to the platform; null when the
+    // page does not load.
+    QQuickWindow *loadMainPage(QQmlApplicationEngine &engine);
 
 private:
     std::unique_ptr<Platform> m_platform;

@@ -90,23 +90,17 @@ int main(int argc, char *argv[])
         folder = DataFolder(QDir::temp().filePath(QStringLiteral("kavora-self-test")));
 
     AppFonts::load();
-    auto platform = std::make_unique<NativePlatform>();
-    NativePlatform *native = platform.get();
-    AppComposition app(*settings, folder, std::move(platform));
+    AppComposition app(*settings, folder, std::make_unique<NativePlatform>());
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(AppComposition::mainPage());
-    if (engine.rootObjects().isEmpty())
+    QQuickWindow *window = app.loadMainPage(engine);
+    if (!window)
         return 1;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    if (window)
-        native->attachWindow(window);
 
     if (parser.isSet(selfTest))
         runSelfTest(app, engine);
 
-    if (parser.isSet(screenshot) && window) {
+    if (parser.isSet(screenshot)) {
         const QString file = parser.value(screenshot);
         QTimer::singleShot(parser.value(screenshotDelay).toInt(), window, [window, file] {
             const bool saved = window->grabWindow().save(file);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QWindow>
 #include <nlohmann/json.hpp>
 
 // What the app asks of the phone. Every platform has an implementation, even one that
@@ -17,6 +18,9 @@ class Platform : public QObject {
     Q_PROPERTY(bool hasVirtualKeyboard READ hasVirtualKeyboard CONSTANT)
 public:
     using QObject::QObject;
+
+    // The app's window: the platform turns its keys into the back request and reports its focus.
+    virtual void attachWindow(QWindow *window) = 0;
 
     // The DPI of the screen in the app's layout units, or 0 when the platform does not know.
     virtual qreal screenDpi() const = 0;

@@ -34,9 +34,7 @@ struct E2eApp {
             DataFolder(dataDir.path()),
             std::make_unique<DesktopPlatform>());
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->load(AppComposition::mainPage());
-        window = qobject_cast<QQuickWindow *>(engine->rootObjects().value(0));
+        window = app->loadMainPage(*engine);
     }
 
     QString scene() const { return app->transition().currentScene(); }

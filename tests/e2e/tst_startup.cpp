@@ -54,13 +54,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), QStringLiteral("scenes/merchant_dashboard_screen"), 10000);
     }
 
-    void escapeReachesTheScreenOnShow()
+    void escapeIsTheBackRequestOfTheScreenOnShow()
     {
         E2eApp e2e;
+        SessionFile::save(DataFolder(e2e.dataDir.path()), { "777123456", "demo-session-0001", "phones", "967", false });
         e2e.start(m_sandbox.settings());
-        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), QStringLiteral("scenes/login_screen"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), QStringLiteral("scenes/merchant_dashboard_screen"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!e2e.app->transition().layerVisible(), 5000);
-        QVERIFY(e2e.app->transition().currentScreen());
+        auto *dashboard = e2e.window->findChild<QObject *>(QStringLiteral("dashboardController"));
+        QVERIFY(dashboard);
+        QMetaObject::invokeMethod(dashboard, "_open_profile_drawer");
+        QVERIFY(dashboard->property("drawerOpen").toBool());
+        QTest::keyClick(e2e.window, Qt::Key_Escape);
+        QVERIFY(!dashboard->property("drawerOpen").toBool());
+        QCOMPARE(e2e.scene(), QStringLiteral("scenes/merchant_dashboard_screen"));
     }
 };
 

@@ -28,6 +28,7 @@ public:
     void setHasPushMessaging(bool has) { m_push = has; }
     void setKeyboardHeight(qreal height);
 
+    void attachWindow(QWindow *) override { }
     qreal screenDpi() const override { return m_dpi; }
     bool hasVirtualKeyboard() const override { return true; }
     qreal keyboardHeight() const override { return m_keyboardHeight; }

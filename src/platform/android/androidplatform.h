@@ -12,8 +12,7 @@ public:
     explicit AndroidPlatform(QObject *parent = nullptr);
     ~AndroidPlatform() override;
 
-    // The back key becomes the back request; focus changes are reported.
-    void attachWindow(QWindow *window);
+    void attachWindow(QWindow *window) override;
 
     qreal screenDpi() const override;
     bool hasVirtualKeyboard() const override { return true; }

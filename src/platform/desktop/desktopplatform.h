@@ -11,8 +11,7 @@ class DesktopPlatform : public Platform {
 public:
     using Platform::Platform;
 
-    // Escape on the window becomes the back request; focus changes are reported.
-    void attachWindow(QWindow *window);
+    void attachWindow(QWindow *window) override;
 
     qreal screenDpi() const override;
     bool hasVirtualKeyboard() const override { return false; }
