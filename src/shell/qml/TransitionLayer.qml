@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The full-screen fade between screens, above everything else (the assistant included).
