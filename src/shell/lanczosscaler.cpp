@@ -75,7 +75,7 @@ QImage LanczosScaler::scaled(const QImage &source, QSize size)
             double *target = &rows[(std::size_t(y) * outW + x) * 4];
             const auto &weights = across.weights[x];
             for (std::size_t k = 0; k < weights.size(); ++k) {
-                const uchar *pixel = line + (across.first[x] + int(k)) * 4;
+                const uchar *pixel = line + qsizetype(across.first[x] + int(k)) * 4;
                 for (int c = 0; c < 4; ++c)
                     target[c] += weights[k] * pixel[c];
             }
