@@ -58,7 +58,7 @@ DashboardModalDialog {
         height: dialog.metrics.BUTTON_HEIGHT
         radius: dialog.metrics.CORNER_RADIUS
         fontSize: dialog.metrics.FONT_BUTTON
-        text: dialog.controller.logoutBusy ? "⏳ جاري إيقاف الجلسة والسيرفر..." : "🛑 إلغاء الاشتراك وإيقاف المساعد الذكي"
+        text: dialog.controller.logoutStopText
         fillColor: Theme.error
         enabled: !dialog.controller.logoutBusy
         onClicked: dialog.controller.logoutAndStopAssistant()

@@ -389,6 +389,12 @@ void DashboardController::contactSupport()
 
 // ---- logout ----
 
+QString DashboardController::logoutStopText() const
+{
+    return m_logoutBusy ? QStringLiteral("⏳ جاري إيقاف الجلسة والسيرفر...")
+                        : QStringLiteral("🛑 إلغاء الاشتراك وإيقاف المساعد الذكي");
+}
+
 void DashboardController::logoutFromDevice()
 {
     if (!api() || m_logoutBusy || m_leaving)

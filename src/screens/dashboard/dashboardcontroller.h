@@ -34,6 +34,7 @@ class DashboardController : public ScreenController {
     Q_PROPERTY(bool drawerOpen READ drawerOpen NOTIFY drawerOpenChanged)
     Q_PROPERTY(QString openDialog READ openDialog NOTIFY openDialogChanged)
     Q_PROPERTY(bool logoutBusy READ logoutBusy NOTIFY logoutBusyChanged)
+    Q_PROPERTY(QString logoutStopText READ logoutStopText NOTIFY logoutBusyChanged)
     Q_PROPERTY(bool tutorialShown READ tutorialShown NOTIFY tutorialShownChanged)
     Q_PROPERTY(qreal drawerWidth READ drawerWidth NOTIFY layoutChanged)
     Q_PROPERTY(qreal dialogWidth READ dialogWidth NOTIFY layoutChanged)
@@ -65,6 +66,8 @@ public:
     bool drawerOpen() const { return m_drawerOpen; }
     QString openDialog() const { return m_openDialog; }
     bool logoutBusy() const { return m_logoutBusy; }
+    // The second logout choice reads what it is doing while the backend is asked.
+    QString logoutStopText() const;
     bool tutorialShown() const { return m_tutorialShown; }
     qreal drawerWidth() const;
     qreal dialogWidth() const;

@@ -362,7 +362,7 @@ Rectangle {
                     height: screen.m.EYE_ICON_SIZE
                     visible: controller.passwordToggleVisible
                     focusPolicy: Qt.NoFocus
-                    Accessible.name: controller.passwordRevealed ? "إخفاء كلمة المرور" : "إظهار كلمة المرور"
+                    Accessible.name: controller.passwordToggleName
                     contentItem: EyeIcon {
                         open: controller.passwordEyeOpen
                     }
@@ -469,7 +469,7 @@ Rectangle {
                 fontSize: screen.m.FONT_BUTTON
                 text: controller.submitText
                 enabled: !controller.submitLoading
-                Accessible.name: controller.submitLoading ? "جاري التحميل" : controller.submitText
+                Accessible.name: controller.submitAccessibleName
                 onClicked: controller.submit()
 
                 SpinnerCard {
@@ -482,9 +482,9 @@ Rectangle {
             LinkButton {
                 objectName: "modeLink"
                 width: parent.width
-                text: controller.registering ? "لدي حساب بالفعل؟ تسجيل الدخول 🔑" : "لا يوجد لدي حساب؟ إنشاء حساب ✨"
+                text: controller.modeSwitchText
                 fontSize: screen.m.FONT_BODY
-                onClicked: controller.switchMode(controller.registering ? "login" : "register")
+                onClicked: controller.switchToOtherMode()
             }
 
             StatusTextCard {

@@ -209,6 +209,24 @@ void LoginController::dismissKeyboard()
 
 // ---- the form ----
 
+QString LoginController::modeSwitchText() const
+{
+    return registering() ? QStringLiteral("لدي حساب بالفعل؟ تسجيل الدخول 🔑")
+                         : QStringLiteral("لا يوجد لدي حساب؟ إنشاء حساب ✨");
+}
+
+QString LoginController::passwordToggleName() const
+{
+    return m_passwordRevealed ? QStringLiteral("إخفاء كلمة المرور") : QStringLiteral("إظهار كلمة المرور");
+}
+
+QString LoginController::submitAccessibleName() const
+{
+    return submitLoading() ? QStringLiteral("جاري التحميل") : submitText();
+}
+
+void LoginController::switchToOtherMode() { switchMode(registering() ? MODE_LOGIN : MODE_REGISTER); }
+
 void LoginController::switchMode(const QString &mode)
 {
     if (mode != MODE_LOGIN && mode != MODE_REGISTER)

@@ -18,6 +18,7 @@ class LoginController : public ScreenController {
     QML_ELEMENT
     Q_PROPERTY(QString current_mode READ current_mode NOTIFY modeChanged)
     Q_PROPERTY(bool registering READ registering NOTIFY modeChanged)
+    Q_PROPERTY(QString modeSwitchText READ modeSwitchText NOTIFY modeChanged)
 
     Q_PROPERTY(CountryModel *countries READ countries CONSTANT)
     Q_PROPERTY(ChoiceModel *sectors READ sectors CONSTANT)
@@ -33,12 +34,14 @@ class LoginController : public ScreenController {
     Q_PROPERTY(QString password_confirm READ password_confirm NOTIFY passwordChanged)
     Q_PROPERTY(bool passwordToggleVisible READ passwordToggleVisible NOTIFY passwordChanged)
     Q_PROPERTY(bool passwordRevealed READ passwordRevealed NOTIFY passwordChanged)
+    Q_PROPERTY(QString passwordToggleName READ passwordToggleName NOTIFY passwordChanged)
     Q_PROPERTY(bool passwordEyeOpen READ passwordEyeOpen NOTIFY passwordChanged)
     Q_PROPERTY(bool termsAccepted READ termsAccepted WRITE setTermsAccepted NOTIFY formChanged)
     Q_PROPERTY(bool termsShown READ termsShown NOTIFY termsShownChanged)
 
     Q_PROPERTY(QString submitText READ submitText NOTIFY buttonsChanged)
     Q_PROPERTY(bool submitLoading READ submitLoading NOTIFY buttonsChanged)
+    Q_PROPERTY(QString submitAccessibleName READ submitAccessibleName NOTIFY buttonsChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(StatusKind statusKind READ statusKind NOTIFY statusChanged)
     Q_PROPERTY(QImage spinnerImage READ spinnerImage CONSTANT)
@@ -98,6 +101,8 @@ public:
 
     QString current_mode() const { return m_mode; }
     bool registering() const { return m_mode == MODE_REGISTER; }
+    // The link under the form leads to the other mode.
+    QString modeSwitchText() const;
 
     CountryModel *countries() { return &m_countries; }
     ChoiceModel *sectors() { return &m_sectors; }
@@ -120,12 +125,15 @@ public:
     QString password_confirm() const { return m_passwordConfirm; }
     bool passwordToggleVisible() const { return !m_password.isEmpty(); }
     bool passwordRevealed() const { return m_passwordRevealed; }
+    QString passwordToggleName() const;
     bool passwordEyeOpen() const { return m_passwordEyeOpen; }
     bool termsAccepted() const { return m_termsAccepted; }
     void setTermsAccepted(bool accepted);
     bool termsShown() const { return m_termsShown; }
 
     QString submitText() const { return m_submit.text(); }
+    // While loading, the button shows only its ring; a screen reader hears what it does.
+    QString submitAccessibleName() const;
     bool submitLoading() const { return m_submit.loading(); }
     QString statusText() const { return m_statusText; }
     StatusKind statusKind() const { return m_statusKind; }
@@ -162,6 +170,7 @@ public:
     QString otpFlowMode() const { return m_otpFlowMode; }
 
     Q_INVOKABLE void switchMode(const QString &mode);
+    Q_INVOKABLE void switchToOtherMode();
     Q_INVOKABLE void editPassword(const QString &text, int caret);
     Q_INVOKABLE void editPasswordConfirm(const QString &text, int caret);
     Q_INVOKABLE void togglePasswordVisibility();
