@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 DataFolder::DataFolder(QString root)
@@ -22,9 +23,9 @@ bool DataFolder::remove(const char *name) const { return QFile::remove(filePath(
 
 std::optional<QString> DataFolder::perIdFilePath(const QString &prefix, const QString &id, const QString &suffix) const
 {
-    const bool unsafe = id.isEmpty() || id == u".." || id.contains(u'/') || id.contains(u'\\') || id.contains(QChar(0))
-        || id.startsWith(u'.');
-    if (unsafe)
+    static const QRegularExpression plainId(
+        QRegularExpression::anchoredPattern(QStringLiteral("(?!\\.)[A-Za-z0-9@.+_-]{1,128}")));
+    if (!plainId.match(id).hasMatch())
         return std::nullopt;
     return QDir(m_root).filePath(prefix + id + suffix);
 }

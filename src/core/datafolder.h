@@ -26,7 +26,8 @@ public:
     QString filePath(const char *name) const;
     bool exists(const char *name) const;
     bool remove(const char *name) const;
-    // "chat_history_<id>.json" and the like: an id that could leave the folder gives nothing.
+    // "chat_history_<id>.json" and the like. Ids come from outside, so only a short plain name makes a
+    // file: 1 to 128 ASCII letters, digits and "@ . + _ -", not starting with a dot; any other id gives nothing.
     std::optional<QString> perIdFilePath(const QString &prefix, const QString &id, const QString &suffix) const;
 
 private:

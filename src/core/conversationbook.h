@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+// The last "get_chat" answer's messages grouped by customer, with one summary per customer
+// for the contacts list, newest conversation first.
+class ConversationBook {
+public:
+    using Json = nlohmann::ordered_json;
+
+    struct ContactSummary {
+        QString customer_id;
+        QString last_text;
+        QString last_created_at;
+        qint64 lastCreatedAtMs = 0;
+    };
+
+    // Replaces everything with the messages of one answer; entries that are not objects or name
+    // no customer are left out.
+    void apply(const Json &messages);
+
+    // Sorted by the last message's time, newest first.
+    const std::vector<ContactSummary> &contacts() const { return m_contacts; }
+    // The customer's messages from the answer plus the given ones (the customer's stored file),
+    // oldest first; a time that does not read counts as the oldest.
+    Json conversation(const QString &customerId, const Json &storedMessages = Json::array()) const;
+
+private:
+    QHash<QString, Json> m_messagesByCustomer;
+    std::vector<ContactSummary> m_contacts;
+};

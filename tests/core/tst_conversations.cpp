@@ -1,0 +1,394 @@
+#include "attractionmessage.h"
+#include "chatanswer.h"
+#include "contactpaging.h"
+#include "conversationbook.h"
+#include "conversationbubble.h"
+#include "conversationhistoryfile.h"
+#include "conversationtext.h"
+#include "jsonread.h"
+#include "merchantchatprotocol.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+Json message(const QString &customer, const QString &text, const QString &time)
+{
+    return { { "customer_id", customer.toStdString() },
+        { "text", text.toStdString() },
+        { "created_at", time.toStdString() } };
+}
+
+QStringList textsOf(const Json &messages)
+{
+    QStringList texts;
+    for (const Json &entry : messages)
+        texts << JsonRead::text(entry, "text", QStringLiteral("?"));
+    return texts;
+}
+}
+
+class ConversationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chatAnswerShapes_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("conversations, each with messages, joined in order") << QByteArray(
+            R"([{"messages":[{"text":"a"},{"text":"b"}]},{"id":2},{"messages":"x"},{"messages":[{"text":"c"}]}])")
+                                                                            << QStringList { "a", "b", "c" };
+        QTest::newRow("plain array") << QByteArray(R"([{"text":"a"},{"text":"b"}])") << QStringList { "a", "b" };
+        QTest::newRow("array whose first element has no messages is the list")
+            << QByteArray(R"([{"text":"a"},{"messages":[{"text":"b"}]}])") << QStringList { "a", "?" };
+        QTest::newRow("object with messages")
+            << QByteArray(R"({"employee_active":false,"messages":[{"text":"a"}]})") << QStringList { "a" };
+        QTest::newRow("my_messages") << QByteArray(R"({"my_messages":[{"text":"a"}],"data":[{"text":"b"}]})")
+                                     << QStringList { "a" };
+        QTest::newRow("data") << QByteArray(R"({"data":[{"text":"b"}],"items":[{"text":"c"}]})") << QStringList { "b" };
+        QTest::newRow("items") << QByteArray(R"({"items":[{"text":"c"}]})") << QStringList { "c" };
+        QTest::newRow("data not an array, then items")
+            << QByteArray(R"({"data":{"n":1},"items":[{"text":"c"}]})") << QStringList { "c" };
+        QTest::newRow("empty data gives way to the first array value")
+            << QByteArray(R"({"ok":true,"rows":[{"text":"r"}],"data":[]})") << QStringList { "r" };
+        QTest::newRow("first array value in key order")
+            << QByteArray(R"({"z":[{"text":"z"}],"a":[{"text":"a"}]})") << QStringList { "z" };
+        QTest::newRow("object without arrays") << QByteArray(R"({"employee_active":true})") << QStringList {};
+        QTest::newRow("text") << QByteArray(R"("nothing")") << QStringList {};
+        QTest::newRow("null") << QByteArray("null") << QStringList {};
+    }
+
+    void chatAnswerShapes()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, texts);
+        QCOMPARE(textsOf(ChatAnswer::extractMessages(*JsonRead::parse(answer))), texts);
+    }
+
+    void chatAnswerSwitchAndAttraction_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QString>("attraction");
+        QTest::newRow("given") << QByteArray(R"({"employee_active":false,"attraction_message":"أهلاً"})") << false
+                               << "أهلاً";
+        QTest::newRow("missing") << QByteArray(R"({"messages":[]})") << true << "";
+        QTest::newRow("wrong kinds") << QByteArray(R"({"employee_active":"false","attraction_message":null})") << true
+                                     << "";
+        QTest::newRow("not an object") << QByteArray(R"([{"employee_active":false}])") << true << "";
+    }
+
+    void chatAnswerSwitchAndAttraction()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, active);
+        QFETCH(QString, attraction);
+        const ChatAnswer read = ChatAnswer::read(*JsonRead::parse(answer));
+        QCOMPARE(read.employee_active, active);
+        QCOMPARE(read.attraction_message, attraction);
+    }
+
+    void groupsByCustomerNewestFirst()
+    {
+        const Json messages = Json::array({
+            message(" 967711 ", "first of A", "2025-01-01T08:00:00Z"),
+            message("967722", "only of B", "2025-01-02T08:00:00Z"),
+            message("967711", "later of A", "2025-01-03T08:00:00Z"),
+            message("967711", "older, after it in the answer", "2025-01-02T00:00:00Z"),
+            message("967733", "same time one", "2025-01-01T09:00:00"),
+            message("967733", "same time two wins", "2025-01-01T09:00:00"),
+            message("", "no customer", "2025-01-09T00:00:00Z"),
+            Json { { "text", "no id at all" } },
+            Json("not a message"),
+            { { "customer_id", "967744" }, { "massge", "misspelt field" }, { "created_at", "yesterday" } },
+        });
+        ConversationBook book;
+        book.apply(messages);
+        const auto &contacts = book.contacts();
+        QCOMPARE(contacts.size(), std::size_t(4));
+        QCOMPARE(contacts[0].customer_id, QStringLiteral("967711"));
+        QCOMPARE(contacts[0].last_text, QStringLiteral("later of A"));
+        QCOMPARE(contacts[1].customer_id, QStringLiteral("967722"));
+        QCOMPARE(contacts[2].customer_id, QStringLiteral("967733"));
+        QCOMPARE(contacts[2].last_text, QStringLiteral("same time two wins"));
+        // A time that does not read counts as the oldest.
+        QCOMPARE(contacts[3].customer_id, QStringLiteral("967744"));
+        QCOMPARE(contacts[3].last_text, QStringLiteral("misspelt field"));
+        QCOMPARE(contacts[3].last_created_at, QStringLiteral("yesterday"));
+
+        const Json stored = Json::array({ message("967711", "kept on the phone", "2025-01-02T12:00:00Z") });
+        QCOMPARE(textsOf(book.conversation("967711", stored)),
+            (QStringList { "first of A", "older, after it in the answer", "kept on the phone", "later of A" }));
+        QVERIFY(book.conversation("nobody").empty());
+
+        book.apply(Json::array());
+        QVERIFY(book.contacts().empty());
+    }
+
+    void previewPrefersTextThenMisspeltField()
+    {
+        ConversationBook book;
+        book.apply(Json::parse(R"([{"customer_id":"1","message":"body only"}])"));
+        QCOMPARE(book.contacts().front().last_text, QString());
+        QCOMPARE(ConversationMessage::text(Json::parse(R"({"message":"body only","massge":"x"})")),
+            QStringLiteral("body only"));
+        QVERIFY(!ConversationMessage::hasContent(Json::parse(R"({"customer_id":"1","text":""})")));
+        QVERIFY(ConversationMessage::hasContent(Json { { "image_url", "http://x/p.png" } }));
+    }
+
+    void pagesContactsFiftyAtATime()
+    {
+        ContactPaging paging;
+        paging.reset(120);
+        QList<int> shown { paging.shown() };
+        while (paging.hasMore()) {
+            paging.showMore();
+            shown << paging.shown();
+        }
+        QCOMPARE(shown, (QList<int> { 50, 100, 120 }));
+        paging.reset(50);
+        QCOMPARE(paging.shown(), 50);
+        QVERIFY(!paging.hasMore());
+        paging.reset(0);
+        QCOMPARE(paging.shown(), 0);
+        QCOMPARE(ConversationText::contactTitle(1), QStringLiteral("العميل رقم 1"));
+        QCOMPARE(ConversationText::customerCountLine(std::nullopt), QStringLiteral("👥 إجمالي العملاء: —"));
+        QCOMPARE(ConversationText::customerCountLine(120), QStringLiteral("👥 إجمالي العملاء: 120"));
+    }
+
+    void formatsMessageText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("formatted");
+        QTest::newRow("square brackets stay") << "[b]not bold[/b] [url=x]y[/url]"
+                                              << "[b]not bold[/b] [url=x]y[/url]";
+        QTest::newRow("a tag shows as typed")
+            << "<b>hi</b> & <a href=\"x\">link</a>"
+            << "&lt;b&gt;hi&lt;/b&gt; &amp; &lt;a href=&quot;x&quot;&gt;link&lt;/a&gt;";
+        QTest::newRow("bold asterisks") << "a **word** b"
+                                        << "a <b>word</b> b";
+        QTest::newRow("bold underscores") << "__word__"
+                                          << "<b>word</b>";
+        QTest::newRow("italic") << "an *idea* here"
+                                << "an <i>idea</i> here";
+        QTest::newRow("italic underscores") << "_idea_"
+                                            << "<i>idea</i>";
+        QTest::newRow("a lone asterisk stays") << "5 * 3"
+                                               << "5 * 3";
+        QTest::newRow("asterisks next to asterisks are no italic") << "a ***"
+                                                                   << "a ***";
+        QTest::newRow("bold then italic") << "**b** and *i*"
+                                          << "<b>b</b> and <i>i</i>";
+        QTest::newRow("strike and code") << "~~old~~ `x*y*z`"
+                                         << "<s>old</s> <code>x<i>y</i>z</code>";
+        QTest::newRow("no match across lines") << "**start\nend**"
+                                               << "**start<br>end**";
+        QTest::newRow("dash bullet") << "- one\n-  two\n-three"
+                                     << "• one<br>• two<br>-three";
+        QTest::newRow("asterisk bullet does not pair with a later asterisk") << "* one *two*\n* three"
+                                                                             << "• one <i>two</i><br>• three";
+        QTest::newRow("windows line breaks") << "a\r\nb"
+                                             << "a<br>b";
+    }
+
+    void formatsMessageText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, formatted);
+        QCOMPARE(ConversationText::format_markdown(text), formatted);
+    }
+
+    void formatsTimes_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<std::optional<int>>("offset");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("evening becomes past midnight")
+            << "2025-01-01T21:05:00" << std::optional<int>(180) << "12:05 صباحًا";
+        QTest::newRow("morning becomes half past noon")
+            << "2025-01-01T09:30:00" << std::optional<int>(180) << "12:30 مساءً";
+        QTest::newRow("no device offset is 180 minutes")
+            << "2025-01-01T09:30:00" << std::optional<int>() << "12:30 مساءً";
+        QTest::newRow("zone of the text is honoured")
+            << "2025-01-01T09:30:00+03:00" << std::optional<int>(0) << "06:30 صباحًا";
+        QTest::newRow("utc with milliseconds") << "2025-01-01T13:07:09.250Z" << std::optional<int>(0) << "01:07 مساءً";
+        QTest::newRow("west of utc crosses midnight back")
+            << "2025-01-01T02:00:00Z" << std::optional<int>(-300) << "09:00 مساءً";
+        QTest::newRow("unreadable is shown as it is") << "أمس" << std::optional<int>(180) << "أمس";
+        QTest::newRow("empty") << "" << std::optional<int>(180) << "";
+    }
+
+    void formatsTimes()
+    {
+        QFETCH(QString, time);
+        QFETCH(std::optional<int>, offset);
+        QFETCH(QString, shown);
+        QCOMPARE(ConversationText::format_timestamp(time, offset), shown);
+    }
+
+    void previewLineIsOneLine()
+    {
+        QCOMPARE(ConversationText::previewLine(QStringLiteral("  مرحبا\n\nكيف   الحال؟ \t")),
+            QStringLiteral("مرحبا كيف الحال؟"));
+    }
+
+    void bubblesByWriter()
+    {
+        using ConversationMessage::Sender;
+        const auto merchant
+            = ConversationBubble::styleFor(ConversationMessage::sender(Json::parse(R"({"is_merchant":true})")));
+        QCOMPARE(merchant.senderLine, QStringLiteral("👨💼 أنت (التاجر)"));
+        QCOMPARE(merchant.background, QStringLiteral("#16A34A"));
+        QVERIFY(merchant.lightText && merchant.atEnd);
+        const auto ai = ConversationBubble::styleFor(ConversationMessage::sender(Json::parse(R"({"from_ai":true})")));
+        QCOMPARE(ai.senderLine, QStringLiteral("🤖 المساعد الذكي"));
+        QCOMPARE(ai.background, QStringLiteral("#1677FF"));
+        QVERIFY(ai.lightText && ai.atEnd);
+        const auto customer
+            = ConversationBubble::styleFor(ConversationMessage::sender(Json::parse(R"({"from_ai":"true"})")));
+        QCOMPARE(customer.senderLine, QStringLiteral("👤 العميل"));
+        QVERIFY(!customer.lightText && !customer.atEnd);
+
+        QCOMPARE(ConversationBubble::textWidth(400, 96, 520), 400 * 0.84);
+        QCOMPARE(ConversationBubble::textWidth(1000, 96, 520), 720.0);
+        QCOMPARE(ConversationBubble::textWidth(100, 96, 520), 96.0);
+        QCOMPARE(ConversationBubble::pictureBox(336, 640, 96), QSizeF(204.8, 204.8 * 0.72));
+        QCOMPARE(ConversationBubble::pictureBox(336, 2000, 96), QSizeF(336, 336 * 0.72));
+        QCOMPARE(ConversationBubble::pictureBox(50, 100, 96), QSizeF(96, 96 * 0.72));
+    }
+
+    void attractionMessageSaveRule_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("canSave");
+        QTest::newRow("same text with blanks around") << "  أهلاً بكم \n"
+                                                      << "أهلاً بكم" << false;
+        QTest::newRow("changed") << "أهلاً وسهلاً"
+                                 << "أهلاً بكم" << true;
+        QTest::newRow("emptied") << "  "
+                                 << "أهلاً بكم" << true;
+        QTest::newRow("nothing saved, nothing typed") << ""
+                                                      << "" << false;
+    }
+
+    void attractionMessageSaveRule()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, saved);
+        QFETCH(bool, canSave);
+        QCOMPARE(AttractionMessage::canSave(input, saved), canSave);
+    }
+
+    void requestBodies()
+    {
+        using namespace MerchantChatProtocol;
+        QCOMPARE(JsonRead::dump(getChatBody("s-1")), QByteArray(R"({"action":"get_chat","store_id":"s-1"})"));
+        QCOMPARE(JsonRead::dump(employeeStatusBody("s-1", false)),
+            QByteArray(R"({"action":"set_employee_status","store_id":"s-1","employee_active":false})"));
+        QCOMPARE(JsonRead::dump(attractionMessageBody("s-1", "  \"مرحبا\"\n")),
+            QByteArray(
+                "{\"action\":\"set_attraction_message\",\"store_id\":\"s-1\",\"attraction_message\":\"\\\"مرحبا\\\"\"}"));
+    }
+
+    void repliesCountOnlyAsJsonWithStatus200_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("object") << 200 << QByteArray(R"({"ok":true})") << "";
+        QTest::newRow("array") << 200 << QByteArray("[]") << "";
+        QTest::newRow("not json") << 200 << QByteArray("<html>") << "خطأ في تنسيق البيانات المستلمة";
+        QTest::newRow("empty body") << 200 << QByteArray() << "خطأ في تنسيق البيانات المستلمة";
+        QTest::newRow("bad utf-8") << 200 << QByteArray("\"\xff\"") << "خطأ في تنسيق البيانات المستلمة";
+        QTest::newRow("server error") << 500 << QByteArray(R"({"ok":false})") << "فشل الاتصال بالخادم (كود: 500)";
+        QTest::newRow("transport failure") << 0 << QByteArray() << "فشل الاتصال بالخادم (كود: 0)";
+    }
+
+    void repliesCountOnlyAsJsonWithStatus200()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, failure);
+        const auto reply = MerchantChatProtocol::readReply(status, body);
+        QCOMPARE(reply.answer.has_value(), failure.isEmpty());
+        QCOMPARE(reply.failure, failure);
+    }
+
+    void historyFileNames_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("phone number") << "967771234567"
+                                      << "chat_history_967771234567.json";
+        QTest::newRow("whatsapp address") << "967771234567@s.whatsapp.net"
+                                          << "chat_history_967771234567@s.whatsapp.net.json";
+        QTest::newRow("every allowed sign") << "a+b_c-d.e@F9"
+                                            << "chat_history_a+b_c-d.e@F9.json";
+        QTest::newRow("blanks around are stripped") << " 9677 "
+                                                    << "chat_history_9677.json";
+        QTest::newRow("128 characters") << QString(128, u'7') << "chat_history_" + QString(128, u'7') + ".json";
+        QTest::newRow("129 characters") << QString(129, u'7') << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("separator") << "../user_session"
+                                   << "";
+        QTest::newRow("backslash") << "a\\b"
+                                   << "";
+        QTest::newRow("parent") << ".."
+                                << "";
+        QTest::newRow("leading dot") << ".hidden"
+                                     << "";
+        QTest::newRow("inner blank") << "96 77"
+                                     << "";
+        QTest::newRow("trailing line break inside") << "9677\nx"
+                                                    << "";
+        QTest::newRow("colon") << "c:x"
+                               << "";
+        QTest::newRow("arabic letters") << "عميل"
+                                        << "";
+        QTest::newRow("nul") << QString("a") + QChar(0) + "b"
+                             << "";
+    }
+
+    void historyFileNames()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, fileName);
+        QTemporaryDir dir;
+        const ConversationHistoryFile file(DataFolder(dir.path()), id);
+        QCOMPARE(file.exists(), !fileName.isEmpty());
+        if (!file.exists())
+            return;
+        QVERIFY(file.append(message(id, "hello", "2025-01-01T00:00:00Z")));
+        QVERIFY(QFile::exists(dir.filePath(fileName)));
+    }
+
+    void historyFileReadsArraysOnlyAndAppends()
+    {
+        QTemporaryDir dir;
+        const DataFolder folder(dir.path());
+        const ConversationHistoryFile file(folder, "967711");
+        QVERIFY(file.messages().empty());
+        const QString path = dir.filePath("chat_history_967711.json");
+        for (const QByteArray &garbage : { QByteArray("{\"text\":\"x\"}"), QByteArray("[{\"text\""), QByteArray() }) {
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(garbage);
+            written.close();
+            QVERIFY(file.messages().empty());
+        }
+        QVERIFY(QFile::remove(path));
+        QVERIFY(file.append(message("967711", "one", "2025-01-01T00:00:00Z")));
+        QVERIFY(file.append(message("967711", "two", "2025-01-01T00:01:00Z")));
+        QCOMPARE(textsOf(file.messages()), (QStringList { "one", "two" }));
+        QVERIFY(!ConversationHistoryFile(folder, "../x").append(message("x", "lost", "")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ConversationsTest)
+#include "tst_conversations.moc"
