@@ -1,5 +1,6 @@
 #include "demodata.h"
 
+#include "democonversations.h"
 #include "demoimage.h"
 #include "filestore.h"
 #include "jsontext.h"
@@ -10,9 +11,8 @@
 
 using nlohmann::ordered_json;
 
-namespace {
-// Stores a picture in the file store and answers its public address, with the base left as a placeholder.
-QString storeDemoFile(SandboxStore &store, const QString &collection, const QString &phone, const QByteArray &bytes)
+QString
+DemoData::storeDemoFile(SandboxStore &store, const QString &collection, const QString &phone, const QByteArray &bytes)
 {
     StoredFile file;
     file.collectionName = collection;
@@ -29,6 +29,7 @@ QString storeDemoFile(SandboxStore &store, const QString &collection, const QStr
     return "{files}/api/files/" + file.collectionId + "/" + file.recordId + "/" + file.fileName;
 }
 
+namespace {
 ordered_json smartphone(const char *model,
     ordered_json price,
     const char *currency,
@@ -160,6 +161,7 @@ void DemoData::reset(SandboxStore &store)
     seedPhoneShop(store);
     seedNetwork(store);
     seedCarShowroom(store);
+    DemoConversations::seed(store);
     store.commit();
 }
 

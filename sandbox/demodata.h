@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 class SandboxStore;
 
 // The accounts a fresh sandbox starts with: a phone shop with a full catalogue and customer log, an internet
@@ -9,6 +12,9 @@ class DemoData {
 public:
     // Empties every table and seeds the demo accounts, all in one transaction.
     static void reset(SandboxStore &store);
+    // Stores a picture in the file store and answers its public address, with the base left as a placeholder.
+    static QString
+    storeDemoFile(SandboxStore &store, const QString &collection, const QString &phone, const QByteArray &bytes);
 
 private:
     static void seedPhoneShop(SandboxStore &store);

@@ -42,7 +42,9 @@ bool SandboxServer::listen(quint16 port, QString &error)
         error = m_http.errorString();
         return false;
     }
-    m_mainWebhook.setFilesBaseUrl(QString("http://127.0.0.1:%1").arg(m_http.port()));
+    const QString filesBaseUrl = QString("http://127.0.0.1:%1").arg(m_http.port());
+    m_mainWebhook.setFilesBaseUrl(filesBaseUrl);
+    m_merchantChat.setFilesBaseUrl(filesBaseUrl);
     return true;
 }
 

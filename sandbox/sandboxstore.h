@@ -67,8 +67,10 @@ public:
     void addFile(const StoredFile &file);
     std::optional<StoredFile> file(const QString &collectionId, const QString &recordId, const QString &fileName);
 
-private:
+    // For the stores of single endpoints that keep tables of their own in the same database.
     QSqlQuery run(const QString &sql, const QVariantList &values = {});
+
+private:
     std::optional<Merchant> merchantWhere(const QString &condition, const QVariantList &values);
 
     QString m_connectionName;

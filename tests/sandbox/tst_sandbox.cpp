@@ -10,9 +10,12 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 const QString secretToken = "test-secret-token";
@@ -53,6 +56,11 @@ private slots:
     void recordsRequestsVerbatim();
     void keepsStateInTheDatabaseFileAndResets();
     void registersPushTokens();
+    void servesConversationsOfManyCustomers();
+    void keepsTheViewersSwitchAndAttractionMessage();
+    void refusesConversationRequestsItCannotServe_data();
+    void refusesConversationRequestsItCannotServe();
+    void savedProfileCompletesTheStoreData();
 
 private:
     bool start(const QStringList &extraArguments = {});
@@ -63,6 +71,7 @@ private:
         const QByteArray &contentType = "application/json",
         int timeoutMs = 5000);
     Reply route(const QString &name, QJsonObject fields = {});
+    Reply merchantChat(const QJsonObject &request);
     QJsonObject demoSession(const QString &phone = "777123456", const QString &session = "demo-session-0001") const;
     QString lastCodeFor(const QString &phone);
     QByteArray serverLog();
@@ -163,6 +172,11 @@ Reply TestSandbox::route(const QString &name, QJsonObject fields)
     fields.insert("route", name);
     fields.insert("secret_token", secretToken);
     return send("POST", "/webhook/rudeviviz", QJsonDocument(fields).toJson(QJsonDocument::Compact));
+}
+
+Reply TestSandbox::merchantChat(const QJsonObject &request)
+{
+    return send("POST", "/webhook/devovar_merchant_chat", QJsonDocument(request).toJson(QJsonDocument::Compact));
 }
 
 QJsonObject TestSandbox::demoSession(const QString &phone, const QString &session) const
@@ -710,6 +724,132 @@ void TestSandbox::registersPushTokens()
     QCOMPARE(post(R"({"action":"fcm","store_id":"demo-session-0001"})").status, 400);
     QCOMPARE(post(R"({"action":"get_conversations","store_id":"demo-session-0001"})").status, 400);
     QCOMPARE(post("not json").status, 400);
+}
+
+void TestSandbox::servesConversationsOfManyCustomers()
+{
+    const Reply reply = merchantChat({ { "action", "get_chat" }, { "store_id", "demo-session-0001" } });
+    QCOMPARE(reply.status, 200);
+    const QJsonObject answer = reply.json();
+    QCOMPARE(answer["employee_active"], QJsonValue(true));
+    QVERIFY(!answer["attraction_message"].toString().isEmpty());
+    const QJsonArray messages = answer["messages"].toArray();
+    QSet<QString> customers;
+    QHash<QString, int> perCustomer;
+    int fromAi = 0;
+    int fromMerchant = 0;
+    QStringList pictures;
+    for (const auto &entry : messages) {
+        const QJsonObject message = entry.toObject();
+        const QString customer = message["customer_id"].toString().trimmed();
+        if (!customer.isEmpty()) {
+            customers.insert(customer);
+            ++perCustomer[customer];
+        }
+        fromAi += message["from_ai"].toBool();
+        fromMerchant += message["is_merchant"].toBool();
+        if (message.contains("image_url"))
+            pictures << message["image_url"].toString();
+        QVERIFY(message.contains("created_at"));
+    }
+    QVERIFY2(customers.size() > 30, "enough customers for the list to page");
+    QVERIFY(std::any_of(perCustomer.begin(), perCustomer.end(), [](int count) { return count >= 50; }));
+    QVERIFY(fromAi > 0 && fromMerchant > 0);
+    QVERIFY(!pictures.isEmpty());
+    for (const QString &picture : pictures) {
+        QVERIFY2(picture.startsWith(QString("http://127.0.0.1:%1/api/files/").arg(m_port)), qPrintable(picture));
+        const Reply image = send("GET", QUrl(picture).path());
+        QCOMPARE(image.status, 200);
+        QVERIFY(!QImage::fromData(image.body).isNull());
+    }
+    QCOMPARE(merchantChat({ { "action", "get_chat" }, { "store_id", "demo-session-0003" } })
+                 .json()["messages"]
+                 .toArray()
+                 .size(),
+        4);
+    QVERIFY(merchantChat({ { "action", "get_chat" }, { "store_id", "demo-session-0002" } })
+                .json()["messages"]
+                .toArray()
+                .isEmpty());
+}
+
+void TestSandbox::keepsTheViewersSwitchAndAttractionMessage()
+{
+    const QJsonObject store { { "store_id", "demo-session-0002" } };
+    const auto with = [&store](QJsonObject fields) {
+        for (auto it = store.begin(); it != store.end(); ++it)
+            fields.insert(it.key(), it.value());
+        return fields;
+    };
+    QCOMPARE(merchantChat(with({ { "action", "set_employee_status" }, { "employee_active", false } })).status, 200);
+    QCOMPARE(
+        merchantChat(with({ { "action", "set_attraction_message" }, { "attraction_message", "أهلاً بكم" } })).status,
+        200);
+    QJsonObject answer = merchantChat(with({ { "action", "get_chat" } })).json();
+    QCOMPARE(answer["employee_active"], QJsonValue(false));
+    QCOMPARE(answer["attraction_message"], QJsonValue("أهلاً بكم"));
+    // The dashboard's AI employee switch is another setting.
+    QCOMPARE(route("products-get", demoSession("777000111", "demo-session-0002")).json()["employee_status"],
+        QJsonValue(false));
+    QCOMPARE(merchantChat(with({ { "action", "set_employee_status" }, { "employee_active", true } })).status, 200);
+    QCOMPARE(merchantChat(with({ { "action", "get_chat" } })).json()["employee_active"], QJsonValue(true));
+
+    QCOMPARE(
+        send("POST",
+            "/dev/fault",
+            QJsonDocument(QJsonObject { { "target", "merchant-chat" }, { "status", 503 }, { "times", 1 } }).toJson())
+            .status,
+        200);
+    QCOMPARE(merchantChat(with({ { "action", "set_employee_status" }, { "employee_active", false } })).status, 503);
+    QCOMPARE(merchantChat(with({ { "action", "get_chat" } })).json()["employee_active"], QJsonValue(true));
+
+    QCOMPARE(send("POST", "/dev/reset").status, 200);
+    answer = merchantChat(with({ { "action", "get_chat" } })).json();
+    QCOMPARE(answer["attraction_message"], QJsonValue(""));
+}
+
+void TestSandbox::refusesConversationRequestsItCannotServe_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::newRow("unknown store") << QByteArray(R"({"action":"get_chat","store_id":"nobody"})") << 404;
+    QTest::newRow("no store") << QByteArray(R"({"action":"get_chat"})") << 404;
+    QTest::newRow("unknown action") << QByteArray(R"({"action":"send_message","store_id":"demo-session-0001"})") << 400;
+    QTest::newRow("switch without a state")
+        << QByteArray(R"({"action":"set_employee_status","store_id":"demo-session-0001"})") << 400;
+    QTest::newRow("attraction message not text")
+        << QByteArray(R"({"action":"set_attraction_message","store_id":"demo-session-0001","attraction_message":5})")
+        << 400;
+}
+
+void TestSandbox::refusesConversationRequestsItCannotServe()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QCOMPARE(send("POST", "/webhook/devovar_merchant_chat", body).status, status);
+}
+
+void TestSandbox::savedProfileCompletesTheStoreData()
+{
+    const QJsonObject network = demoSession("777000111", "demo-session-0002");
+    QJsonObject update = network;
+    for (const char *field : { "business_name", "business_phone", "address", "working_hours", "warranty_info" })
+        update[field] = "";
+    update["whatsapp_linked"] = "967777000111";
+    update["management_phone"] = "967777000119";
+    update["financial_info"] = "{}";
+    update["has_delivery"] = false;
+    update["delivery_coverage"] = "لا يوجد توصيل";
+    update["additional_info"] = "تركيب المودمات مجاني";
+    update["country_code"] = "967";
+    const QJsonObject saved = route("merchant-profile-update", update).json();
+    QCOMPARE(saved["success"], QJsonValue(true));
+    QCOMPARE(saved["business_name"], QJsonValue("شبكة السحاب"));
+    const QJsonObject profile = route("products-get", network).json()["merchant_profile"].toObject();
+    QCOMPARE(profile["management_phone"], QJsonValue("967777000119"));
+    QCOMPARE(profile["additional_info"], QJsonValue("تركيب المودمات مجاني"));
+    QCOMPARE(profile["delivery_coverage"], QJsonValue("لا يوجد توصيل"));
+    QCOMPARE(profile["has_delivery"], QJsonValue(false));
 }
 
 QTEST_GUILESS_MAIN(TestSandbox)
