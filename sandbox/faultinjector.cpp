@@ -8,9 +8,9 @@ std::optional<Fault> FaultInjector::fromJson(const nlohmann::ordered_json &reque
     Fault fault;
     fault.target = JsonText::text(request, "target");
     const bool knownTarget = fault.target == "filestore" || fault.target == "probe" || fault.target == "merchant-chat"
-        || MainWebhook::knowsRoute(fault.target);
+        || fault.target == "assistant" || MainWebhook::knowsRoute(fault.target);
     if (!knownTarget) {
-        error = "target must be a main webhook route, \"filestore\", \"probe\" or \"merchant-chat\"";
+        error = "target must be a main webhook route, \"filestore\", \"probe\", \"merchant-chat\" or \"assistant\"";
         return std::nullopt;
     }
     fault.delayMs = static_cast<int>(JsonText::wholeNumber(request, "delay_ms").value_or(0));

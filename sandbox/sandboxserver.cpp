@@ -11,6 +11,7 @@ using nlohmann::ordered_json;
 namespace {
 const QString mainWebhookPath = "/webhook/rudeviviz";
 const QString merchantChatPath = "/webhook/devovar_merchant_chat";
+const QString assistantPath = "/webhook/Movari";
 
 HttpResponse notFound() { return HttpResponse::json({ { "success", false }, { "error", "not found" } }, 404); }
 
@@ -42,9 +43,10 @@ bool SandboxServer::listen(quint16 port, QString &error)
         error = m_http.errorString();
         return false;
     }
-    const QString filesBaseUrl = QString("http://127.0.0.1:%1").arg(m_http.port());
-    m_mainWebhook.setFilesBaseUrl(filesBaseUrl);
-    m_merchantChat.setFilesBaseUrl(filesBaseUrl);
+    const QString baseUrl = QString("http://127.0.0.1:%1").arg(m_http.port());
+    m_mainWebhook.setFilesBaseUrl(baseUrl);
+    m_merchantChat.setFilesBaseUrl(baseUrl);
+    m_assistant.setMediaBaseUrl(baseUrl);
     return true;
 }
 
@@ -63,6 +65,14 @@ void SandboxServer::handle(const HttpRequest &request, const HttpResponder &resp
     }
     if (path == merchantChatPath) {
         post ? handleMerchantChat(request, responder) : responder.send(methodNotAllowed());
+        return;
+    }
+    if (path == assistantPath) {
+        post ? handleAssistant(request, responder) : responder.send(methodNotAllowed());
+        return;
+    }
+    if (path.startsWith(AssistantMedia::PATH_PREFIX) && request.method == "GET") {
+        responder.send(AssistantMedia::file(path.mid(QString(AssistantMedia::PATH_PREFIX).size())));
         return;
     }
     if (path == "/probe") {
@@ -148,6 +158,25 @@ void SandboxServer::handleMerchantChat(const HttpRequest &request, const HttpRes
             if (!body)
                 return HttpResponse::json({ { "success", false }, { "error", "الطلب ليس بصيغة JSON صالحة." } }, 400);
             return m_merchantChat.handle(*body);
+        },
+        [](int status) {
+            return HttpResponse::json({ { "success", false }, { "error", "simulated failure" } }, status);
+        });
+}
+
+void SandboxServer::handleAssistant(const HttpRequest &request, const HttpResponder &responder)
+{
+    const auto body = JsonText::parseObject(request.body);
+    const qint64 logId = m_log.add("assistant", "message", RequestLog::bodyAsJson(request.body));
+    serve(
+        responder,
+        logId,
+        "assistant message",
+        m_faults.take("assistant"),
+        [this, body] {
+            if (!body)
+                return HttpResponse::json({ { "success", false }, { "error", "الطلب ليس بصيغة JSON صالحة." } }, 400);
+            return m_assistant.handle(*body);
         },
         [](int status) {
             return HttpResponse::json({ { "success", false }, { "error", "simulated failure" } }, status);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assistantwebhook.h"
 #include "devpages.h"
 #include "faultinjector.h"
 #include "filestore.h"
@@ -29,6 +30,7 @@ private:
     void handleMainWebhook(const HttpRequest &request, const HttpResponder &responder);
     void handleUpload(const QString &collection, const HttpRequest &request, const HttpResponder &responder);
     void handleMerchantChat(const HttpRequest &request, const HttpResponder &responder);
+    void handleAssistant(const HttpRequest &request, const HttpResponder &responder);
     void handleProbe(const HttpResponder &responder);
     void serve(const HttpResponder &responder,
         qint64 logId,
@@ -43,5 +45,6 @@ private:
     MainWebhook m_mainWebhook;
     FileStore m_fileStore;
     MerchantChatWebhook m_merchantChat;
+    AssistantWebhook m_assistant;
     DevPages m_devPages;
 };

@@ -61,6 +61,8 @@ private slots:
     void refusesConversationRequestsItCannotServe_data();
     void refusesConversationRequestsItCannotServe();
     void savedProfileCompletesTheStoreData();
+    void answersTheAssistantWithEveryMessageKind();
+    void assistantHonoursFaults();
 
 private:
     bool start(const QStringList &extraArguments = {});
@@ -850,6 +852,56 @@ void TestSandbox::savedProfileCompletesTheStoreData()
     QCOMPARE(profile["additional_info"], QJsonValue("تركيب المودمات مجاني"));
     QCOMPARE(profile["delivery_coverage"], QJsonValue("لا يوجد توصيل"));
     QCOMPARE(profile["has_delivery"], QJsonValue(false));
+}
+
+void TestSandbox::answersTheAssistantWithEveryMessageKind()
+{
+    const auto ask = [this](const QByteArray &body) {
+        const Reply reply = send("POST", "/webhook/Movari", body);
+        return std::pair { reply.status, QJsonDocument::fromJson(reply.body).array() };
+    };
+    const auto [status, every] = ask(R"({"message":"أرني كل الأنواع","context_id":0})");
+    QCOMPARE(status, 200);
+    QStringList kinds;
+    for (const QJsonValue message : every)
+        kinds << message["type"].toString();
+    QCOMPARE(kinds, (QStringList { "text", "image", "file", "audio", "video", "buttons", "product", "carousel" }));
+    QVERIFY(every.last()["suggestion"].toArray().size() > 0);
+    QVERIFY(every.first()["text"].toString().contains("**"));
+
+    const auto [productStatus, product] = ask(
+        R"({"message":"اكتب منشور تسويقي لهذا المنتج","context_id":1,"target_product":{"product_name":"سماعة","price":"10"}})");
+    QCOMPARE(productStatus, 200);
+    QVERIFY(product.first()["text"].toString().contains(QStringLiteral("سماعة")));
+    QCOMPARE(product.last()["type"].toString(), QStringLiteral("product"));
+    QCOMPARE(ask(R"({"message":"سؤال","context_id":3})").second.last()["type"].toString(), QStringLiteral("buttons"));
+    QCOMPARE(ask(R"({"message":"  "})").first, 400);
+    QCOMPARE(send("POST", "/webhook/Movari", "not json").status, 400);
+
+    const Reply picture = send("GET", QUrl(every[1]["url"].toString()).path());
+    QCOMPARE(picture.status, 200);
+    QVERIFY(!QImage::fromData(picture.body, "PNG").isNull());
+    const Reply sound = send("GET", QUrl(every[3]["url"].toString()).path());
+    QCOMPARE(sound.status, 200);
+    QCOMPARE(sound.contentType, QByteArray("audio/mpeg"));
+    QCOMPARE(sound.body.left(2), QByteArray("\xFF\xFB"));
+    for (const QJsonValue item : every[7]["items"].toArray())
+        QCOMPARE(send("GET", QUrl(item["image_url"].toString()).path()).status, 200);
+    QCOMPARE(send("GET", "/assistant/media/missing.png").status, 404);
+}
+
+void TestSandbox::assistantHonoursFaults()
+{
+    const auto fault = [this](const QByteArray &body) { QCOMPARE(send("POST", "/dev/fault", body).status, 200); };
+    fault(R"({"target":"assistant","status":503,"times":1})");
+    QCOMPARE(send("POST", "/webhook/Movari", R"({"message":"مرحبا"})").status, 503);
+    fault(R"({"target":"assistant","malformed":true,"times":1})");
+    const Reply malformed = send("POST", "/webhook/Movari", R"({"message":"مرحبا"})");
+    QCOMPARE(malformed.status, 200);
+    QVERIFY(QJsonDocument::fromJson(malformed.body).isNull());
+    fault(R"({"target":"assistant","no_answer":true,"times":1})");
+    QCOMPARE(send("POST", "/webhook/Movari", R"({"message":"مرحبا"})", "application/json", 500).status, 0);
+    QCOMPARE(send("POST", "/webhook/Movari", R"({"message":"مرحبا"})").status, 200);
 }
 
 QTEST_GUILESS_MAIN(TestSandbox)

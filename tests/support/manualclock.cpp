@@ -13,12 +13,13 @@ ManualClock::ManualClock(QObject *parent)
 void ManualClock::arm(Timer *timer)
 {
     m_armed.insert(timer);
-    connect(
-        timer,
-        &QObject::destroyed,
-        this,
-        [this, timer] { m_armed.remove(timer); },
-        Qt::UniqueConnection);
+    if (m_known.contains(timer))
+        return;
+    m_known.insert(timer);
+    connect(timer, &QObject::destroyed, this, [this, timer] {
+        m_armed.remove(timer);
+        m_known.remove(timer);
+    });
 }
 
 void ManualClock::disarm(Timer *timer) { m_armed.remove(timer); }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "datafolder.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+// One message of the conversation as chat_history.json keeps it.
+struct ChatRecord {
+    nlohmann::ordered_json data;
+    bool is_user = false;
+    int context = 0;
+
+    nlohmann::ordered_json toJson() const;
+    // Nothing for a record that is not an object, lacks "is_user" or has neither "data" nor
+    // "text"; the older form {"text", "is_user"} reads as a text message.
+    static std::optional<ChatRecord> fromJson(const nlohmann::ordered_json &record);
+    bool operator==(const ChatRecord &) const = default;
+};
+
+// The assistant's one conversation for every context, oldest first, at most MAX_STORED_MESSAGES.
+// It belongs to the installation, not to an account; the file is rewritten whole on each change.
+class ChatHistory {
+public:
+    static constexpr int MAX_STORED_MESSAGES = 200;
+
+    explicit ChatHistory(DataFolder folder);
+
+    // A missing or unreadable file, or one that is not an array, gives an empty conversation.
+    void load();
+    const std::vector<ChatRecord> &records() const { return m_records; }
+    bool isEmpty() const { return m_records.empty(); }
+    bool append(ChatRecord record);
+    bool clear();
+
+private:
+    DataFolder m_folder;
+    std::vector<ChatRecord> m_records;
+
+    void keepNewest();
+    bool save() const;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The assistant's Markdown as Qt rich text. The text is escaped first, so nothing the assistant
+// writes becomes markup except what these rules produce: bold, italic, code, links. A link is
+// made only for an http or https address; any other target stays as typed.
+namespace MarkdownText {
+
+inline const QString LINK_COLOR = QStringLiteral("#1A73E8");
+
+QString toRichText(const QString &markdown);
+// The characters a reader sees of a rich text made by toRichText, markup excluded: what the
+// typing reveal counts.
+int visibleLength(const QString &richText);
+
+} // namespace MarkdownText

@@ -1,0 +1,233 @@
+#include "bubblestyle.h"
+#include "markdowntext.h"
+#include "mediarules.h"
+#include "messagecontent.h"
+#include "typewriterreveal.h"
+
+#include <QTest>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+QString blueLink(const QString &target, const QString &label)
+{
+    return "<a href=\"" + target + "\"><font color=\"#1A73E8\">" + label + "</font></a>";
+}
+QString blueLink(const QString &target) { return blueLink(target, target); }
+}
+
+class MessageRenderingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void markdown_data();
+    void markdown();
+    void visibleLengthLeavesMarkupOut();
+    void revealDuration_data();
+    void revealDuration();
+    void contentDefaults_data();
+    void contentDefaults();
+    void webAddresses_data();
+    void webAddresses();
+    void soundFormat();
+    void bubbleSidesAndWidths();
+};
+
+void MessageRenderingTest::markdown_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("rich");
+    QTest::newRow("plain") << "مرحبا"
+                           << "مرحبا";
+    QTest::newRow("bold and italic") << "a **bold** and *it* b"
+                                     << "a <b>bold</b> and <i>it</i> b";
+    QTest::newRow("inline code") << "run `make all` now"
+                                 << "run <code>make all</code> now";
+    QTest::newRow("code block") << "```\nx = 1\ny\n```"
+                                << "<code>x = 1<br>y</code>";
+    QTest::newRow("italic does not cross a line") << "*a\nb*"
+                                                  << "*a<br>b*";
+    QTest::newRow("markdown link, not wrapped twice")
+        << "see [the shop](https://shop.example/p?a=1&b=2)"
+        << "see " + blueLink("https://shop.example/p?a=1&amp;b=2", "the shop");
+    QTest::newRow("bare address takes the full stop") << "go to https://a.example/x."
+                                                      << "go to " + blueLink("https://a.example/x.");
+    QTest::newRow("bare address ends at a blank and a line")
+        << "http://a.b c\nhttp://d.e" << blueLink("http://a.b") + " c<br>" + blueLink("http://d.e");
+    QTest::newRow("a tag shows as typed") << "<b>hi</b> <img src=x onerror=alert(1)>"
+                                          << "&lt;b&gt;hi&lt;/b&gt; &lt;img src=x onerror=alert(1)&gt;";
+    QTest::newRow("javascript link stays text") << "[click](javascript:alert(1))"
+                                                << "[click](javascript:alert(1))";
+    QTest::newRow("data link stays text") << "[x](data:text/html,hi)"
+                                          << "[x](data:text/html,hi)";
+    QTest::newRow("quote cannot leave the address")
+        << "https://a.example/\"onmouseover=x" << blueLink("https://a.example/&quot;onmouseover=x");
+    QTest::newRow("link target with a quote is no link")
+        << "[x](https://a.example/\" onclick=\"y)"
+        << "[x](" + blueLink("https://a.example/&quot;") + " onclick=&quot;y)";
+    QTest::newRow("emphasis inside an address does not break its link")
+        << "https://a.example/**x**" << blueLink("https://a.example/") + "<b>x</b>";
+}
+
+void MessageRenderingTest::markdown()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, rich);
+    QCOMPARE(MarkdownText::toRichText(markdown), rich);
+}
+
+void MessageRenderingTest::visibleLengthLeavesMarkupOut()
+{
+    QCOMPARE(MarkdownText::visibleLength(MarkdownText::toRichText("**ab** <c> [d](https://e.f)\ng")), 10);
+    QCOMPARE(MarkdownText::visibleLength(MarkdownText::toRichText("🙂")), 1);
+}
+
+void MessageRenderingTest::revealDuration_data()
+{
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<int>("ms");
+    QTest::newRow("nothing") << 0 << 0;
+    QTest::newRow("5") << 5 << 100;
+    QTest::newRow("50") << 50 << 600;
+    QTest::newRow("133") << 133 << 1596;
+    QTest::newRow("134") << 134 << 1600;
+    QTest::newRow("5000") << 5000 << 1600;
+}
+
+void MessageRenderingTest::revealDuration()
+{
+    QFETCH(int, characters);
+    QFETCH(int, ms);
+    QCOMPARE(TypewriterReveal::durationMs(characters), ms);
+}
+
+void MessageRenderingTest::contentDefaults_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QVariantMap>("content");
+    QTest::newRow("unknown type is text") << QByteArray(R"({"type": "sticker", "text": "**a**"})")
+                                          << QVariantMap { { "kind", "text" },
+                                                 { "text", "<b>a</b>" },
+                                                 { "visible_length", 1 },
+                                                 { "copy_text", "**a**" } };
+    QTest::newRow("empty text") << QByteArray(
+        R"({})") << QVariantMap { { "kind", "text" }, { "text", "" }, { "visible_length", 0 }, { "copy_text", "" } };
+    QTest::newRow("image without caption")
+        << QByteArray(R"({"type": "image", "url": "https://x/a.png"})")
+        << QVariantMap { { "kind", "image" }, { "url", "https://x/a.png" }, { "caption", "" }, { "copy_text", "" } };
+    QTest::newRow("image caption is copied raw")
+        << QByteArray(R"({"type": "image", "url": "file:///etc/passwd", "caption": "<i>c</i>"})")
+        << QVariantMap { { "kind", "image" },
+               { "url", "" },
+               { "caption", "&lt;i&gt;c&lt;/i&gt;" },
+               { "copy_text", "<i>c</i>" } };
+    QTest::newRow("file defaults") << QByteArray("{\"type\": \"file\", \"url\": \"javascript:alert(1)\"}")
+                                   << QVariantMap { { "kind", "file" },
+                                          { "filename", "ملف" },
+                                          { "size", "" },
+                                          { "has_size", false },
+                                          { "url", "" },
+                                          { "copy_text", "" } };
+    QTest::newRow("file size as a number")
+        << QByteArray(R"({"type": "file", "filename": "a.pdf", "size": 2048, "url": "https://x/a.pdf"})")
+        << QVariantMap { { "kind", "file" },
+               { "filename", "a.pdf" },
+               { "size", "2048" },
+               { "has_size", true },
+               { "url", "https://x/a.pdf" },
+               { "copy_text", "" } };
+    QTest::newRow("audio defaults, ogg in capitals") << QByteArray(R"({"type": "audio", "url": "https://x/VOICE.OGG"})")
+                                                     << QVariantMap { { "kind", "audio" },
+                                                            { "label", "🎵 رسالة صوتية" },
+                                                            { "url", "https://x/VOICE.OGG" },
+                                                            { "is_ogg", true },
+                                                            { "copy_text", "" } };
+    QTest::newRow("audio mp3") << QByteArray(R"({"type": "audio", "url": "https://x/a.mp3", "label": "l"})")
+                               << QVariantMap { { "kind", "audio" },
+                                      { "label", "🎵 l" },
+                                      { "url", "https://x/a.mp3" },
+                                      { "is_ogg", false },
+                                      { "copy_text", "" } };
+    QTest::newRow("video") << QByteArray(R"({"type": "video", "url": "ftp://x/v.mp4"})")
+                           << QVariantMap { { "kind", "video" }, { "url", "" }, { "copy_text", "" } };
+    QTest::newRow("buttons skip entries that are not objects")
+        << QByteArray(
+               R"({"type": "buttons", "buttons": [{"label": "a"}, "b", {"value": "v"}, {"label": "c", "value": "d"}]})")
+        << QVariantMap { { "kind", "buttons" },
+               { "text", "" },
+               { "buttons",
+                   QVariantList { QVariantMap { { "label", "a" }, { "value", "a" } },
+                       QVariantMap { { "label", "اختيار" }, { "value", "v" } },
+                       QVariantMap { { "label", "c" }, { "value", "d" } } } },
+               { "copy_text", "" } };
+    QTest::newRow("product defaults") << QByteArray(R"({"type": "product"})")
+                                      << QVariantMap { { "kind", "product" },
+                                             { "product_name", "منتج" },
+                                             { "price", "" },
+                                             { "image_url", "" },
+                                             { "copy_text", "" } };
+    QTest::newRow("carousel of products") << QByteArray(
+        R"({"type": "carousel", "items": [{"product_name": "a", "price": 5, "image_url": "http://x/a.jpg"}, 3]})")
+                                          << QVariantMap { { "kind", "carousel" },
+                                                 { "items",
+                                                     QVariantList { QVariantMap { { "kind", "product" },
+                                                         { "product_name", "a" },
+                                                         { "price", "5" },
+                                                         { "image_url", "http://x/a.jpg" } } } },
+                                                 { "copy_text", "" } };
+}
+
+void MessageRenderingTest::contentDefaults()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QVariantMap, content);
+    QCOMPARE(MessageContent::fromData(Json::parse(data)), content);
+}
+
+void MessageRenderingTest::webAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("web");
+    QTest::newRow("http") << "http://127.0.0.1:8765/a.png" << true;
+    QTest::newRow("https capitals") << "HTTPS://X.EXAMPLE/A.PNG" << true;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("no host") << "http:///a" << false;
+    QTest::newRow("relative") << "/a.png" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void MessageRenderingTest::webAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, web);
+    QCOMPARE(MediaRules::isWebAddress(address), web);
+}
+
+void MessageRenderingTest::soundFormat()
+{
+    using MediaRules::SoundFormat;
+    QCOMPARE(MediaRules::soundFormatFor("https://x/a.ogg"), SoundFormat::OggVorbis);
+    QCOMPARE(MediaRules::soundFormatFor("https://x/a.OgG"), SoundFormat::OggVorbis);
+    QCOMPARE(MediaRules::soundFormatFor("https://x/a.mp3"), SoundFormat::Mp3);
+    QCOMPARE(MediaRules::soundFormatFor("https://x/ogg"), SoundFormat::Mp3);
+    QCOMPARE(MediaRules::PICTURE_DOWNLOAD_CAP_BYTES, 20 * 1024 * 1024);
+    QCOMPARE(MediaRules::SOUND_DOWNLOAD_CAP_BYTES, 50 * 1024 * 1024);
+}
+
+void MessageRenderingTest::bubbleSidesAndWidths()
+{
+    const BubbleStyle merchant = BubbleStyle::forSender(true);
+    const BubbleStyle assistant = BubbleStyle::forSender(false);
+    QVERIFY(!merchant.at_start && assistant.at_start);
+    QVERIFY(merchant.sharp_top_right && !merchant.sharp_top_left);
+    QVERIFY(assistant.sharp_top_left && !assistant.sharp_top_right);
+    QCOMPARE(merchant.background, QStringLiteral("#E8F1FE"));
+    QCOMPARE(assistant.background, QStringLiteral("#FFFFFF"));
+    QCOMPARE(merchant.maxWidth(1000, 1), 780.0);
+    QCOMPARE(assistant.maxWidth(1000, 1), 820.0);
+    QCOMPARE(assistant.maxWidth(320, 1.5), 420.0);
+}
+
+QTEST_GUILESS_MAIN(MessageRenderingTest)
+#include "tst_messagerendering.moc"
