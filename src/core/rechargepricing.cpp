@@ -34,6 +34,17 @@ namespace {
         return text + QStringLiteral("💰 إجمالي المبلغ المطلوب تحويله: %1 ريال").arg(riyals(price.total));
     }
 
+    // The package quote's settlement: a rule, the remaining chats, the amount per chat and in all, and a note.
+    QString settlementLines(const QString &heading,
+        const QString &amounts,
+        const QString &note,
+        const PackageSettlement &settlement,
+        const QString &remainingChats)
+    {
+        return HYPHEN_RULE + u'\n' + heading.arg(remainingChats) + u'\n'
+            + amounts.arg(perChat(settlement.differencePerChat), riyals(settlement.amount)) + u'\n' + note;
+    }
+
     // Expiry parts are read like the chat count; they come from splitting at "-" and ":", so they hold no sign.
     int partOf(const QStringList &parts, int index) { return TextNumber::digitsOf(parts.at(index)); }
 }
@@ -152,18 +163,18 @@ PriceLine packageQuote(const RechargePackage &package, const MerchantBalance &ba
                     .arg(remaining);
         break;
     case PackageSettlement::Kind::Upgrade:
-        text += HYPHEN_RULE + u'\n' + QStringLiteral("🔄 رسوم ترقية رصيد محادثاتك المتبقي (%1 محادثة):").arg(remaining)
-            + u'\n'
-            + QStringLiteral("   (فارق الترقية: %1 ريال للمحادثة) = %2 ريال إضافي")
-                  .arg(perChat(settlement.differencePerChat), riyals(settlement.amount))
-            + u'\n' + QStringLiteral("💰 (يرجى إضافة هذا الفارق لمبلغ الباقة الشهري عند التحويل)");
+        text += settlementLines(QStringLiteral("🔄 رسوم ترقية رصيد محادثاتك المتبقي (%1 محادثة):"),
+            QStringLiteral("   (فارق الترقية: %1 ريال للمحادثة) = %2 ريال إضافي"),
+            QStringLiteral("💰 (يرجى إضافة هذا الفارق لمبلغ الباقة الشهري عند التحويل)"),
+            settlement,
+            remaining);
         break;
     case PackageSettlement::Kind::Downgrade:
-        text += HYPHEN_RULE + u'\n' + QStringLiteral("🎁 خصم التخفيض لرصيد محادثاتك المتبقي (%1 محادثة):").arg(remaining)
-            + u'\n'
-            + QStringLiteral("   (الفارق لصالحك: %1 ريال للمحادثة) = -%2 ريال خصم")
-                  .arg(perChat(settlement.differencePerChat), riyals(settlement.amount))
-            + u'\n' + QStringLiteral("✨ (يرجى خصم هذا المبلغ من سعر الباقة الجديد عند التحويل)");
+        text += settlementLines(QStringLiteral("🎁 خصم التخفيض لرصيد محادثاتك المتبقي (%1 محادثة):"),
+            QStringLiteral("   (الفارق لصالحك: %1 ريال للمحادثة) = -%2 ريال خصم"),
+            QStringLiteral("✨ (يرجى خصم هذا المبلغ من سعر الباقة الجديد عند التحويل)"),
+            settlement,
+            remaining);
         break;
     }
     return { text };
