@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 
+#include <iterator>
+
 using nlohmann::ordered_json;
 
 QString
@@ -97,10 +99,34 @@ void seedComplaints(SandboxStore &store, qint64 merchantId)
             { "رقم_وتس المحادثة", "967736665544" },
             { "location", "ذمار" },
             { "chat_details", "لم يرد أحد على اتصالها بخصوص الضمان." } },
+        { { "fields",
+            { { "Ticket_Type ", "شكوى تأخير" },
+                { "Date", "2026-12-27 20:10" },
+                { "اسم العميل", "عبدالرحمن الحكيمي" },
+                { "رقم هاتف العميل", "الرقم المرسل" },
+                { "رقم الواتس الرسل منه", "967712340987" },
+                { "عنوان العميل", "صنعاء - حي الأصبحي، جوار جامع الرحمن، العمارة الثالثة بعد محطة الوقود" },
+                { "تفاصيل الطلب+والمحادثة",
+                    "العميل طلب شاشة بديلة لهاتف سامسونج A54 قبل أسبوع ودفع العربون عبر محفظة جيب، وأُبلغ أن "
+                    "القطعة ستصل خلال ثلاثة أيام. لم تصل القطعة حتى الآن ولم يتواصل معه أحد من المتجر، ويقول إنه "
+                    "راسل الرقم مرتين دون رد. يطلب تحديد موعد واضح للتركيب أو إرجاع العربون كاملاً، ويذكر أنه "
+                    "سيترك تقييماً سلبياً إن لم تُحل المشكلة قبل نهاية الأسبوع. المساعد اعتذر له ووعده بأن صاحب "
+                    "المتجر سيتصل به اليوم." },
+                { "رقم الكرت أو الجهاز", "IMEI 352094118876540" } } } },
+        { { "attributes",
+            { { "category", "شكوى" },
+                { "date", "أمس" },
+                { "customer_name", "ليلى عمر" },
+                { "customer_phone", "" },
+                { "mobile", "  967771230045  " },
+                { "address", "" },
+                { "chat_summary", "تقول إن الهاتف المستلم لونه مختلف عن الصورة في الكتالوج." } } } },
     });
     for (const auto &record : complaints)
         store.addCustomerRecord(merchantId, "complaint", record);
 }
+
+void seedOrderHistory(SandboxStore &store, qint64 merchantId);
 
 void seedOrders(SandboxStore &store, qint64 merchantId)
 {
@@ -151,6 +177,104 @@ void seedOrders(SandboxStore &store, qint64 merchantId)
     });
     for (const auto &record : orders)
         store.addCustomerRecord(merchantId, "order", record);
+    seedOrderHistory(store, merchantId);
+}
+
+// A month of older orders, enough for the log to load in several batches, in every layout and date form the bot's
+// sheets have used over time.
+void seedOrderHistory(SandboxStore &store, qint64 merchantId)
+{
+    struct Customer {
+        const char *name;
+        const char *phone;
+        const char *address;
+    };
+    static const Customer customers[] = {
+        { "سامي الشرعبي", "967771002001", "صنعاء - شارع هائل" },
+        { "منى القدسي", "967733002002", "تعز - الحوبان" },
+        { "Omar Basha", "967711002003", "عدن - كريتر" },
+        { "أروى ناجي", "967700002004", "صنعاء - مذبح" },
+        { "طارق العمري", "967777002005", "إب - المشنة" },
+        { "هبة الصبري", "967734002006", "الحديدة - الكورنيش" },
+    };
+    static const char *const items[] = {
+        "سامسونج جالكسي S24 ألترا 256 جيجا، الدفع عند الاستلام.",
+        "شاحن أنكر 65 واط وكيبل تايب سي إضافي.",
+        "آيفون 15 برو ماكس مستعمل، يريد معاينته في المحل أولاً.",
+        "سماعة إيربودز برو، تغليف هدية.",
+        "جراب حماية شفاف عدد 2 وواقي شاشة زجاجي.",
+        "شاومي ريدمي نوت 13 بالتقسيط على ثلاثة أشهر إن أمكن.",
+    };
+    const QDateTime first(QDate(2026, 11, 1), QTime(9, 30), Qt::UTC);
+    for (int i = 0; i < 18; ++i) {
+        const Customer &customer = customers[i % std::size(customers)];
+        const QDateTime when = first.addSecs(i * (36 * 3600 + 1700));
+        ordered_json data = { { i % 3 == 0 ? "ticket_type" : "type", i % 4 == 0 ? "طلب شراء" : "طلب" } };
+        switch (i % 5) {
+        case 0:
+            data["date"] = when.toString("yyyy-MM-ddThh:mm:ss.zzzZ").toStdString();
+            break;
+        case 1:
+            data["date"] = when.toString("dd/MM/yyyy hh:mm").toStdString();
+            break;
+        case 2:
+            data["التاريخ"] = when.toSecsSinceEpoch();
+            break;
+        case 3:
+            data["date"] = when.toString("yyyy/MM/dd").toStdString();
+            break;
+        default:
+            data["date"] = std::to_string(when.toSecsSinceEpoch());
+            break;
+        }
+        data[i % 2 == 0 ? "اسم العميل" : "customer_name"] = customer.name;
+        if (i % 6 == 5)
+            data["رقم هاتف العميل"] = "الرقم الذي يراسل منه العميل";
+        data[i % 2 == 0 ? "رقم_وتس المحادثة" : "customer_phone"] = customer.phone;
+        data[i % 2 == 0 ? "عنوان العميل" : "address"] = customer.address;
+        data[i % 2 == 0 ? "تفاصيل الطلب+والمحادثة" : "chat_summary"] = items[i % std::size(items)];
+        ordered_json record;
+        if (i % 3 == 0)
+            record = { { "fields", data } };
+        else if (i % 3 == 1)
+            record = { { "attributes", data } };
+        else
+            record = data;
+        record["id"] = 5000 + i;
+        store.addCustomerRecord(merchantId, "order", record);
+    }
+}
+
+// A showroom's customer log is short: a complaint about a test drive and two reservations.
+void seedShowroomRecords(SandboxStore &store, qint64 merchantId)
+{
+    store.addCustomerRecord(merchantId,
+        "complaint",
+        { { "fields",
+            { { "ticket_type", "شكوى" },
+                { "date", "2026-12-20T11:00:00Z" },
+                { "اسم العميل", "وليد باعباد" },
+                { "رقم هاتف العميل", "967736001122" },
+                { "عنوان العميل", "عدن - الشيخ عثمان" },
+                { "تفاصيل الطلب+والمحادثة", "حضر لتجربة القيادة في الموعد ولم يجد السيارة جاهزة." } } } });
+    store.addCustomerRecord(merchantId,
+        "order",
+        { { "type", "حجز سيارة" },
+            { "date", "22/12/2026 16:30" },
+            { "customer_name", "ماجد الكثيري" },
+            { "customer_phone", 967771998877 },
+            { "customer_address", "المكلا - فوة" },
+            { "chat_summary", "يريد حجز تويوتا كامري 2021 بعربون 500 دولار حتى نهاية الشهر." },
+            { "رقم الكرت أو الجهاز", "VIN 4T1BF1FK5MU123456" } });
+    store.addCustomerRecord(merchantId,
+        "order",
+        { { "attributes",
+            { { "Type", "طلب تمويل" },
+                { "Date", "2026-12-23" },
+                { "Name", "Nasser Saleh" },
+                { "Phone", "الرقم المرسل" },
+                { "Location", "عدن - خور مكسر" },
+                { "Details", "Asks for the Tucson 2019 on instalments over 12 months." } } } });
 }
 }
 
@@ -368,4 +492,5 @@ void DemoData::seedCarShowroom(SandboxStore &store)
         car("هيونداي توسان 2019", "15200", "2019", "91000km", "محرك ممتاز، تكييف بارد، إطارات جديدة."),
         std::nullopt,
         {});
+    seedShowroomRecords(store, id);
 }

@@ -338,6 +338,10 @@ ordered_json MainWebhook::rechargeRequest(const ordered_json &request)
         return { { "success", false }, { "message", "رقم عملية التحويل مطلوب لتأكيد الدفع." } };
     if (trimmed(request, "network_name").isEmpty())
         return { { "success", false }, { "message", "يرجى اختيار شبكة الدفع." } };
+    // A payment reference pays for one request only, as the backend's review would find.
+    if (m_store.hasRechargeTransaction(trimmed(request, "transaction_id")))
+        return { { "success", false },
+            { "message", "رقم العملية هذا مستخدم في طلب شحن سابق، تأكد من رقم الحوالة أو الإشعار." } };
     ordered_json recorded = ordered_json::object();
     for (const char *field : { "request_type",
              "package_name",

@@ -338,6 +338,14 @@ void SandboxStore::addRechargeRequest(qint64 merchantId, const ordered_json &req
         { merchantId, QString::fromStdString(JsonText::dump(request)), nowText() });
 }
 
+bool SandboxStore::hasRechargeTransaction(const QString &transactionId)
+{
+    QSqlQuery query
+        = run("SELECT 1 FROM recharge_requests WHERE trim(json_extract(request, '$.transaction_id')) = ? LIMIT 1",
+            { transactionId.trimmed() });
+    return query.next();
+}
+
 void SandboxStore::addPushToken(const QString &storeId, const QString &token)
 {
     run("INSERT INTO push_tokens (store_id, fcm_token, received_at) VALUES (?, ?, ?)", { storeId, token, nowText() });

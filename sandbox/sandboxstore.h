@@ -62,6 +62,8 @@ public:
     std::vector<OtpCode> outbox();
 
     void addRechargeRequest(qint64 merchantId, const nlohmann::ordered_json &request);
+    // Whether any merchant already sent a recharge request with this payment reference (compared trimmed).
+    bool hasRechargeTransaction(const QString &transactionId);
     void addPushToken(const QString &storeId, const QString &token);
 
     void addFile(const StoredFile &file);

@@ -48,6 +48,7 @@ private slots:
     void refusesDataRoutesWithoutTheMerchantsSession_data();
     void refusesDataRoutesWithoutTheMerchantsSession();
     void switchesTheEmployeeOnlyWithChatsLeft();
+    void acceptsOneRechargeRequestPerPaymentReference();
     void storesAndServesUploadedFiles();
     void refusesUploadsItCannotStore_data();
     void refusesUploadsItCannotStore();
@@ -355,8 +356,21 @@ void TestSandbox::answersTheStoreDataOfEachSeededMerchant()
     QCOMPARE(shop["success"], QJsonValue(true));
     const QJsonArray products = shop["products"].toArray();
     QCOMPARE(products.size(), 8);
-    QCOMPARE(shop["complaints"].toArray().size(), 5);
-    QCOMPARE(shop["orders"].toArray().size(), 6);
+    // Enough records for the log to load in three batches, in each of the layouts the bot's sheets use.
+    const QJsonArray complaints = shop["complaints"].toArray();
+    const QJsonArray orders = shop["orders"].toArray();
+    QCOMPARE(complaints.size(), 7);
+    QCOMPARE(orders.size(), 24);
+    QSet<QString> layouts;
+    for (const QJsonArray &records : { complaints, orders }) {
+        for (const auto &value : records) {
+            const QJsonObject record = value.toObject();
+            layouts << (record["fields"].isObject()   ? "fields"
+                    : record["attributes"].isObject() ? "attributes"
+                                                      : "top");
+        }
+    }
+    QCOMPARE(layouts, (QSet<QString> { "fields", "attributes", "top" }));
     QCOMPARE(shop["employee_status"], QJsonValue(true));
     QCOMPARE(shop["business_name"], QJsonValue("متجر النور للهواتف"));
     QCOMPARE(shop["package_expiry"], QJsonValue("2027-03-31"));
@@ -388,6 +402,12 @@ void TestSandbox::answersTheStoreDataOfEachSeededMerchant()
     QCOMPARE(network["employee_status"], QJsonValue(false));
     QCOMPARE(network["business_name"], QJsonValue("شبكة السحاب"));
     QVERIFY(network["merchant_profile"].toObject()["address"].toString().isEmpty());
+    QVERIFY(network["complaints"].toArray().isEmpty());
+    QVERIFY(network["orders"].toArray().isEmpty());
+
+    const QJsonObject showroom = route("products-get", demoSession("777000222", "demo-session-0003")).json();
+    QCOMPARE(showroom["complaints"].toArray().size(), 1);
+    QCOMPARE(showroom["orders"].toArray().size(), 2);
 }
 
 void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
@@ -625,6 +645,47 @@ void TestSandbox::linksWhatsAppAfterTheDelay()
     QCOMPARE(send("GET", "/dev/link?phone=777000111").status, 200);
     QCOMPARE(route("check-auth", network).json()["is_connected"], QJsonValue(true));
     QCOMPARE(send("GET", "/dev/link?phone=700000000").status, 404);
+}
+
+void TestSandbox::acceptsOneRechargeRequestPerPaymentReference()
+{
+    const auto recharge = [this](const QJsonObject &session, const QString &transaction) {
+        QJsonObject request = session;
+        request["sector"] = "phones";
+        request["request_type"] = "balance";
+        request["package_name"] = "";
+        request["chat_count"] = 120;
+        request["transaction_id"] = transaction;
+        request["network_name"] = "جيب";
+        request["max_products_allowed"] = 100;
+        request["now_data_count"] = 50;
+        request["remaining_chats"] = 340;
+        return route("recharge-request", request).json();
+    };
+    const QJsonObject accepted = recharge(demoSession(), "TX-1001");
+    QCOMPARE(accepted["route"], QJsonValue("recharge-request"));
+    QCOMPARE(accepted["success"], QJsonValue(true));
+    QVERIFY(!accepted["message"].toString().isEmpty());
+
+    for (const QJsonObject &session : { demoSession(), demoSession("777000222", "demo-session-0003") }) {
+        const QJsonObject refused = recharge(session, "  TX-1001 ");
+        QCOMPARE(refused["success"], QJsonValue(false));
+        QVERIFY(!refused["message"].toString().isEmpty());
+    }
+    QCOMPARE(recharge(demoSession(), "   ")["success"], QJsonValue(false));
+    QCOMPARE(recharge(demoSession(), "TX-1002")["success"], QJsonValue(true));
+
+    QCOMPARE(
+        send("POST",
+            "/dev/fault",
+            QJsonDocument(QJsonObject { { "target", "recharge-request" }, { "status", 502 }, { "times", 1 } }).toJson())
+            .status,
+        200);
+    QJsonObject request = demoSession();
+    request["transaction_id"] = "TX-1003";
+    request["network_name"] = "جيب";
+    QCOMPARE(route("recharge-request", request).status, 502);
+    QCOMPARE(recharge(demoSession(), "TX-1003")["success"], QJsonValue(true));
 }
 
 void TestSandbox::appliesFaultsBeforeTheRoute()

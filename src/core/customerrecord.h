@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+// The complaints and orders the AI employee collected, as the backend's sheets hold them: column names in
+// Arabic and English, misspelt, in any case and with stray spaces, values as texts or numbers. Everything
+// here reads records through non-throwing lookups and takes their texts as plain text.
+namespace CustomerRecord {
+
+using Json = nlohmann::ordered_json;
+
+// What one record card shows. Texts are trimmed; absent items carry their defaults.
+struct Card {
+    QString type;
+    QString date;
+    QString customerName;
+    // No phone row when absent.
+    std::optional<QString> customerPhone;
+    QString address;
+    QString summary;
+    // No card or device row when absent.
+    std::optional<QString> cardOrDeviceNumber;
+    bool isComplaint = false;
+};
+
+// The record's data ("fields" when it is an object, else "attributes" when it is an object, else the record
+// itself) with every key lower-cased and trimmed. Where two keys become one, the first in the record wins.
+Json normalizedData(const Json &record);
+
+// The first of the keys whose value is not null and whose text, trimmed, is not empty and not one of
+// passedOver, as that trimmed text; nothing when no key qualifies. Keys are matched exactly.
+std::optional<QString>
+lookup(const Json &data, std::initializer_list<const char *> keys, std::initializer_list<const char *> passedOver = {});
+
+// A value as the card shows it: a text as it is, a whole number (even one stored with a zero fraction) as
+// its digits, anything else as its JSON text.
+QString textOf(const Json &value);
+
+// The complaint test on the type text, case-sensitive: "شكوى" or "complaint" anywhere in it.
+bool isComplaint(const QString &type);
+
+Card card(const Json &record);
+
+// The date text of a record, "" when it has none.
+QString _get_raw_date(const Json &record);
+// Unix seconds of a date text read as UTC, 0 when the text gives none; whole numbers saturate.
+qint64 _parse_to_timestamp(const QString &date);
+
+// Complaints followed by orders, then newest first, as one array (all_items): a stable sort on the timestamp, larger
+// first, then on the date text, greater first in character-code order. A date that does not parse counts as 0.
+Json _sort_items_descending(const Json &complaints, const Json &orders);
+
+} // namespace CustomerRecord
