@@ -42,6 +42,8 @@ private slots:
     void limitsWrongCodeAttempts();
     void answersTheStoreDataOfEachSeededMerchant();
     void addsAndDeletesProductsWithinTheAllowance();
+    void keepsEachSectorsCatalogueWithItsColumns();
+    void seedsCataloguesInTheShapesTheListReads();
     void refusesDataRoutesWithoutTheMerchantsSession_data();
     void refusesDataRoutesWithoutTheMerchantsSession();
     void switchesTheEmployeeOnlyWithChatsLeft();
@@ -63,7 +65,10 @@ private:
         const QByteArray &contentType = "application/json",
         int timeoutMs = 5000);
     Reply route(const QString &name, QJsonObject fields = {});
-    QJsonObject demoSession(const QString &phone = "777123456", const QString &session = "demo-session-0001") const;
+    QJsonObject demoSession(const QString &phone = "777123456",
+        const QString &session = "demo-session-0001",
+        const QString &sector = "phones") const;
+    QString uploadProductPicture(const QString &phone);
     QString lastCodeFor(const QString &phone);
     QByteArray serverLog();
 
@@ -165,9 +170,29 @@ Reply TestSandbox::route(const QString &name, QJsonObject fields)
     return send("POST", "/webhook/rudeviviz", QJsonDocument(fields).toJson(QJsonDocument::Compact));
 }
 
-QJsonObject TestSandbox::demoSession(const QString &phone, const QString &session) const
+QJsonObject TestSandbox::demoSession(const QString &phone, const QString &session, const QString &sector) const
 {
-    return { { "session_id", session }, { "user_phone", phone }, { "phone", phone }, { "sector", "phones" } };
+    return { { "session_id", session }, { "user_phone", phone }, { "phone", phone }, { "sector", sector } };
+}
+
+// Uploads a picture to the file store as the app does and answers its public address.
+QString TestSandbox::uploadProductPicture(const QString &phone)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG");
+    const QByteArray body = "--b\r\nContent-Disposition: form-data; name=\"merchant_phone\"\r\n\r\n" + phone.toUtf8()
+        + "\r\n--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"temp_product_image.jpg\""
+          "\r\nContent-Type: image/jpeg\r\n\r\n"
+        + jpeg + "\r\n--b--\r\n";
+    const QJsonObject record
+        = send("POST", "/api/collections/products_images/records", body, "multipart/form-data; boundary=b").json();
+    return QString("http://127.0.0.1:%1/api/files/%2/%3/%4")
+        .arg(m_port)
+        .arg(record["collectionId"].toString(), record["id"].toString(), record["file"].toString());
 }
 
 QByteArray TestSandbox::serverLog()
@@ -366,7 +391,7 @@ void TestSandbox::answersTheStoreDataOfEachSeededMerchant()
     QCOMPARE(logo.status, 200);
     QCOMPARE(logo.contentType, QByteArray("image/png"));
 
-    QJsonObject network = route("products-get", demoSession("777000111", "demo-session-0002")).json();
+    QJsonObject network = route("products-get", demoSession("777000111", "demo-session-0002", "networks")).json();
     QCOMPARE(network["success"], QJsonValue(true));
     QCOMPARE(network["products"].toArray().size(), 0);
     QCOMPARE(network["employee_status"], QJsonValue(false));
@@ -377,7 +402,7 @@ void TestSandbox::answersTheStoreDataOfEachSeededMerchant()
 void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
 {
     const QString details = R"({"card_description":"صالح 30 يوماً","card_name":"باقة 10 جيجا","card_praice":"1500"})";
-    QJsonObject add = demoSession("777000111", "demo-session-0002");
+    QJsonObject add = demoSession("777000111", "demo-session-0002", "networks");
     add["sector"] = "networks";
     add["product_name"] = "باقة 10 جيجا";
     add["price"] = 1500.0;
@@ -386,7 +411,7 @@ void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
     QCOMPARE(route("product-add", add).json()["success"], QJsonValue(true));
 
     QJsonArray products
-        = route("products-get", demoSession("777000111", "demo-session-0002")).json()["products"].toArray();
+        = route("products-get", demoSession("777000111", "demo-session-0002", "networks")).json()["products"].toArray();
     QCOMPARE(products.size(), 1);
     const QJsonObject record = products.first().toObject();
     QCOMPARE(record["fields"].toObject()["card_name"], QJsonValue("باقة 10 جيجا"));
@@ -410,11 +435,85 @@ void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
     const QJsonObject refused = route("product-add", add).json();
     QCOMPARE(refused["success"], QJsonValue(false));
     QVERIFY(!refused["error"].toString().isEmpty());
-    products = route("products-get", demoSession("777000111", "demo-session-0002")).json()["products"].toArray();
+    products
+        = route("products-get", demoSession("777000111", "demo-session-0002", "networks")).json()["products"].toArray();
     QCOMPARE(products.size(), 20);
     // A product added without sector columns keeps the name and price it was sent with.
     QCOMPARE(products.last().toObject()["fields"].toObject()["product_name"], QJsonValue("كرت 19"));
     QCOMPARE(products.last().toObject()["fields"].toObject()["price"], QJsonValue(1500));
+}
+
+void TestSandbox::keepsEachSectorsCatalogueWithItsColumns()
+{
+    const QString address = uploadProductPicture("777000222");
+    QVERIFY(address.contains("/api/files/"));
+    // What the add-product form sends for a car with only its name and price filled in.
+    const QString details = R"({"brand_model":"مرسيدس C200 2023","currency":"ر.س","description":"","mileage":"",)"
+                            R"("price":"210000 ر.س","year":""})";
+    QJsonObject add = demoSession("777000222", "demo-session-0003", "cars");
+    add["product_name"] = "مرسيدس C200 2023";
+    add["price"] = 210000.0;
+    add["details"] = details;
+    add["image_url"] = address;
+    QCOMPARE(route("product-add", add).json()["success"], QJsonValue(true));
+
+    const QJsonObject answer = route("products-get", demoSession("777000222", "demo-session-0003", "cars")).json();
+    const QJsonArray cars = answer["products"].toArray();
+    QCOMPARE(cars.size(), 6);
+    QCOMPARE(answer["total_products"], QJsonValue(6));
+    const QJsonObject added = cars.last().toObject();
+    QVERIFY(added["id"].isDouble());
+    QCOMPARE(added["details"], QJsonValue(details));
+    const QJsonObject fields = added["fields"].toObject();
+    QCOMPARE(fields.keys(),
+        (QStringList { "brand_model", "currency", "description", "image_url", "mileage", "price", "year" }));
+    QCOMPARE(fields["price"], QJsonValue("210000 ر.س"));
+    QCOMPARE(fields["image_url"], QJsonValue(address));
+    const Reply picture = send("GET", QUrl(address).path());
+    QCOMPARE(picture.status, 200);
+    QCOMPARE(picture.contentType, QByteArray("image/jpeg"));
+
+    // Another sector's catalogue of the same merchant is a different one.
+    QJsonObject other = demoSession("777000222", "demo-session-0003", "honey");
+    QCOMPARE(route("products-get", other).json()["products"].toArray().size(), 0);
+    other["product_id"] = added["id"];
+    QCOMPARE(route("product-delete", other).json()["success"], QJsonValue(false));
+    // A sector the backend does not know falls back to the merchant's own.
+    QCOMPARE(route("products-get", demoSession("777000222", "demo-session-0003", "شبكات"))
+                 .json()["products"]
+                 .toArray()
+                 .size(),
+        6);
+}
+
+void TestSandbox::seedsCataloguesInTheShapesTheListReads()
+{
+    const QJsonArray honey
+        = route("products-get", demoSession("777000333", "demo-session-0004", "honey")).json()["products"].toArray();
+    QVERIFY(honey.size() >= 4);
+    bool capitalised = false;
+    bool perKilo = false;
+    bool pictureList = false;
+    for (const auto &value : honey) {
+        const QJsonObject record = value.toObject();
+        const QJsonObject data = record.contains("fields") ? record["fields"].toObject() : record;
+        capitalised |= data.contains("Product_Name") && record["ID"].isDouble();
+        perKilo |= !data["price per kg"].toString().isEmpty();
+        const QString image = data.contains("IMAGE_URL") ? data["IMAGE_URL"].toString() : data["image_url"].toString();
+        pictureList |= image.startsWith("[\"http");
+        // Every picture the catalogue names is served by the file store.
+        static const QRegularExpression addresses("http://127\\.0\\.0\\.1:\\d+(/api/files/[^\"\\]]+)");
+        for (const auto &match : addresses.globalMatch(image)) {
+            const Reply picture = send("GET", match.captured(1));
+            QCOMPARE(picture.status, 200);
+            QVERIFY(picture.contentType.startsWith("image/"));
+        }
+    }
+    QVERIFY(capitalised && perKilo && pictureList);
+
+    const QJsonObject furniture
+        = route("products-get", demoSession("777000444", "demo-session-0005", "furniture")).json();
+    QCOMPARE(furniture["total_products"], furniture["max_products_allowed"]);
 }
 
 void TestSandbox::refusesDataRoutesWithoutTheMerchantsSession_data()
@@ -470,12 +569,12 @@ void TestSandbox::switchesTheEmployeeOnlyWithChatsLeft()
     QCOMPARE(route("employee-toggle", toggle).json()["success"], QJsonValue(true));
     QCOMPARE(route("products-get", demoSession()).json()["employee_status"], QJsonValue(false));
 
-    QJsonObject network = demoSession("777000111", "demo-session-0002");
+    QJsonObject network = demoSession("777000111", "demo-session-0002", "networks");
     network["employee_status"] = true;
     const QJsonObject refused = route("employee-toggle", network).json();
     QCOMPARE(refused["success"], QJsonValue(false));
     QVERIFY(!refused["message"].toString().isEmpty());
-    QCOMPARE(route("products-get", demoSession("777000111", "demo-session-0002")).json()["employee_status"],
+    QCOMPARE(route("products-get", demoSession("777000111", "demo-session-0002", "networks")).json()["employee_status"],
         QJsonValue(false));
 }
 
