@@ -785,13 +785,19 @@ void TestSandbox::keepsStateInTheDatabaseFileAndResets()
     add["product_name"] = "سماعة رأس";
     add["price"] = 99.5;
     add["details"] = R"({"currency":"$","description":"","phone_model":"سماعة رأس","price":"99.5"})";
+    add["image_url"] = uploadProductPicture("777123456");
     QCOMPARE(route("product-add", add).json()["success"], QJsonValue(true));
     QCOMPARE(route("request-otp", { { "phone_number", "771112223" }, { "country_code", "967" } }).json()["status"],
         QJsonValue("success"));
 
     QVERIFY(stop());
     QVERIFY(start(database));
-    QCOMPARE(route("products-get", demoSession()).json()["products"].toArray().size(), 9);
+    const QJsonArray kept = route("products-get", demoSession()).json()["products"].toArray();
+    QCOMPARE(kept.size(), 9);
+    // Its picture is served at the address of the file store as it now listens.
+    const QUrl picture(kept.last().toObject()["fields"].toObject()["image_url"].toString());
+    QCOMPARE(picture.port(), int(m_port));
+    QCOMPARE(send("GET", picture.path()).status, 200);
     QVERIFY(!lastCodeFor("771112223").isEmpty());
     QVERIFY(send("GET", "/dev/outbox").body.contains("771112223"));
 
