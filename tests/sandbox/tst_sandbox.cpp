@@ -18,6 +18,17 @@ namespace {
 const QString secretToken = "test-secret-token";
 constexpr int linkDelayMs = 300;
 
+QByteArray pictureBytes(Qt::GlobalColor colour, const char *format)
+{
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
 struct Reply {
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     int status = 0;
@@ -178,12 +189,7 @@ QJsonObject TestSandbox::demoSession(const QString &phone, const QString &sessio
 // Uploads a picture to the file store as the app does and answers its public address.
 QString TestSandbox::uploadProductPicture(const QString &phone)
 {
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::darkYellow);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG");
+    const QByteArray jpeg = pictureBytes(Qt::darkYellow, "JPEG");
     const QByteArray body = "--b\r\nContent-Disposition: form-data; name=\"merchant_phone\"\r\n\r\n" + phone.toUtf8()
         + "\r\n--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"temp_product_image.jpg\""
           "\r\nContent-Type: image/jpeg\r\n\r\n"
@@ -580,14 +586,7 @@ void TestSandbox::switchesTheEmployeeOnlyWithChatsLeft()
 
 void TestSandbox::storesAndServesUploadedFiles()
 {
-    QImage picture(16, 12, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-    }
+    QByteArray png = pictureBytes(Qt::darkCyan, "PNG");
     // The boundary ends in dashes and the bytes contain CRLF, which a naive split would cut.
     png += "\r\n--not-the-boundary\r\n";
     const QByteArray boundary = "Kv0r4--Logo--";
