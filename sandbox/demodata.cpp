@@ -286,6 +286,8 @@ void DemoData::reset(SandboxStore &store)
     seedNetwork(store);
     seedCarShowroom(store);
     DemoConversations::seed(store);
+    seedHoneyShop(store);
+    seedFurnitureShop(store);
     store.commit();
 }
 
@@ -331,6 +333,7 @@ void DemoData::seedPhoneShop(SandboxStore &store)
         return storeDemoFile(store, "products_images", phone, DemoImage::png(QColor(from), QColor(to)));
     };
     store.addProduct(id,
+        "phones",
         "fields",
         smartphone("سامسونج جالكسي S24 ألترا",
             "4200",
@@ -342,6 +345,7 @@ void DemoData::seedPhoneShop(SandboxStore &store)
         std::nullopt,
         picture("#111827", "#6b7280"));
     store.addProduct(id,
+        "phones",
         "flat",
         smartphone("آيفون 15 برو ماكس",
             5100,
@@ -353,6 +357,7 @@ void DemoData::seedPhoneShop(SandboxStore &store)
         std::nullopt,
         picture("#78716c", "#e7e5e4"));
     store.addProduct(id,
+        "phones",
         "fields",
         smartphone("شاومي ريدمي نوت 13",
             "85000",
@@ -364,6 +369,7 @@ void DemoData::seedPhoneShop(SandboxStore &store)
         std::nullopt,
         QString(R"([{"url":"%1"}])").arg(picture("#065f46", "#34d399")));
     store.addProduct(id,
+        "phones",
         "flat_upper_id",
         smartphone("هواوي نوفا 11",
             "1450 ر.س",
@@ -375,16 +381,19 @@ void DemoData::seedPhoneShop(SandboxStore &store)
         std::nullopt,
         {});
     store.addProduct(id,
+        "phones",
         "fields",
         accessory("سماعة إيربودز برو الجيل الثاني", "650", "ر.س", "أصلية مع علبة الشحن اللاسلكي."),
         std::nullopt,
         storeDemoFile(store, "products_images", phone, DemoImage::jpeg(QColor("#f8fafc"), QColor("#94a3b8"))));
     store.addProduct(id,
+        "phones",
         "fields",
         accessory("شاحن أنكر سريع 65 واط", "35", "$", "ثلاثة منافذ، يشحن اللابتوب والهاتف معاً."),
         std::nullopt,
         QString(R"(["%1"])").arg(picture("#1d4ed8", "#93c5fd")));
     store.addProduct(id,
+        "phones",
         "flat",
         accessory("جراب حماية شفاف لآيفون 15", "", "ر.س", "السعر حسب الكمية، تواصل معنا."),
         std::nullopt,
@@ -397,7 +406,12 @@ void DemoData::seedPhoneShop(SandboxStore &store)
         "جديد - ممتاز",
         "مقاوم للماء، كاميرا 50 ميجا.");
     offer["special offer_detiles"] = "خصم 10٪ عند الدفع عبر المحفظة الإلكترونية";
-    store.addProduct(id, "fields", offer, QString::fromStdString(JsonText::dump(offer)), picture("#7c3aed", "#c4b5fd"));
+    store.addProduct(id,
+        "phones",
+        "fields",
+        offer,
+        QString::fromStdString(JsonText::dump(offer)),
+        picture("#7c3aed", "#c4b5fd"));
 
     seedComplaints(store, id);
     seedOrders(store, id);
@@ -474,23 +488,214 @@ void DemoData::seedCarShowroom(SandboxStore &store)
         { "country_code", "967" },
     };
     const qint64 id = store.addMerchant(showroom);
-    const auto car = [](const char *model, const char *price, const char *year, const char *mileage, const char *text) {
+    const auto car = [](const char *model,
+                         ordered_json price,
+                         const char *currency,
+                         ordered_json year,
+                         ordered_json mileage,
+                         const char *text) {
         return ordered_json { { "brand_model", model },
-            { "currency", "$" },
+            { "currency", currency },
             { "description", text },
-            { "mileage", mileage },
-            { "price", price },
-            { "year", year } };
+            { "mileage", std::move(mileage) },
+            { "price", std::move(price) },
+            { "year", std::move(year) } };
+    };
+    const auto picture = [&](const char *from, const char *to) {
+        return storeDemoFile(store, "products_images", phone, DemoImage::png(QColor(from), QColor(to)));
     };
     store.addProduct(id,
+        "cars",
         "fields",
-        car("تويوتا كامري 2021", "18500", "2021", "64000km", "فحص وكالة، بدون حوادث، صيانة دورية."),
+        car("تويوتا كامري 2021", "18500", "$", "2021", "64000km", "فحص وكالة، بدون حوادث، صيانة دورية."),
         std::nullopt,
-        storeDemoFile(store, "products_images", phone, DemoImage::png(QColor("#b91c1c"), QColor("#fca5a5"))));
+        picture("#b91c1c", "#fca5a5"));
     store.addProduct(id,
+        "cars",
         "flat",
-        car("هيونداي توسان 2019", "15200", "2019", "91000km", "محرك ممتاز، تكييف بارد، إطارات جديدة."),
+        car("هيونداي توسان 2019", "15200", "$", "2019", "91000km", "محرك ممتاز، تكييف بارد، إطارات جديدة."),
         std::nullopt,
         {});
+    // Entered straight into the sheet: numbers kept as numbers, one of them a real.
+    store.addProduct(id,
+        "cars",
+        "fields",
+        car("نيسان باترول 2022", 245000.0, "ر.س", 2022, 38000, "فل كامل، سقف، كاميرا 360، ضمان الوكيل ساري."),
+        std::nullopt,
+        QString(R"([{"url":"%1"}])").arg(picture("#f5f5f4", "#57534e")));
+    store.addProduct(id,
+        "cars",
+        "flat_upper_id",
+        { { "Brand_Model", "كيا سبورتاج 2020" },
+            { "Price", "78000 ر.س" },
+            { "Currency", "ر.س" },
+            { "Year", "2020" },
+            { "Mileage", "" },
+            { "Description", "لون أبيض لؤلؤي، فحص دوري كامل." } },
+        std::nullopt,
+        {});
+    store.addProduct(id,
+        "cars",
+        "fields",
+        car("هوندا أكورد 2018", "", "ر.ي", "2018", "120000km", "السعر عند المعاينة."),
+        std::nullopt,
+        picture("#1e3a8a", "#bfdbfe"));
     seedShowroomRecords(store, id);
+}
+
+void DemoData::seedHoneyShop(SandboxStore &store)
+{
+    const QString phone = "777000333";
+    NewMerchant shop;
+    shop.phone = phone;
+    shop.countryCode = "967";
+    shop.ownerName = "عبدالرحمن الحضرمي";
+    shop.businessName = "مناحل وادي دوعن";
+    shop.sector = "honey";
+    shop.password = "demo1234";
+    shop.questionIndex = 3;
+    shop.securityAnswer = "دوعن";
+    shop.sessionId = "demo-session-0004";
+    shop.isFirst = false;
+    shop.linked = true;
+    shop.employeeStatus = true;
+    shop.remainingChats = 120;
+    shop.totalChatsAllTime = 300;
+    shop.maxProductsAllowed = 15;
+    shop.packageExpiry = "2027-05-31";
+    shop.profile = {
+        { "business_name", "مناحل وادي دوعن" },
+        { "business_phone", "05-360111" },
+        { "whatsapp_linked", "967777000333" },
+        { "management_phone", "967777000330" },
+        { "address", "المكلا - فوه، شارع الستين" },
+        { "working_hours", "من 8 ص الى 11 م" },
+        { "financial_info", "{}" },
+        { "has_delivery", true },
+        { "delivery_coverage", "جميع المحافظات عبر شركات النقل" },
+        { "additional_info", "عسل مفحوص مخبرياً، ونقبل الإرجاع إذا ثبت الغش." },
+        { "warranty_info", "ضمان أصالة العسل مدى الحياة" },
+        { "country_code", "967" },
+    };
+    const qint64 id = store.addMerchant(shop);
+    const auto picture = [&](const char *from, const char *to) {
+        return storeDemoFile(store, "products_images", phone, DemoImage::jpeg(QColor(from), QColor(to)));
+    };
+    const auto honey = [](const char *name, ordered_json price, const char *text, const char *offer) {
+        return ordered_json { { "description", text },
+            { "price per kg", std::move(price) },
+            { "product_name", name },
+            { "special offer_detiles", offer } };
+    };
+    store.addProduct(id,
+        "honey",
+        "fields",
+        honey("عسل سدر دوعني ملكي", "45000", "من أشجار السدر في وادي دوعن، قطفة الشتاء.", "خصم 5٪ عند شراء 3 كيلو"),
+        std::nullopt,
+        picture("#92400e", "#fbbf24"));
+    // An older row: its price sits in "price" while "price per kg" was left empty.
+    ordered_json samr = honey("عسل سمر جبلي", "", "عسل داكن قوي النكهة من الجبال.", "");
+    samr["price"] = 28000;
+    store.addProduct(id, "honey", "flat", samr, std::nullopt, picture("#451a03", "#b45309"));
+    store.addProduct(id,
+        "honey",
+        "flat_upper_id",
+        { { "Product_Name", "عسل طلح" },
+            { "Price Per KG", "60 ر.س" },
+            { "Description", "عسل فاتح خفيف، مناسب للأطفال." },
+            { "IMAGE_URL", picture("#fde68a", "#d97706").toStdString() } },
+        std::nullopt,
+        {});
+    store.addProduct(id,
+        "honey",
+        "fields",
+        honey("عسل مراعي بلدي", "18000 ريال", "متعدد الأزهار من مراعي حضرموت.", ""),
+        std::nullopt,
+        QString(R"(["%1","%2"])").arg(picture("#fef3c7", "#f59e0b"), picture("#fffbeb", "#fcd34d")));
+    store.addProduct(id,
+        "honey",
+        "fields",
+        honey("شمع العسل الطبيعي", 9000.0, "أقراص شمع طازجة مع العسل.", ""),
+        std::nullopt,
+        "[]");
+}
+
+void DemoData::seedFurnitureShop(SandboxStore &store)
+{
+    const QString phone = "777000444";
+    NewMerchant shop;
+    shop.phone = phone;
+    shop.countryCode = "967";
+    shop.ownerName = "منى عبدالله";
+    shop.businessName = "معرض الديار للأثاث";
+    shop.sector = "furniture";
+    shop.password = "demo1234";
+    shop.questionIndex = 2;
+    shop.securityAnswer = "بنت الصحن";
+    shop.sessionId = "demo-session-0005";
+    shop.isFirst = false;
+    shop.linked = true;
+    shop.employeeStatus = false;
+    shop.remainingChats = 60;
+    shop.totalChatsAllTime = 100;
+    shop.maxProductsAllowed = 4;
+    shop.packageExpiry = "2027-01-31";
+    shop.profile = {
+        { "business_name", "معرض الديار للأثاث" },
+        { "business_phone", "01-612233" },
+        { "whatsapp_linked", "967777000444" },
+        { "management_phone", "967777000440" },
+        { "address", "صنعاء - شارع الستين الشمالي" },
+        { "working_hours", "من 9 ص الى 9 م" },
+        { "financial_info", "{}" },
+        { "has_delivery", true },
+        { "delivery_coverage", "داخل صنعاء مجاناً مع التركيب" },
+        { "additional_info", "" },
+        { "warranty_info", "ضمان سنتين على الهيكل الخشبي" },
+        { "country_code", "967" },
+    };
+    const qint64 id = store.addMerchant(shop);
+    const auto picture = [&](const char *from, const char *to) {
+        return storeDemoFile(store, "products_images", phone, DemoImage::png(QColor(from), QColor(to)));
+    };
+    const auto piece
+        = [](const char *name, ordered_json price, const char *text, const char *colors, const char *offer) {
+              return ordered_json { { "available_colors", colors },
+                  { "description", text },
+                  { "price", std::move(price) },
+                  { "product_name", name },
+                  { "special offer_detiles", offer } };
+          };
+    store.addProduct(id,
+        "furniture",
+        "fields",
+        piece("كنبة زاوية مودرن",
+            "3200 ر.س",
+            "خشب زان، قماش مقاوم للبقع، 3×2 متر.",
+            "رمادي، بيج، كحلي",
+            "التوصيل مجاناً"),
+        std::nullopt,
+        picture("#6b7280", "#e5e7eb"));
+    store.addProduct(id,
+        "furniture",
+        "flat",
+        piece("طاولة طعام 6 كراسي", 1850.0, "خشب ماهوجني، 180×90 سم.", "بني غامق", ""),
+        std::nullopt,
+        picture("#78350f", "#d6d3d1"));
+    // Its allowance of 4 is reached, so the add form's limit panel can be seen.
+    store.addProduct(id,
+        "furniture",
+        "flat_upper_id",
+        { { "Product_Name", "غرفة نوم ماستر" },
+            { "Price", "9800" },
+            { "Available_Colors", "أبيض، جوزي" },
+            { "Description", "سرير 180 سم، دولاب 6 أبواب، تسريحة." } },
+        std::nullopt,
+        {});
+    store.addProduct(id,
+        "furniture",
+        "fields",
+        piece("مكتبة حائط", "750", "رفوف قابلة للتعديل.", "", "خصم 15٪ لفترة محدودة"),
+        std::nullopt,
+        {});
 }

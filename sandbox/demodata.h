@@ -6,8 +6,9 @@
 class SandboxStore;
 
 // The accounts a fresh sandbox starts with: a phone shop with a full catalogue and customer log, an internet
-// network with nothing in it yet, and a car showroom with a catalogue that has not linked its WhatsApp, so every
-// kind of dashboard and the first link can be tried.
+// network with nothing in it yet, a car showroom with a catalogue that has not linked its WhatsApp, so every
+// kind of dashboard and the first link can be tried, and a honey and a furniture shop whose catalogues hold the
+// record shapes the products list must read (capitalised keys, prices per kilo, picture lists, numbers).
 class DemoData {
 public:
     // Empties every table and seeds the demo accounts, all in one transaction.
@@ -21,4 +22,7 @@ private:
     static void seedNetwork(SandboxStore &store);
     // Has products but has not linked its WhatsApp yet, so the first link can be tried.
     static void seedCarShowroom(SandboxStore &store);
+    static void seedHoneyShop(SandboxStore &store);
+    // Its catalogue fills its allowance.
+    static void seedFurnitureShop(SandboxStore &store);
 };

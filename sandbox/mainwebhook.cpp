@@ -239,7 +239,7 @@ ordered_json MainWebhook::productsGet(const ordered_json &request)
     const auto merchant = authorize(request, "user_phone");
     if (!merchant)
         return sessionFailure();
-    const ordered_json products = m_store.products(merchant->id, m_filesBaseUrl);
+    const ordered_json products = m_store.products(merchant->id, catalogueSector(request, *merchant), m_filesBaseUrl);
     return { { "success", true },
         { "products", products },
         { "complaints", m_store.customerRecords(merchant->id, "complaint") },
@@ -284,7 +284,12 @@ ordered_json MainWebhook::productAdd(const ordered_json &request)
         columns["product_name"] = utf8(name);
     if (!hasAny({ "price per kg", "card_praice", "price" }))
         columns["price"] = *price;
-    const qint64 id = m_store.addProduct(merchant->id, "fields", columns, details, trimmed(request, "image_url"));
+    const qint64 id = m_store.addProduct(merchant->id,
+        catalogueSector(request, *merchant),
+        "fields",
+        columns,
+        details,
+        withoutFilesBase(trimmed(request, "image_url")));
     qCInfo(lcSandbox).noquote() << "merchant" << merchant->phone << "added product" << id;
     return { { "success", true } };
 }
@@ -295,7 +300,7 @@ ordered_json MainWebhook::productDelete(const ordered_json &request)
     if (!merchant)
         return sessionFailure();
     const auto productId = JsonText::wholeNumber(request, "product_id");
-    if (!productId || !m_store.deleteProduct(merchant->id, *productId))
+    if (!productId || !m_store.deleteProduct(merchant->id, catalogueSector(request, *merchant), *productId))
         return failure("المنتج غير موجود أو تم حذفه مسبقاً.");
     qCInfo(lcSandbox).noquote() << "merchant" << merchant->phone << "deleted product" << *productId;
     return { { "success", true } };
@@ -460,6 +465,15 @@ QString MainWebhook::withFilesBase(const QString &address) const
     return QString(address).replace("{files}", m_filesBaseUrl);
 }
 
+// Addresses of this file store are kept by their path, so a catalogue outlives the port it was filled on.
+QString MainWebhook::withoutFilesBase(const QString &address) const
+{
+    const QString files = m_filesBaseUrl + "/api/files/";
+    if (m_filesBaseUrl.isEmpty() || !address.startsWith(files))
+        return address;
+    return "{files}" + address.mid(m_filesBaseUrl.size());
+}
+
 ordered_json MainWebhook::failure(const QString &error) { return { { "success", false }, { "error", utf8(error) } }; }
 
 ordered_json MainWebhook::otpFailure(const QString &message)
@@ -478,6 +492,13 @@ QString MainWebhook::countryCode(const ordered_json &request, const char *key)
     if (code.startsWith('+'))
         code.remove(0, 1);
     return code;
+}
+
+// The catalogue a product route works on: the sector the app names, else the merchant's own.
+QString MainWebhook::catalogueSector(const ordered_json &request, const Merchant &merchant)
+{
+    const QString sector = trimmed(request, "sector");
+    return sectors.contains(sector) ? sector : merchant.sector;
 }
 
 // The same rule the app applies before sending: digits, one optional leading sign, 7 to 15 characters.

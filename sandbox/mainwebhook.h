@@ -50,11 +50,13 @@ private:
     Json issueLinkCode(const Merchant &merchant, bool asDataUrl);
     Json sendOtp(const QString &phone, const QString &countryCode, const QString &purpose, const QString &route);
     QString withFilesBase(const QString &address) const;
+    QString withoutFilesBase(const QString &address) const;
 
     static Json failure(const QString &error);
     static Json otpFailure(const QString &message);
     static Json sessionFailure();
     static QString countryCode(const Json &request, const char *key);
+    static QString catalogueSector(const Json &request, const Merchant &merchant);
     static bool isValidPhone(const QString &phone);
 
     SandboxStore &m_store;

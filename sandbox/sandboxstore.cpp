@@ -22,8 +22,8 @@ const char *const schema[] = {
     "package_expiry TEXT, logo_url TEXT, profile TEXT NOT NULL, created_at TEXT NOT NULL, "
     "UNIQUE (phone, country_code))",
     "CREATE TABLE sessions (session_id TEXT PRIMARY KEY, merchant_id INTEGER NOT NULL, created_at TEXT NOT NULL)",
-    "CREATE TABLE products (id INTEGER PRIMARY KEY AUTOINCREMENT, merchant_id INTEGER NOT NULL, layout TEXT NOT NULL, "
-    "columns TEXT NOT NULL, details TEXT, image_url TEXT, created_at TEXT NOT NULL)",
+    "CREATE TABLE products (id INTEGER PRIMARY KEY AUTOINCREMENT, merchant_id INTEGER NOT NULL, sector TEXT NOT NULL, "
+    "layout TEXT NOT NULL, columns TEXT NOT NULL, details TEXT, image_url TEXT, created_at TEXT NOT NULL)",
     "CREATE TABLE customer_records (id INTEGER PRIMARY KEY AUTOINCREMENT, merchant_id INTEGER NOT NULL, "
     "kind TEXT NOT NULL, record TEXT NOT NULL)",
     "CREATE TABLE otp_codes (id INTEGER PRIMARY KEY AUTOINCREMENT, phone TEXT NOT NULL, country_code TEXT NOT NULL, "
@@ -215,14 +215,16 @@ void SandboxStore::setProfile(qint64 merchantId, const ordered_json &profile, co
 }
 
 qint64 SandboxStore::addProduct(qint64 merchantId,
+    const QString &sector,
     const QString &layout,
     const ordered_json &columns,
     const std::optional<QString> &details,
     const QString &imageUrl)
 {
-    QSqlQuery query = run(
-        "INSERT INTO products (merchant_id, layout, columns, details, image_url, created_at) VALUES (?, ?, ?, ?, ?, ?)",
+    QSqlQuery query = run("INSERT INTO products (merchant_id, sector, layout, columns, details, image_url, created_at) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?)",
         { merchantId,
+            sector,
             layout,
             QString::fromStdString(JsonText::dump(columns)),
             details ? QVariant(*details) : QVariant(QMetaType(QMetaType::QString)),
@@ -231,9 +233,11 @@ qint64 SandboxStore::addProduct(qint64 merchantId,
     return query.lastInsertId().toLongLong();
 }
 
-bool SandboxStore::deleteProduct(qint64 merchantId, qint64 productId)
+bool SandboxStore::deleteProduct(qint64 merchantId, const QString &sector, qint64 productId)
 {
-    return run("DELETE FROM products WHERE merchant_id = ? AND id = ?", { merchantId, productId }).numRowsAffected()
+    return run("DELETE FROM products WHERE merchant_id = ? AND sector = ? AND id = ?",
+               { merchantId, sector, productId })
+               .numRowsAffected()
         > 0;
 }
 
@@ -244,18 +248,18 @@ qint64 SandboxStore::productCount(qint64 merchantId)
 }
 
 // Records come out in the shapes the backend really produces: some with their columns under "fields", some flat,
-// one older kind with an upper-case "ID". Stored image addresses may name the file store by a placeholder, because
-// the port is only known once the sandbox listens.
-ordered_json SandboxStore::products(qint64 merchantId, const QString &filesBaseUrl)
+// one older kind with an upper-case "ID". Stored image addresses, in the image column or any other, may name the file
+// store by a placeholder, because the port is only known once the sandbox listens.
+ordered_json SandboxStore::products(qint64 merchantId, const QString &sector, const QString &filesBaseUrl)
 {
     ordered_json list = ordered_json::array();
-    QSqlQuery query = run(
-        "SELECT id, layout, columns, details, image_url, created_at FROM products WHERE merchant_id = ? ORDER BY id",
-        { merchantId });
+    QSqlQuery query = run("SELECT id, layout, columns, details, image_url, created_at FROM products "
+                          "WHERE merchant_id = ? AND sector = ? ORDER BY id",
+        { merchantId, sector });
     while (query.next()) {
         const qint64 id = query.value(0).toLongLong();
         const QString layout = query.value(1).toString();
-        ordered_json columns = objectFrom(query.value(2));
+        ordered_json columns = objectFrom(query.value(2).toString().replace("{files}", filesBaseUrl));
         const QString imageUrl = query.value(4).toString().replace("{files}", filesBaseUrl);
         if (!imageUrl.isEmpty() || layout == "fields")
             columns["image_url"] = imageUrl.toStdString();

@@ -43,14 +43,17 @@ public:
     void setLogoUrl(qint64 merchantId, const QString &logoUrl);
     void setProfile(qint64 merchantId, const nlohmann::ordered_json &profile, const QString &businessName);
 
+    // The backend keeps a catalogue per sector, each product with the columns its sector's form sends.
     qint64 addProduct(qint64 merchantId,
+        const QString &sector,
         const QString &layout,
         const nlohmann::ordered_json &columns,
         const std::optional<QString> &details,
         const QString &imageUrl);
-    bool deleteProduct(qint64 merchantId, qint64 productId);
+    bool deleteProduct(qint64 merchantId, const QString &sector, qint64 productId);
+    // Counts every sector: the allowance is the merchant's, not a catalogue's.
     qint64 productCount(qint64 merchantId);
-    nlohmann::ordered_json products(qint64 merchantId, const QString &filesBaseUrl);
+    nlohmann::ordered_json products(qint64 merchantId, const QString &sector, const QString &filesBaseUrl);
 
     void addCustomerRecord(qint64 merchantId, const QString &kind, const nlohmann::ordered_json &record);
     nlohmann::ordered_json customerRecords(qint64 merchantId, const QString &kind);

@@ -49,14 +49,28 @@ QString toQString(const std::string &utf8)
 
 std::string toStdString(const QString &text) { return text.toStdString(); }
 
+QString valueText(const Json &value)
+{
+    if (value.is_null())
+        return {};
+    if (value.is_string())
+        return toQString(value.get_ref<const std::string &>());
+    // Beyond 2^53 a double no longer holds every whole number, so its shortest form is the exact one.
+    constexpr double exactWholeLimit = 9007199254740992.0;
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && number == std::trunc(number) && std::abs(number) < exactWholeLimit)
+            return QString::number(static_cast<qint64>(number));
+    }
+    return dumpText(value);
+}
+
 QString text(const Json &object, const char *key, const QString &fallback)
 {
     const Json *value = member(object, key);
     if (!value || value->is_null())
         return fallback;
-    if (value->is_string())
-        return toQString(value->get_ref<const std::string &>());
-    return dumpText(*value);
+    return valueText(*value);
 }
 
 bool flag(const Json &object, const char *key, bool fallback)

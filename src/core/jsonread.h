@@ -19,7 +19,10 @@ QByteArray dump(const Json &value);
 QByteArray dump(const nlohmann::json &value);
 QString dumpText(const Json &value);
 
-// A text field; numbers and flags are taken as their JSON text, null and absence give the default.
+// A value as a merchant reads it: a text as it is; a whole number without a fraction part, any other number
+// in its shortest exact form; flags, arrays and objects as their JSON text; null as "".
+QString valueText(const Json &value);
+// A text field read as valueText; null and absence give the default.
 QString text(const Json &object, const char *key, const QString &fallback);
 // A flag field: only a JSON boolean counts.
 bool flag(const Json &object, const char *key, bool fallback);

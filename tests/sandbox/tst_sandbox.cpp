@@ -21,6 +21,17 @@ namespace {
 const QString secretToken = "test-secret-token";
 constexpr int linkDelayMs = 300;
 
+QByteArray pictureBytes(Qt::GlobalColor colour, const char *format)
+{
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
 struct Reply {
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     int status = 0;
@@ -45,6 +56,8 @@ private slots:
     void limitsWrongCodeAttempts();
     void answersTheStoreDataOfEachSeededMerchant();
     void addsAndDeletesProductsWithinTheAllowance();
+    void keepsEachSectorsCatalogueWithItsColumns();
+    void seedsCataloguesInTheShapesTheListReads();
     void refusesDataRoutesWithoutTheMerchantsSession_data();
     void refusesDataRoutesWithoutTheMerchantsSession();
     void switchesTheEmployeeOnlyWithChatsLeft();
@@ -75,7 +88,10 @@ private:
         int timeoutMs = 5000);
     Reply route(const QString &name, QJsonObject fields = {});
     Reply merchantChat(const QJsonObject &request);
-    QJsonObject demoSession(const QString &phone = "777123456", const QString &session = "demo-session-0001") const;
+    QJsonObject demoSession(const QString &phone = "777123456",
+        const QString &session = "demo-session-0001",
+        const QString &sector = "phones") const;
+    QString uploadProductPicture(const QString &phone);
     QString lastCodeFor(const QString &phone);
     QByteArray serverLog();
 
@@ -182,9 +198,24 @@ Reply TestSandbox::merchantChat(const QJsonObject &request)
     return send("POST", "/webhook/devovar_merchant_chat", QJsonDocument(request).toJson(QJsonDocument::Compact));
 }
 
-QJsonObject TestSandbox::demoSession(const QString &phone, const QString &session) const
+QJsonObject TestSandbox::demoSession(const QString &phone, const QString &session, const QString &sector) const
 {
-    return { { "session_id", session }, { "user_phone", phone }, { "phone", phone }, { "sector", "phones" } };
+    return { { "session_id", session }, { "user_phone", phone }, { "phone", phone }, { "sector", sector } };
+}
+
+// Uploads a picture to the file store as the app does and answers its public address.
+QString TestSandbox::uploadProductPicture(const QString &phone)
+{
+    const QByteArray jpeg = pictureBytes(Qt::darkYellow, "JPEG");
+    const QByteArray body = "--b\r\nContent-Disposition: form-data; name=\"merchant_phone\"\r\n\r\n" + phone.toUtf8()
+        + "\r\n--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"temp_product_image.jpg\""
+          "\r\nContent-Type: image/jpeg\r\n\r\n"
+        + jpeg + "\r\n--b--\r\n";
+    const QJsonObject record
+        = send("POST", "/api/collections/products_images/records", body, "multipart/form-data; boundary=b").json();
+    return QString("http://127.0.0.1:%1/api/files/%2/%3/%4")
+        .arg(m_port)
+        .arg(record["collectionId"].toString(), record["id"].toString(), record["file"].toString());
 }
 
 QByteArray TestSandbox::serverLog()
@@ -396,7 +427,7 @@ void TestSandbox::answersTheStoreDataOfEachSeededMerchant()
     QCOMPARE(logo.status, 200);
     QCOMPARE(logo.contentType, QByteArray("image/png"));
 
-    QJsonObject network = route("products-get", demoSession("777000111", "demo-session-0002")).json();
+    QJsonObject network = route("products-get", demoSession("777000111", "demo-session-0002", "networks")).json();
     QCOMPARE(network["success"], QJsonValue(true));
     QCOMPARE(network["products"].toArray().size(), 0);
     QCOMPARE(network["employee_status"], QJsonValue(false));
@@ -413,7 +444,7 @@ void TestSandbox::answersTheStoreDataOfEachSeededMerchant()
 void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
 {
     const QString details = R"({"card_description":"صالح 30 يوماً","card_name":"باقة 10 جيجا","card_praice":"1500"})";
-    QJsonObject add = demoSession("777000111", "demo-session-0002");
+    QJsonObject add = demoSession("777000111", "demo-session-0002", "networks");
     add["sector"] = "networks";
     add["product_name"] = "باقة 10 جيجا";
     add["price"] = 1500.0;
@@ -422,7 +453,7 @@ void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
     QCOMPARE(route("product-add", add).json()["success"], QJsonValue(true));
 
     QJsonArray products
-        = route("products-get", demoSession("777000111", "demo-session-0002")).json()["products"].toArray();
+        = route("products-get", demoSession("777000111", "demo-session-0002", "networks")).json()["products"].toArray();
     QCOMPARE(products.size(), 1);
     const QJsonObject record = products.first().toObject();
     QCOMPARE(record["fields"].toObject()["card_name"], QJsonValue("باقة 10 جيجا"));
@@ -446,11 +477,85 @@ void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
     const QJsonObject refused = route("product-add", add).json();
     QCOMPARE(refused["success"], QJsonValue(false));
     QVERIFY(!refused["error"].toString().isEmpty());
-    products = route("products-get", demoSession("777000111", "demo-session-0002")).json()["products"].toArray();
+    products
+        = route("products-get", demoSession("777000111", "demo-session-0002", "networks")).json()["products"].toArray();
     QCOMPARE(products.size(), 20);
     // A product added without sector columns keeps the name and price it was sent with.
     QCOMPARE(products.last().toObject()["fields"].toObject()["product_name"], QJsonValue("كرت 19"));
     QCOMPARE(products.last().toObject()["fields"].toObject()["price"], QJsonValue(1500));
+}
+
+void TestSandbox::keepsEachSectorsCatalogueWithItsColumns()
+{
+    const QString address = uploadProductPicture("777000222");
+    QVERIFY(address.contains("/api/files/"));
+    // What the add-product form sends for a car with only its name and price filled in.
+    const QString details = R"({"brand_model":"مرسيدس C200 2023","currency":"ر.س","description":"","mileage":"",)"
+                            R"("price":"210000 ر.س","year":""})";
+    QJsonObject add = demoSession("777000222", "demo-session-0003", "cars");
+    add["product_name"] = "مرسيدس C200 2023";
+    add["price"] = 210000.0;
+    add["details"] = details;
+    add["image_url"] = address;
+    QCOMPARE(route("product-add", add).json()["success"], QJsonValue(true));
+
+    const QJsonObject answer = route("products-get", demoSession("777000222", "demo-session-0003", "cars")).json();
+    const QJsonArray cars = answer["products"].toArray();
+    QCOMPARE(cars.size(), 6);
+    QCOMPARE(answer["total_products"], QJsonValue(6));
+    const QJsonObject added = cars.last().toObject();
+    QVERIFY(added["id"].isDouble());
+    QCOMPARE(added["details"], QJsonValue(details));
+    const QJsonObject fields = added["fields"].toObject();
+    QCOMPARE(fields.keys(),
+        (QStringList { "brand_model", "currency", "description", "image_url", "mileage", "price", "year" }));
+    QCOMPARE(fields["price"], QJsonValue("210000 ر.س"));
+    QCOMPARE(fields["image_url"], QJsonValue(address));
+    const Reply picture = send("GET", QUrl(address).path());
+    QCOMPARE(picture.status, 200);
+    QCOMPARE(picture.contentType, QByteArray("image/jpeg"));
+
+    // Another sector's catalogue of the same merchant is a different one.
+    QJsonObject other = demoSession("777000222", "demo-session-0003", "honey");
+    QCOMPARE(route("products-get", other).json()["products"].toArray().size(), 0);
+    other["product_id"] = added["id"];
+    QCOMPARE(route("product-delete", other).json()["success"], QJsonValue(false));
+    // A sector the backend does not know falls back to the merchant's own.
+    QCOMPARE(route("products-get", demoSession("777000222", "demo-session-0003", "شبكات"))
+                 .json()["products"]
+                 .toArray()
+                 .size(),
+        6);
+}
+
+void TestSandbox::seedsCataloguesInTheShapesTheListReads()
+{
+    const QJsonArray honey
+        = route("products-get", demoSession("777000333", "demo-session-0004", "honey")).json()["products"].toArray();
+    QVERIFY(honey.size() >= 4);
+    bool capitalised = false;
+    bool perKilo = false;
+    bool pictureList = false;
+    for (const auto &value : honey) {
+        const QJsonObject record = value.toObject();
+        const QJsonObject data = record.contains("fields") ? record["fields"].toObject() : record;
+        capitalised |= data.contains("Product_Name") && record["ID"].isDouble();
+        perKilo |= !data["price per kg"].toString().isEmpty();
+        const QString image = data.contains("IMAGE_URL") ? data["IMAGE_URL"].toString() : data["image_url"].toString();
+        pictureList |= image.startsWith("[\"http");
+        // Every picture the catalogue names is served by the file store.
+        static const QRegularExpression addresses("http://127\\.0\\.0\\.1:\\d+(/api/files/[^\"\\]]+)");
+        for (const auto &match : addresses.globalMatch(image)) {
+            const Reply picture = send("GET", match.captured(1));
+            QCOMPARE(picture.status, 200);
+            QVERIFY(picture.contentType.startsWith("image/"));
+        }
+    }
+    QVERIFY(capitalised && perKilo && pictureList);
+
+    const QJsonObject furniture
+        = route("products-get", demoSession("777000444", "demo-session-0005", "furniture")).json();
+    QCOMPARE(furniture["total_products"], furniture["max_products_allowed"]);
 }
 
 void TestSandbox::refusesDataRoutesWithoutTheMerchantsSession_data()
@@ -506,25 +611,18 @@ void TestSandbox::switchesTheEmployeeOnlyWithChatsLeft()
     QCOMPARE(route("employee-toggle", toggle).json()["success"], QJsonValue(true));
     QCOMPARE(route("products-get", demoSession()).json()["employee_status"], QJsonValue(false));
 
-    QJsonObject network = demoSession("777000111", "demo-session-0002");
+    QJsonObject network = demoSession("777000111", "demo-session-0002", "networks");
     network["employee_status"] = true;
     const QJsonObject refused = route("employee-toggle", network).json();
     QCOMPARE(refused["success"], QJsonValue(false));
     QVERIFY(!refused["message"].toString().isEmpty());
-    QCOMPARE(route("products-get", demoSession("777000111", "demo-session-0002")).json()["employee_status"],
+    QCOMPARE(route("products-get", demoSession("777000111", "demo-session-0002", "networks")).json()["employee_status"],
         QJsonValue(false));
 }
 
 void TestSandbox::storesAndServesUploadedFiles()
 {
-    QImage picture(16, 12, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-    }
+    QByteArray png = pictureBytes(Qt::darkCyan, "PNG");
     // The boundary ends in dashes and the bytes contain CRLF, which a naive split would cut.
     png += "\r\n--not-the-boundary\r\n";
     const QByteArray boundary = "Kv0r4--Logo--";
@@ -763,13 +861,19 @@ void TestSandbox::keepsStateInTheDatabaseFileAndResets()
     add["product_name"] = "سماعة رأس";
     add["price"] = 99.5;
     add["details"] = R"({"currency":"$","description":"","phone_model":"سماعة رأس","price":"99.5"})";
+    add["image_url"] = uploadProductPicture("777123456");
     QCOMPARE(route("product-add", add).json()["success"], QJsonValue(true));
     QCOMPARE(route("request-otp", { { "phone_number", "771112223" }, { "country_code", "967" } }).json()["status"],
         QJsonValue("success"));
 
     QVERIFY(stop());
     QVERIFY(start(database));
-    QCOMPARE(route("products-get", demoSession()).json()["products"].toArray().size(), 9);
+    const QJsonArray kept = route("products-get", demoSession()).json()["products"].toArray();
+    QCOMPARE(kept.size(), 9);
+    // Its picture is served at the address of the file store as it now listens.
+    const QUrl picture(kept.last().toObject()["fields"].toObject()["image_url"].toString());
+    QCOMPARE(picture.port(), int(m_port));
+    QCOMPARE(send("GET", picture.path()).status, 200);
     QVERIFY(!lastCodeFor("771112223").isEmpty());
     QVERIFY(send("GET", "/dev/outbox").body.contains("771112223"));
 
