@@ -47,7 +47,7 @@ Rectangle {
             anchors.margins: layer.margin
             spacing: layer.metrics.px(10)
 
-            Text {
+            AppText {
                 width: parent.width
                 text: "QR Code بوت متجرك"
                 color: Theme.text
@@ -87,7 +87,7 @@ Rectangle {
                 }
             }
 
-            Text {
+            AppText {
                 width: parent.width
                 text: "امسحه بالكاميرا لفتح محادثة بوت متجرك"
                 color: Theme.mutedText

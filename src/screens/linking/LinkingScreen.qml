@@ -53,7 +53,7 @@ Rectangle {
                     sourceSize: Qt.size(width * 2, height * 2)
                     fillMode: Image.PreserveAspectFit
                 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "نظام Kavora-AI"
                     color: Theme.primary
@@ -68,7 +68,7 @@ Rectangle {
                 width: parent.width
                 spacing: screen.m.SEPARATION_SM
 
-                Text {
+                AppText {
                     width: parent.width
                     text: "لربط حسابك، اتبع الخطوات التالية:"
                     color: Theme.text
@@ -100,7 +100,7 @@ Rectangle {
                             radius: width / 2
                             color: "#DBEAFE"
 
-                            Text {
+                            AppText {
                                 anchors.centerIn: parent
                                 text: step.index + 1
                                 color: Theme.primary
@@ -108,7 +108,7 @@ Rectangle {
                                 font.pixelSize: screen.m.FONT_BADGE
                             }
                         }
-                        Text {
+                        AppText {
                             width: step.width - badge.width - step.spacing
                             height: Math.max(implicitHeight, badge.height)
                             verticalAlignment: Text.AlignVCenter
@@ -166,14 +166,10 @@ Rectangle {
                 }
             }
 
-            Text {
+            StatusLineCard {
                 objectName: "statusText"
                 width: parent.width
-                text: controller.statusText
-                color: controller.statusColor
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                font.family: Theme.bodyFont
+                status: controller.status
                 font.pixelSize: screen.m.FONT_STATUS
                 lineHeight: 1.2
             }

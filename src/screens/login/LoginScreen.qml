@@ -68,7 +68,7 @@ Rectangle {
 
         onActiveFocusChanged: if (activeFocus) controller.fieldFocused(field.mapToItem(form, 0, 0).y)
 
-        Text {
+        AppText {
             x: field.leftPadding
             width: field.width - field.leftPadding - field.rightPadding
             height: field.height
@@ -97,14 +97,14 @@ Rectangle {
         font.pixelSize: screen.m.FONT_BODY
         Accessible.name: box.displayText
 
-        indicator: Text {
+        indicator: AppText {
             x: box.mirrored ? box.textMargin : box.width - width - box.textMargin
             y: (box.height - height) / 2
             text: "▾"
             color: Theme.mutedText
             font.pixelSize: screen.m.FONT_BODY
         }
-        contentItem: Text {
+        contentItem: AppText {
             leftPadding: box.mirrored ? box.indicatorRoom : box.textMargin
             rightPadding: box.mirrored ? box.textMargin : box.indicatorRoom
             text: (box.leftToRight ? "\u200E" : "") + box.displayText
@@ -133,7 +133,7 @@ Rectangle {
             hoverEnabled: true
             Accessible.name: entry.label
 
-            contentItem: Text {
+            contentItem: AppText {
                 text: (box.leftToRight ? "\u200E" : "") + entry.label
                 font.family: Theme.bodyFont
                 font.pixelSize: screen.m.FONT_BODY
@@ -157,7 +157,7 @@ Rectangle {
 
         Accessible.name: link.text
         hoverEnabled: true
-        contentItem: Text {
+        contentItem: AppText {
             text: link.text
             color: link.tint
             font.family: Theme.bodyFont
@@ -176,7 +176,7 @@ Rectangle {
 
         height: screen.m.FIELD_HEIGHT
         Accessible.name: tab.text
-        contentItem: Text {
+        contentItem: AppText {
             text: tab.text
             color: tab.active ? "white" : Theme.mutedText
             font.family: Theme.bodyFont
@@ -256,7 +256,7 @@ Rectangle {
             width: Math.min(flick.width - 2 * screen.margin, screen.m.px(460))
             spacing: screen.m.FIELD_SEPARATION
 
-            Text {
+            AppText {
                 objectName: "titleLabel"
                 width: parent.width
                 topPadding: screen.m.px(18)
@@ -425,7 +425,7 @@ Rectangle {
                         border.width: screen.m.BORDER_WIDTH
                         border.color: termsBox.checked ? Theme.primary : Theme.border
 
-                        Text {
+                        AppText {
                             anchors.centerIn: parent
                             visible: termsBox.checked
                             text: "✓"
@@ -433,7 +433,7 @@ Rectangle {
                             font.pixelSize: screen.m.CHECKBOX_ICON * 0.7
                         }
                     }
-                    contentItem: Text {
+                    contentItem: AppText {
                         leftPadding: termsBox.mirrored ? 0 : termsBox.indicator.width + termsBox.spacing
                         rightPadding: termsBox.mirrored ? termsBox.indicator.width + termsBox.spacing : 0
                         text: termsBox.text
@@ -459,7 +459,7 @@ Rectangle {
                 onClicked: controller.contactSupport()
             }
 
-            PrimaryButton {
+            LoadingButton {
                 id: submitButton
 
                 objectName: "submitButton"
@@ -468,15 +468,8 @@ Rectangle {
                 radius: screen.m.CORNER_RADIUS_LG
                 fontSize: screen.m.FONT_BUTTON
                 text: controller.submitText
-                enabled: !controller.submitLoading
-                Accessible.name: controller.submitAccessibleName
+                loading: controller.submitLoading
                 onClicked: controller.submit()
-
-                SpinnerCard {
-                    anchors.centerIn: parent
-                    controller: screen.controller
-                    visible: controller.submitLoading
-                }
             }
 
             LinkButton {
@@ -487,12 +480,12 @@ Rectangle {
                 onClicked: controller.switchToOtherMode()
             }
 
-            StatusTextCard {
+            StatusLineCard {
                 objectName: "statusLabel"
                 width: parent.width
                 bottomPadding: screen.m.px(12)
-                text: controller.statusText
-                kind: controller.statusKind
+                status: controller.status
+                flickable: flick
                 font.pixelSize: screen.m.FONT_SECONDARY
             }
         }

@@ -36,7 +36,7 @@ Rectangle {
             sourceSize: Qt.size(width * 2, height * 2)
             fillMode: Image.PreserveAspectFit
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Kavora-AI"
             color: Theme.primary
@@ -78,15 +78,11 @@ Rectangle {
                 sourceSize: Qt.size(width * 2, height * 2)
                 fillMode: Image.PreserveAspectFit
             }
-            Text {
+            StatusLineCard {
                 objectName: "statusLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(340 * screen.m.ui_scale, 0.8 * screen.width)
-                text: controller.statusText
-                color: Theme.text
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                font.family: Theme.bodyFont
+                status: controller.status
                 font.pixelSize: screen.m.FONT_TITLE
             }
             PrimaryButton {

@@ -17,7 +17,7 @@ Button {
     Accessible.name: text
     hoverEnabled: true
 
-    contentItem: Text {
+    contentItem: AppText {
         text: button.text
         font: button.font
         color: button.outlined ? button.fillColor : button.textColor

@@ -1,5 +1,6 @@
 #include "atomicfile.h"
 #include "dashboardcontroller.h"
+#include "labeltext.h"
 #include "pageharness.h"
 #include "qrreader.h"
 #include "sandboxprocess.h"
@@ -59,10 +60,7 @@ class DashboardPageTest : public QObject {
     SandboxProcess m_sandbox;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_sandbox.start());
-    }
+    void initTestCase() { QVERIFY(m_sandbox.start()); }
 
     void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
 
@@ -184,7 +182,8 @@ private slots:
             uploaded = logoFileOf(rig);
             QVERIFY(uploaded.startsWith("\xFF\xD8"));
             QCOMPARE(page.find("statusLine")->property("text").toString(),
-                QStringLiteral("✔️ تم تحديث شعار المتجر بنجاح على خوادم Kavora!"));
+                LabelText::forLabel(QStringLiteral(
+                    "✔️ تم تحديث شعار المتجر بنجاح على خوادم Kavora!")));
             QVERIFY(page.find("btn_upload_logo")->property("text").toString().isEmpty());
             QTest::qWait(200);
             page.screenshot(QStringLiteral("dashboard_with_logo"));

@@ -169,7 +169,7 @@ private slots:
         keys(code.mid(3));
         QVERIFY(item("verifyButton")->isEnabled());
         click("verifyButton");
-        QTRY_VERIFY2(m_rig->transition.runningSequences() == 1, qPrintable(m_controller->statusText()));
+        QTRY_VERIFY2(m_rig->transition.runningSequences() == 1, qPrintable(m_controller->status()->text()));
         QCOMPARE(m_rig->api->user_phone(), m_phone);
         m_rig->clock.advance(400 + 1000);
         QCOMPARE(m_rig->transition.currentScene(), QStringLiteral("scenes/merchant_dashboard_screen"));
