@@ -82,6 +82,7 @@ Rectangle {
                         source: layer.controller.qr_logo_source
                         sourceSize: Qt.size(width * 2, height * 2)
                         fillMode: Image.PreserveAspectFit
+                        Accessible.ignored: true
                         smooth: true
                     }
                 }

@@ -65,6 +65,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 Accessible.role: Accessible.Button
                 Accessible.name: text
+                Accessible.onPressAction: card.employee.flip()
 
                 MouseArea {
                     anchors.fill: parent

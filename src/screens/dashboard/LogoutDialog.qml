@@ -28,6 +28,7 @@ ModalDialog {
         height: width
         sourceSize: Qt.size(width * 2, height * 2)
         fillMode: Image.PreserveAspectFit
+        Accessible.ignored: true
     }
     AppText {
         width: parent.width

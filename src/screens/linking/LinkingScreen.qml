@@ -52,6 +52,7 @@ Rectangle {
                     height: width
                     sourceSize: Qt.size(width * 2, height * 2)
                     fillMode: Image.PreserveAspectFit
+                    Accessible.ignored: true
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter

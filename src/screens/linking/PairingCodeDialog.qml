@@ -30,6 +30,7 @@ Item {
             anchors.fill: parent
             Accessible.role: Accessible.Button
             Accessible.name: "إغلاق النافذة"
+            Accessible.onPressAction: dialog.controller.closePairingDialog()
             acceptedButtons: Qt.LeftButton
             onPressed: dialog.controller.closePairingDialog()
         }

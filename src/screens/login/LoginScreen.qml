@@ -96,6 +96,7 @@ Rectangle {
         font.family: Theme.bodyFont
         font.pixelSize: screen.m.FONT_BODY
         Accessible.name: box.displayText
+        Accessible.onPressAction: box.popup.open()
 
         indicator: AppText {
             x: box.mirrored ? box.textMargin : box.width - width - box.textMargin
@@ -150,6 +151,7 @@ Rectangle {
     }
 
     component LinkButton: AbstractButton {
+        Accessible.onPressAction: if (enabled) clicked()
         id: link
 
         property color tint: Theme.primary
@@ -170,6 +172,7 @@ Rectangle {
     }
 
     component TabButton: AbstractButton {
+        Accessible.onPressAction: if (enabled) clicked()
         id: tab
 
         required property bool active
@@ -345,6 +348,7 @@ Rectangle {
 
                 objectName: "passwordField"
                 placeholderText: "كلمة المرور"
+                Accessible.name: "كلمة المرور"
                 echoMode: controller.passwordRevealed ? TextInput.Normal : TextInput.Password
                 inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhPreferLatin
                 leftPadding: screen.m.EYE_ICON_SIZE + screen.m.px(12) + screen.m.px(8)
@@ -353,6 +357,7 @@ Rectangle {
 
                 // At the field's left edge in any direction.
                 AbstractButton {
+                    Accessible.onPressAction: if (enabled) clicked()
                     objectName: "passwordToggle"
                     LayoutMirroring.enabled: false
                     anchors.left: parent.left

@@ -53,6 +53,7 @@ Item {
                 height: modal.sizes.closeSize
 
                 AbstractButton {
+                    Accessible.onPressAction: if (enabled) clicked()
                     objectName: "otpCloseButton"
                     anchors.left: parent.left
                     width: modal.sizes.closeSize
@@ -226,6 +227,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
             }
             AbstractButton {
+                Accessible.onPressAction: if (enabled) clicked()
                 id: resendButton
 
                 objectName: "resendButton"

@@ -35,6 +35,7 @@ Rectangle {
             height: width
             sourceSize: Qt.size(width * 2, height * 2)
             fillMode: Image.PreserveAspectFit
+            Accessible.ignored: true
         }
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -77,6 +78,7 @@ Rectangle {
                 height: screen.m.ICON_SIZE
                 sourceSize: Qt.size(width * 2, height * 2)
                 fillMode: Image.PreserveAspectFit
+                Accessible.ignored: true
             }
             StatusLineCard {
                 objectName: "statusLabel"

@@ -76,7 +76,7 @@ private slots:
         QVERIFY(!page.find("tutorialStep4"));
         QTest::qWait(SETTLE_MS);
         page.screenshot(QStringLiteral("dashboard_networks_tutorial"));
-        QVERIFY(page.controlsWithoutAccessibleName().isEmpty());
+        VERIFY_ACCESSIBLE(page);
 
         QVERIFY(page.click("tutorialStartButton"));
         QTRY_VERIFY(!page.find("tutorialDialog")->isVisible());
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(holds(page, "headerBotLinkSlot", "BtnStoreBotLink"));
         QVERIFY(holds(page, "drawerBotLinkSlot", "botLinkCopyCard"));
         QVERIFY(page.find("BtnStoreBotLink")->isVisible());
-        QVERIFY(page.controlsWithoutAccessibleName().isEmpty());
+        VERIFY_ACCESSIBLE(page);
 
         const bool wasOn = controller->employee()->is_active();
         QVERIFY(page.click("employeeSwitch"));
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(page.click("botLinkCopyButton"));
         QCOMPARE(rig.platform.copiedTexts, QStringList { link });
         QCOMPARE(page.find("botLinkCopyButton")->property("text").toString(), QStringLiteral("✅ تم نسخ الرابط"));
-        QVERIFY(page.controlsWithoutAccessibleName().isEmpty());
+        VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("dashboard_drawer_bot_link"));
 
         QVERIFY(page.click("botLinkQrButton"));

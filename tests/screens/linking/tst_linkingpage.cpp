@@ -45,7 +45,7 @@ private slots:
         QVERIFY(shown("qrCard"));
         QVERIFY(shown("pairingButton"));
         QVERIFY(!shown("refreshButton"));
-        QCOMPARE(m_page->controlsWithoutAccessibleName(), QStringList());
+        VERIFY_ACCESSIBLE(*m_page);
         m_rig->clock.advance(7000);
         QCOMPARE(text("statusText"), QStringLiteral("✅ الكود جاهز للمسح!\n(ينتهي بعد: 33 ثانية)"));
         QTest::qWait(50);

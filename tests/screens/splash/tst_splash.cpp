@@ -149,7 +149,7 @@ private slots:
         QTRY_VERIFY(controller->panelShown());
         QTRY_COMPARE(harness.find(QStringLiteral("noConnectionPanel"))->opacity(), 1.0);
         QCOMPARE(harness.find(QStringLiteral("statusLabel"))->property("text").toString(), OFFLINE);
-        QCOMPARE(harness.controlsWithoutAccessibleName(), QStringList());
+        VERIFY_ACCESSIBLE(harness);
         harness.screenshot(QStringLiteral("splash-offline"));
         QVERIFY(harness.click(QStringLiteral("retryButton")));
         QVERIFY(controller->is_retrying());
