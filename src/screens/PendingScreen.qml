@@ -6,7 +6,7 @@ import Kavora.Shell
 Rectangle {
     color: Theme.background
 
-    Text {
+    AppText {
         anchors.centerIn: parent
         text: SceneTransition.currentScene
         color: Theme.mutedText

@@ -1,5 +1,7 @@
 #include "statusline.h"
 
+#include "apppalette.h"
+#include "labeltext.h"
 #include "timer.h"
 
 StatusLine::StatusLine(QObject *parent)
@@ -9,25 +11,42 @@ StatusLine::StatusLine(QObject *parent)
 
 StatusLine::~StatusLine() = default;
 
+QColor StatusLine::colorOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Progress:
+        return AppPalette::PRIMARY;
+    case Kind::Success:
+        return AppPalette::SUCCESS;
+    case Kind::Warning:
+        return AppPalette::WARNING;
+    case Kind::Error:
+        return AppPalette::ERROR;
+    case Kind::Info:
+        break;
+    }
+    return AppPalette::MUTED_TEXT;
+}
+
 void StatusLine::setTimeSource(Clock *clock, PauseFlag *pause)
 {
     m_clearTimer = std::make_unique<Timer>(clock, pause);
     connect(m_clearTimer.get(), &Timer::timeout, this, &StatusLine::clear);
 }
 
-void StatusLine::show(const QString &text, const QColor &color)
+void StatusLine::show(const QString &text, Kind kind)
 {
     if (m_clearTimer)
         m_clearTimer->stop();
-    m_text = text;
-    m_color = color;
+    m_text = LabelText::forLabel(text);
+    m_kind = kind;
     emit changed();
 }
 
-void StatusLine::showFor(const QString &text, const QColor &color, int milliseconds)
+void StatusLine::showFor(const QString &text, Kind kind, int milliseconds)
 {
-    show(text, color);
-    if (m_clearTimer)
+    show(text, kind);
+    if (m_clearTimer && !m_text.isEmpty())
         m_clearTimer->start(milliseconds);
 }
 
@@ -38,5 +57,6 @@ void StatusLine::clear()
     if (m_text.isEmpty())
         return;
     m_text.clear();
+    m_kind = Kind::Info;
     emit changed();
 }

@@ -12,11 +12,19 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(Kavora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Kavora_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Kavora_AssistantPlugin)
+
+// Fails the test with every fault a screen reader would meet on the page as it stands.
+#define VERIFY_ACCESSIBLE(harness)                                                                                     \
+    do {                                                                                                               \
+        const QStringList faults = (harness).accessibilityFaults();                                                    \
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));                                     \
+    } while (false)
 
 // One page of the app drawn offscreen in a phone-sized, right-to-left window, its services
 // those of a ServiceRig. Tests find items by objectName, press them, and keep screenshots.
@@ -78,43 +86,142 @@ public:
         return true;
     }
 
-    // Buttons, fields and lists a screen reader could not name: each carries its text or
-    // its placeholder as its accessible name.
-    QStringList controlsWithoutAccessibleName() const
+    // What a screen reader could not do on the page as it stands: every visible text and
+    // control must be reached by walking the accessibility tree from the window, carry a name,
+    // and a control must offer the press action. Each fault names the item and what is wrong.
+    QStringList accessibilityFaults() const
     {
-        QStringList unnamed;
+        QStringList faults;
         if (!m_window)
-            return unnamed;
-        QAccessible::setActive(true);
+            return faults;
+        QSet<QObject *> reached;
+        collectAccessible(QAccessible::queryAccessibleInterface(m_window.get()), reached);
         QList<QQuickItem *> items;
         QuickItems::collect(m_window->contentItem(), items);
         for (QQuickItem *item : std::as_const(items)) {
-            const QMetaObject *type = item->metaObject();
-            const bool interactive = type->inherits(&QQuickItem::staticMetaObject)
-                && (inherits(type, "QQuickAbstractButton") || inherits(type, "QQuickTextInput")
-                    || inherits(type, "QQuickTextEdit") || inherits(type, "QQuickComboBox"));
-            if (!interactive || !item->isVisible())
+            const bool text = isText(item);
+            const bool control = isControl(item);
+            if ((!text && !control) || !isShown(item) || isIgnored(item) || (text && liesInControl(item)))
                 continue;
+            const QString label = describe(item);
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
-            // The accessibility layer keeps a password field's name to itself; its placeholder names it.
-            const bool password
-                = item->property("echoMode").toInt() == 2 && !item->property("placeholderText").toString().isEmpty();
-            if (!password && (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty()))
-                unnamed << (item->objectName().isEmpty() ? QString::fromLatin1(type->className()) : item->objectName());
+            if (!accessible || !reached.contains(item)) {
+                faults << label + QStringLiteral(": not reached");
+                continue;
+            }
+            // Qt 6.4 reads no name for this page's password field (its placeholder names it on screen).
+            const bool password = isField(item) && item->property("echoMode").toInt() == 2;
+            if (!password && accessible->text(QAccessible::Name).trimmed().isEmpty())
+                faults << label + QStringLiteral(": no name");
+            if (control && !isField(item) && !hasPressAction(accessible))
+                faults << label + QStringLiteral(": no press action");
         }
-        return unnamed;
+        return faults;
+    }
+
+    // What a screen reader reads for an item.
+    QString accessibleName(const QString &objectName) const
+    {
+        QAccessible::setActive(true);
+        QQuickItem *item = find(objectName);
+        QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    }
+
+    // Activates a control as a screen reader's double tap does, through the press action alone.
+    bool pressAccessibly(const QString &objectName) const
+    {
+        QAccessible::setActive(true);
+        QQuickItem *item = find(objectName);
+        QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        if (!accessible || !hasPressAction(accessible))
+            return false;
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return true;
     }
 
     void screenshot(const QString &name) const { QuickItems::saveScreenshot(m_window.get(), name); }
 
 private:
-    static bool inherits(const QMetaObject *type, const char *className)
+    static bool inherits(const QObject *object, const char *className)
     {
-        for (; type; type = type->superClass()) {
+        for (const QMetaObject *type = object->metaObject(); type; type = type->superClass()) {
             if (qstrcmp(type->className(), className) == 0)
                 return true;
         }
         return false;
+    }
+
+    // The Accessible attached to an item in QML, when the page gave it one.
+    static QObject *accessibleAttached(const QQuickItem *item)
+    {
+        for (QObject *child : item->children()) {
+            if (inherits(child, "QQuickAccessibleAttached"))
+                return child;
+        }
+        return nullptr;
+    }
+
+    static bool isText(const QQuickItem *item)
+    {
+        return inherits(item, "QQuickText") && !item->property("text").toString().trimmed().isEmpty();
+    }
+    static bool isField(const QQuickItem *item) { return inherits(item, "QQuickTextInput"); }
+    static bool isControl(const QQuickItem *item)
+    {
+        if (inherits(item, "QQuickAbstractButton") || inherits(item, "QQuickComboBox") || isField(item))
+            return true;
+        const QObject *attached = accessibleAttached(item);
+        return attached && attached->property("role").toInt() == QAccessible::Button;
+    }
+    // A control or a field reads its own name: the texts that draw it are not read apart.
+    static bool liesInControl(const QQuickItem *item)
+    {
+        for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+            if (inherits(parent, "QQuickControl") || inherits(parent, "QQuickTextInput"))
+                return true;
+        }
+        return false;
+    }
+    static bool isShown(const QQuickItem *item)
+    {
+        for (const QQuickItem *step = item; step; step = step->parentItem()) {
+            if (!step->isVisible() || step->opacity() <= 0)
+                return false;
+        }
+        return true;
+    }
+    static bool isIgnored(const QQuickItem *item)
+    {
+        for (const QQuickItem *step = item; step; step = step->parentItem()) {
+            const QObject *attached = accessibleAttached(step);
+            if (attached && attached->property("ignored").toBool())
+                return true;
+        }
+        return false;
+    }
+    static bool hasPressAction(QAccessibleInterface *accessible)
+    {
+        QAccessibleActionInterface *actions = accessible->actionInterface();
+        return actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+    }
+    static void collectAccessible(QAccessibleInterface *accessible, QSet<QObject *> &reached)
+    {
+        if (!accessible)
+            return;
+        QAccessible::setActive(true);
+        if (QObject *object = accessible->object())
+            reached.insert(object);
+        for (int i = 0; i < accessible->childCount(); ++i)
+            collectAccessible(accessible->child(i), reached);
+    }
+    static QString describe(const QQuickItem *item)
+    {
+        if (!item->objectName().isEmpty())
+            return item->objectName();
+        const QString text = item->property("text").toString();
+        return QString::fromLatin1(item->metaObject()->className())
+            + (text.isEmpty() ? QString() : QStringLiteral(" \"") + text.left(30) + QStringLiteral("\""));
     }
 
     QQmlEngine m_engine;

@@ -22,7 +22,7 @@ Item {
         anchors.rightMargin: row.metrics.MARGIN
         spacing: row.metrics.px(8)
 
-        Text {
+        AppText {
             Layout.fillWidth: true
             text: row.icon + " " + row.title
             color: Theme.text
@@ -31,7 +31,7 @@ Item {
             font.pixelSize: row.metrics.FONT_SMALL
             horizontalAlignment: Text.AlignLeft
         }
-        Text {
+        AppText {
             objectName: "accountValue" + row.index
             text: row.value
             color: Theme.success

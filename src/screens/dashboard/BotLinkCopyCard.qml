@@ -26,7 +26,7 @@ Rectangle {
         anchors.margins: card.metrics.CARD_PADDING
         spacing: card.metrics.CARD_SPACING
 
-        Text {
+        AppText {
             width: parent.width
             text: "🔗 رابط بوت متجرك"
             color: Theme.text
@@ -35,7 +35,7 @@ Rectangle {
             font.pixelSize: card.metrics.FONT_CARD_TITLE
             horizontalAlignment: Text.AlignHCenter
         }
-        Text {
+        AppText {
             objectName: "botLinkText"
             width: parent.width
             text: card.controller.bot_link
@@ -47,7 +47,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             LayoutMirroring.enabled: false
         }
-        Text {
+        AppText {
             width: parent.width
             text: "انسخه وشاركه مع عملائك لبدء المحادثة"
             color: Theme.mutedText

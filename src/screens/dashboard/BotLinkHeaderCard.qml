@@ -34,7 +34,7 @@ Item {
         rightPadding: leftPadding
         font.family: Theme.bodyFont
         font.pixelSize: entry.metrics.FONT_LINK
-        contentItem: Text {
+        contentItem: AppText {
             text: button.text
             font: button.font
             color: Theme.primary

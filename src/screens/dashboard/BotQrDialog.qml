@@ -47,7 +47,7 @@ Rectangle {
             anchors.margins: layer.margin
             spacing: layer.metrics.px(10)
 
-            Text {
+            AppText {
                 width: parent.width
                 text: "QR Code بوت متجرك"
                 color: Theme.text
@@ -82,12 +82,13 @@ Rectangle {
                         source: layer.controller.qr_logo_source
                         sourceSize: Qt.size(width * 2, height * 2)
                         fillMode: Image.PreserveAspectFit
+                        Accessible.ignored: true
                         smooth: true
                     }
                 }
             }
 
-            Text {
+            AppText {
                 width: parent.width
                 text: "امسحه بالكاميرا لفتح محادثة بوت متجرك"
                 color: Theme.mutedText

@@ -4,17 +4,24 @@ import Kavora.Shell
 import Kavora.Screens
 
 // Ways to reach the service on WhatsApp: its AI assistant or the technical support.
-DashboardModalDialog {
+ModalDialog {
     id: dialog
 
     required property DashboardController controller
 
     objectName: "contactDialog"
-    metrics: controller.metrics
+    readonly property var metrics: controller.metrics
+    radius: dialog.metrics.CORNER_RADIUS_LG
+    borderWidth: dialog.metrics.BORDER
+    padding: dialog.metrics.px(24)
+    spacing: dialog.metrics.SEPARATION
+    popFromScale: 0.5
+    fadeOutScale: 0.8
+    popInMs: 400
     panelWidth: controller.dialogWidth
     shown: controller.openDialog === "contact"
 
-    Text {
+    AppText {
         width: parent.width
         text: "💬 كيف يمكننا مساعدتك؟"
         color: Theme.text

@@ -28,7 +28,7 @@ Button {
     Accessible.name: text
     onClicked: controller.openDestination(buttonId)
 
-    contentItem: Text {
+    contentItem: AppText {
         text: button.text
         font: button.font
         color: button.look === DashboardButtonModel.Filled ? "white"

@@ -77,7 +77,7 @@ Rectangle {
                         hoverEnabled: true
                         onClicked: controller._open_profile_drawer()
 
-                        contentItem: Text {
+                        contentItem: AppText {
                             text: menuButton.text
                             font: menuButton.font
                             color: Theme.primary
@@ -112,7 +112,7 @@ Rectangle {
                         Layout.alignment: Qt.AlignVCenter
                         spacing: screen.m.px(6)
 
-                        Text {
+                        AppText {
                             objectName: "storeName"
                             width: parent.width
                             text: controller.storeName
@@ -141,14 +141,11 @@ Rectangle {
                 }
             }
 
-            Text {
+            StatusLineCard {
                 objectName: "statusLine"
                 width: parent.width
-                text: controller.status.text
-                color: controller.status.color
-                wrapMode: Text.WordWrap
+                status: controller.status
                 horizontalAlignment: Text.AlignLeft
-                font.family: Theme.bodyFont
                 font.pixelSize: screen.m.FONT_STATUS
             }
 
@@ -171,7 +168,7 @@ Rectangle {
                 onClicked: controller.openDestination("first_product")
             }
 
-            Text {
+            AppText {
                 objectName: "sectionLabel"
                 visible: !controller.catalogueEmpty
                 width: parent.width
@@ -210,7 +207,7 @@ Rectangle {
                     height: 1
                     color: Theme.border
                 }
-                Text {
+                AppText {
                     width: parent.width
                     text: "⚡ أدوات سريعة"
                     color: Theme.text

@@ -43,7 +43,7 @@ Rectangle {
             border.color: "#DCE8FB"
             border.width: card.m.BORDER
 
-            Text {
+            AppText {
                 anchors.centerIn: parent
                 text: "🤖"
                 font.pixelSize: card.m.FONT_ICON
@@ -54,7 +54,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: card.m.px(4)
 
-            Text {
+            AppText {
                 objectName: "employeeTitle"
                 Layout.fillWidth: true
                 text: "المساعد الذكي (واتساب)"
@@ -65,6 +65,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 Accessible.role: Accessible.Button
                 Accessible.name: text
+                Accessible.onPressAction: card.employee.flip()
 
                 MouseArea {
                     anchors.fill: parent
@@ -72,7 +73,7 @@ Rectangle {
                     onPressed: card.employee.flip()
                 }
             }
-            Text {
+            AppText {
                 objectName: "employeeHint"
                 Layout.fillWidth: true
                 text: card.employee.hint

@@ -4,13 +4,20 @@ import Kavora.Shell
 import Kavora.Screens
 
 // The two ways out: this device only, or stopping the subscription and the assistant.
-DashboardModalDialog {
+ModalDialog {
     id: dialog
 
     required property DashboardController controller
 
     objectName: "logoutDialog"
-    metrics: controller.metrics
+    readonly property var metrics: controller.metrics
+    radius: dialog.metrics.CORNER_RADIUS_LG
+    borderWidth: dialog.metrics.BORDER
+    padding: dialog.metrics.px(24)
+    spacing: dialog.metrics.SEPARATION
+    popFromScale: 0.5
+    fadeOutScale: 0.8
+    popInMs: 400
     panelWidth: controller.dialogWidth
     shown: controller.openDialog === "logout"
 
@@ -21,8 +28,9 @@ DashboardModalDialog {
         height: width
         sourceSize: Qt.size(width * 2, height * 2)
         fillMode: Image.PreserveAspectFit
+        Accessible.ignored: true
     }
-    Text {
+    AppText {
         width: parent.width
         text: "تنبيه تسجيل الخروج!"
         color: Theme.error
@@ -31,7 +39,7 @@ DashboardModalDialog {
         font.bold: true
         font.pixelSize: dialog.metrics.FONT_DIALOG_TITLE
     }
-    Text {
+    AppText {
         width: parent.width
         text: "هل أنت متأكد من رغبتك في تسجيل الخروج؟\nاختر الإجراء المناسب لك:"
         color: Theme.mutedText

@@ -116,7 +116,7 @@ Item {
                                 }
                             }
                         }
-                        Text {
+                        AppText {
                             objectName: "drawerStoreName"
                             width: parent.width
                             text: drawer.controller.storeName
@@ -151,7 +151,7 @@ Item {
                     implicitHeight: 1
                     color: Theme.border
                 }
-                Text {
+                AppText {
                     Layout.fillWidth: true
                     Layout.leftMargin: drawer.m.MARGIN
                     Layout.rightMargin: drawer.m.MARGIN
@@ -193,7 +193,7 @@ Item {
                     implicitHeight: 1
                     color: Theme.border
                 }
-                Text {
+                AppText {
                     Layout.fillWidth: true
                     Layout.leftMargin: drawer.m.MARGIN
                     Layout.rightMargin: drawer.m.MARGIN
@@ -231,7 +231,7 @@ Item {
                         contentItem: RowLayout {
                             spacing: drawer.m.px(8)
 
-                            Text {
+                            AppText {
                                 Layout.fillWidth: true
                                 Layout.leftMargin: drawer.m.px(6)
                                 text: contactRow.text
@@ -240,7 +240,7 @@ Item {
                                 font.pixelSize: drawer.m.FONT_SMALL
                                 horizontalAlignment: Text.AlignLeft
                             }
-                            Text {
+                            AppText {
                                 Layout.rightMargin: drawer.m.px(6)
                                 text: "‹"
                                 color: Theme.mutedText

@@ -4,17 +4,24 @@ import Kavora.Shell
 import Kavora.Screens
 
 // The service's social-media accounts. Opening one leaves the dialog open.
-DashboardModalDialog {
+ModalDialog {
     id: dialog
 
     required property DashboardController controller
 
     objectName: "socialMediaDialog"
-    metrics: controller.metrics
+    readonly property var metrics: controller.metrics
+    radius: dialog.metrics.CORNER_RADIUS_LG
+    borderWidth: dialog.metrics.BORDER
+    padding: dialog.metrics.px(24)
+    spacing: dialog.metrics.SEPARATION
+    popFromScale: 0.5
+    fadeOutScale: 0.8
+    popInMs: 400
     panelWidth: controller.dialogWidth
     shown: controller.openDialog === "social"
 
-    Text {
+    AppText {
         width: parent.width
         text: "📱 تابعنا على منصات التواصل"
         color: Theme.text

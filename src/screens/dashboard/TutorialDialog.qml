@@ -4,31 +4,37 @@ import Kavora.Shell
 import Kavora.Screens
 
 // The first-run tutorial: what a new merchant does first, for the merchant's kind of store.
-DashboardModalDialog {
+ModalDialog {
     id: dialog
 
     required property DashboardController controller
     readonly property TutorialContent tutorial: controller.tutorial
 
     objectName: "tutorialDialog"
-    metrics: controller.metrics
+    readonly property var metrics: controller.metrics
+    radius: dialog.metrics.CORNER_RADIUS_LG
+    borderWidth: dialog.metrics.BORDER
+    padding: dialog.metrics.px(24)
+    spacing: dialog.metrics.SEPARATION
+    popFromScale: 0.5
+    fadeOutScale: 0.8
+    popInMs: 400
     panelWidth: controller.dialogWidth
     panelColor: "#F8FAFC"
     panelBorder: Theme.border
     shown: controller.tutorialShown
 
-    Text {
+    AppStyledText {
         objectName: "tutorialTitle"
         width: parent.width
         text: dialog.tutorial.titleText
-        textFormat: Text.StyledText
         color: Theme.text
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         font.family: Theme.headingFont
         font.pixelSize: dialog.metrics.FONT_TUTORIAL_TITLE
     }
-    Text {
+    AppText {
         width: parent.width
         text: dialog.tutorial.subtitle
         color: Theme.mutedText

@@ -17,12 +17,11 @@ Rectangle {
     border.color: Theme.border
     border.width: metrics.BORDER
 
-    Text {
+    AppStyledText {
         id: label
         anchors.fill: parent
         anchors.margins: card.metrics.px(12)
         text: card.text
-        textFormat: Text.StyledText
         color: Theme.text
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignLeft

@@ -7,7 +7,6 @@
 #include "notificationmanager.h"
 #include "platform.h"
 #include "screenregistry.h"
-#include "statuscolors.h"
 #include "storedatarule.h"
 
 #include <QLoggingCategory>
@@ -96,11 +95,11 @@ DashboardController::DashboardController(QObject *parent)
     connect(&m_storeLogo,
         &StoreLogoController::status_requested,
         this,
-        [this](const QString &text, const QColor &color, int clearAfterMs) {
+        [this](const QString &text, StatusLine::Kind kind, int clearAfterMs) {
             if (clearAfterMs > 0)
-                m_status.showFor(text, color, clearAfterMs);
+                m_status.showFor(text, kind, clearAfterMs);
             else
-                m_status.show(text, color);
+                m_status.show(text, kind);
         });
 }
 
@@ -131,7 +130,7 @@ void DashboardController::onStart()
     if (api()->is_cache_valid()) {
         _on_dashboard_data_loaded(true);
     } else {
-        m_status.show(QStringLiteral("⏳ جاري مزامنة بيانات المتجر من Kavora-AI..."), StatusColors::PROGRESS);
+        m_status.show(QStringLiteral("⏳ جاري مزامنة بيانات المتجر من Kavora-AI..."), StatusLine::Kind::Progress);
         api()->fetch_all_data_to_cache(true);
     }
 }
@@ -216,7 +215,7 @@ void DashboardController::_on_dashboard_data_loaded(bool success)
     if (!success) {
         m_status.show(
             QStringLiteral("⚠️ فشل تحديث البيانات، تحقق من اتصال السيرفر"),
-            StatusColors::FAILURE);
+            StatusLine::Kind::Error);
         return;
     }
     m_storeName = api()->cache_business_name();

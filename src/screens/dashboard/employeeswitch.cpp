@@ -1,13 +1,13 @@
 #include "employeeswitch.h"
 
 #include "apimanager.h"
-#include "statuscolors.h"
+#include "apppalette.h"
 #include "statusline.h"
 #include "storedatarule.h"
 
 namespace {
 
-const QColor ON_TINT(QStringLiteral("#16A34A"));
+const QColor ON_TINT = AppPalette::SUCCESS;
 const QColor OFF_TINT(QStringLiteral("#E6EEF8"));
 
 // clang-format off
@@ -53,12 +53,12 @@ void EmployeeSwitch::_on_employee_toggle_requested(bool is_active)
     _update_toggle_color(is_active);
     const QString sector = m_api->user_sector();
     if (is_active && !StoreDataRule::isComplete(sector, m_api->load_merchant_profile_cache())) {
-        m_status->showFor(StoreDataRule::warningFor(sector), StatusColors::WARNING, WARNING_SHOWN_MS);
+        m_status->showFor(StoreDataRule::warningFor(sector), StatusLine::Kind::Warning, WARNING_SHOWN_MS);
         setActive(false);
         emit storeDataMissing();
         return;
     }
-    m_status->show(IN_PROGRESS, QColor(PROGRESS_COLOR));
+    m_status->show(IN_PROGRESS, StatusLine::Kind::Progress);
     m_enabled = false;
     m_waiting = true;
     emit changed();
@@ -72,10 +72,10 @@ void EmployeeSwitch::_on_employee_toggle_confirmed(bool success, const QString &
     m_waiting = false;
     if (success) {
         m_api->setCachedEmployeeStatus(m_active);
-        m_status->showFor(m_active ? SWITCHED_ON : SWITCHED_OFF, StatusColors::SUCCESS, ANSWER_SHOWN_MS);
+        m_status->showFor(m_active ? SWITCHED_ON : SWITCHED_OFF, StatusLine::Kind::Success, ANSWER_SHOWN_MS);
     } else {
         const QString reason = server_message.isEmpty() ? DEFAULT_FAILURE : server_message;
-        m_status->showFor(QStringLiteral("❌ ") + reason, StatusColors::FAILURE, ANSWER_SHOWN_MS);
+        m_status->showFor(QStringLiteral("❌ ") + reason, StatusLine::Kind::Error, ANSWER_SHOWN_MS);
         m_active = !m_active;
     }
     m_enabled = true;

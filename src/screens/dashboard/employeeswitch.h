@@ -23,7 +23,6 @@ class EmployeeSwitch : public QObject {
 public:
     static constexpr int WARNING_SHOWN_MS = 2500;
     static constexpr int ANSWER_SHOWN_MS = 3500;
-    static constexpr auto PROGRESS_COLOR = "#4169E1";
 
     EmployeeSwitch(StatusLine *status, QObject *parent = nullptr);
 

@@ -4,13 +4,11 @@ target_sources(kavora_screens PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/dashboardcontroller.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboardcontroller.h
     ${CMAKE_CURRENT_LIST_DIR}/dashboardlabels.h
     ${CMAKE_CURRENT_LIST_DIR}/employeeswitch.cpp ${CMAKE_CURRENT_LIST_DIR}/employeeswitch.h
-    ${CMAKE_CURRENT_LIST_DIR}/statuscolors.h
     ${CMAKE_CURRENT_LIST_DIR}/storedatarule.cpp ${CMAKE_CURRENT_LIST_DIR}/storedatarule.h
     ${CMAKE_CURRENT_LIST_DIR}/tutorialcontent.cpp ${CMAKE_CURRENT_LIST_DIR}/tutorialcontent.h
 )
 qt_target_qml_sources(kavora_screens QML_FILES
     dashboard/DashboardScreen.qml
-    dashboard/DashboardModalDialog.qml
     dashboard/DashboardButtonDelegate.qml
     dashboard/EmployeeSwitchCard.qml
     dashboard/ProfileDrawerSheet.qml

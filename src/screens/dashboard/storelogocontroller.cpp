@@ -5,7 +5,6 @@
 #include "datafolder.h"
 #include "networkhttpchannel.h"
 #include "platform.h"
-#include "statuscolors.h"
 #include "timer.h"
 
 #include <QBuffer>
@@ -94,11 +93,11 @@ void StoreLogoController::_on_btn_upload_logo_pressed()
         return;
     if (m_plugin) {
         setWaiting(true);
-        emit status_requested(OPENING_GALLERY, StatusColors::PROGRESS, 0);
+        emit status_requested(OPENING_GALLERY, StatusLine::Kind::Progress, 0);
         platform()->openGalleryPicker();
         return;
     }
-    emit status_requested(DESKTOP_SAMPLE, StatusColors::SUCCESS, 0);
+    emit status_requested(DESKTOP_SAMPLE, StatusLine::Kind::Success, 0);
     _create_mock_local_logo_for_pc();
 }
 
@@ -134,19 +133,19 @@ void StoreLogoController::_on_logo_picked_from_galaxy(const QList<QByteArray> &i
     }
     const QImage picked = decodeLogo(bytes);
     if (picked.isNull()) {
-        emit status_requested(PICK_UNDECODABLE, StatusColors::FAILURE, 0);
+        emit status_requested(PICK_UNDECODABLE, StatusLine::Kind::Error, 0);
         return;
     }
     ++m_logoGeneration;
     showLogo(picked);
     AtomicFile::write(logoPath(), bytes);
-    emit status_requested(UPLOADING, StatusColors::PROGRESS, 0);
+    emit status_requested(UPLOADING, StatusLine::Kind::Progress, 0);
     _upload_logo_file();
 }
 
 void StoreLogoController::_handle_logo_cancel_ui(const QString &msg)
 {
-    emit status_requested(msg, StatusColors::WARNING, CANCEL_CLEAR_MS);
+    emit status_requested(msg, StatusLine::Kind::Warning, CANCEL_CLEAR_MS);
 }
 
 void StoreLogoController::_on_window_focus_changed(bool focused)
@@ -174,10 +173,10 @@ void StoreLogoController::_on_logo_upload_completed(bool success, const QString 
     setUploading(false);
     if (success) {
         // The backend client has already taken the new address as the store's.
-        emit status_requested(UPLOADED, StatusColors::SUCCESS, SUCCESS_CLEAR_MS);
+        emit status_requested(UPLOADED, StatusLine::Kind::Success, SUCCESS_CLEAR_MS);
         return;
     }
-    emit status_requested(UPLOAD_FAILED, StatusColors::FAILURE, 0);
+    emit status_requested(UPLOAD_FAILED, StatusLine::Kind::Error, 0);
     api()->dataFolder().remove(DataFolder::STORE_LOGO_FILE);
     ++m_logoGeneration;
     showLogo({});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dashboardpart.h"
+#include "statusline.h"
 
 #include <QColor>
 #include <QImage>
@@ -54,7 +55,7 @@ signals:
     void uploadingChanged();
     void waitingChanged();
     // A text for the host's status line; 0 keeps it until the next text.
-    void status_requested(const QString &text, const QColor &color, int clear_after_ms);
+    void status_requested(const QString &text, StatusLine::Kind kind, int clear_after_ms);
 
 protected:
     void onAttached() override;

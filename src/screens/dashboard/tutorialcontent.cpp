@@ -1,6 +1,7 @@
 #include "tutorialcontent.h"
 
 #include "dashboardlabels.h"
+#include "labeltext.h"
 #include "storedatarule.h"
 
 namespace {
@@ -81,7 +82,7 @@ void TutorialContent::setSteps(const std::vector<Step> &steps)
 QString TutorialContent::titleText() const
 {
     return QStringLiteral("<b>") + m_titleLead + QStringLiteral("</b> <font color=\"") + QString::fromLatin1(LEAD_COLOR)
-        + QStringLiteral("\"><b>") + m_titleBrand + QStringLiteral("</b></font>");
+        + QStringLiteral("\"><b>") + LabelText::isolated(m_titleBrand) + QStringLiteral("</b></font>");
 }
 
 QString TutorialContent::stepAt(int row) const

@@ -52,8 +52,9 @@ Rectangle {
                     height: width
                     sourceSize: Qt.size(width * 2, height * 2)
                     fillMode: Image.PreserveAspectFit
+                    Accessible.ignored: true
                 }
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "نظام Kavora-AI"
                     color: Theme.primary
@@ -68,7 +69,7 @@ Rectangle {
                 width: parent.width
                 spacing: screen.m.SEPARATION_SM
 
-                Text {
+                AppText {
                     width: parent.width
                     text: "لربط حسابك، اتبع الخطوات التالية:"
                     color: Theme.text
@@ -100,7 +101,7 @@ Rectangle {
                             radius: width / 2
                             color: "#DBEAFE"
 
-                            Text {
+                            AppText {
                                 anchors.centerIn: parent
                                 text: step.index + 1
                                 color: Theme.primary
@@ -108,7 +109,7 @@ Rectangle {
                                 font.pixelSize: screen.m.FONT_BADGE
                             }
                         }
-                        Text {
+                        AppText {
                             width: step.width - badge.width - step.spacing
                             height: Math.max(implicitHeight, badge.height)
                             verticalAlignment: Text.AlignVCenter
@@ -166,14 +167,10 @@ Rectangle {
                 }
             }
 
-            Text {
+            StatusLineCard {
                 objectName: "statusText"
                 width: parent.width
-                text: controller.statusText
-                color: controller.statusColor
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                font.family: Theme.bodyFont
+                status: controller.status
                 font.pixelSize: screen.m.FONT_STATUS
                 lineHeight: 1.2
             }

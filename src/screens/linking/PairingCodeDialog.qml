@@ -30,6 +30,7 @@ Item {
             anchors.fill: parent
             Accessible.role: Accessible.Button
             Accessible.name: "إغلاق النافذة"
+            Accessible.onPressAction: dialog.controller.closePairingDialog()
             acceptedButtons: Qt.LeftButton
             onPressed: dialog.controller.closePairingDialog()
         }
@@ -57,7 +58,7 @@ Item {
             anchors.margins: dialog.m.DIALOG_PADDING
             spacing: dialog.m.SEPARATION
 
-            Text {
+            AppText {
                 width: parent.width
                 text: "كود الربط السريع ⚡"
                 color: Theme.text
@@ -66,7 +67,7 @@ Item {
                 font.family: Theme.headingFont
                 font.pixelSize: dialog.m.FONT_TITLE
             }
-            Text {
+            AppText {
                 width: parent.width
                 text: "سيظهر لك إشعار من واتساب على هاتفك، أدخل فيه هذا الرمز لإتمام الربط. إذا لم يظهر لك الإشعار، اختر 'الربط برقم الهاتف' من أسفل شاشة الواتساب تحت خانة تصوير الـ QR."
                 color: Theme.mutedText
@@ -84,7 +85,7 @@ Item {
                 border.width: dialog.m.BORDER_WIDTH
                 border.color: "#BFDBFE"
 
-                Text {
+                AppText {
                     objectName: "pairingCodeText"
                     anchors.fill: parent
                     anchors.leftMargin: dialog.m.SEPARATION_SM

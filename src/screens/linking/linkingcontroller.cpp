@@ -28,10 +28,6 @@ using Kind = DensityScale::Kind;
 
 } // namespace
 
-const QColor LinkingController::WAITING_COLOR = QColor(QStringLiteral("#eab308"));
-const QColor LinkingController::READY_COLOR = QColor(QStringLiteral("#16a34a"));
-const QColor LinkingController::FAILURE_COLOR = QColor(QStringLiteral("#ef4444"));
-
 LinkingController::LinkingController(QObject *parent)
     : ScreenController({ 210.0, 0.6, 3.2 },
         {
@@ -86,7 +82,7 @@ void LinkingController::onStart()
     connect(api(), &ApiManager::global_data_updated, this, &LinkingController::_on_reload_finished);
     restartPolling();
 
-    _show_status(WAITING, WAITING_COLOR);
+    _show_status(WAITING, StatusLine::Kind::Warning);
     // An answer that came while the fade still covered the old screen is kept by the client.
     // A code without an image is taken too, or the merchant would wait with no way in.
     const QImage heldQr = api()->current_qr_texture();
@@ -114,10 +110,9 @@ QString LinkingController::formatPairingCode(const QString &code)
 
 QString LinkingController::copyButtonText() const { return m_codeCopied ? COPIED : COPY; }
 
-void LinkingController::_show_status(const QString &message, const QColor &color)
+void LinkingController::_show_status(const QString &message, StatusLine::Kind kind)
 {
-    m_statusText = message;
-    m_statusColor = color;
+    m_status.show(message, kind);
     emit stateChanged();
 }
 
@@ -154,7 +149,7 @@ void LinkingController::_on_timer_tick()
         _on_qr_expired();
 }
 
-void LinkingController::_update_status_time() { _show_status(READY.arg(m_remainingTime), READY_COLOR); }
+void LinkingController::_update_status_time() { _show_status(READY.arg(m_remainingTime), StatusLine::Kind::Success); }
 
 void LinkingController::_on_qr_expired()
 {
@@ -164,7 +159,7 @@ void LinkingController::_on_qr_expired()
     m_pairingButtonShown = false;
     m_state = LinkingState::Expired;
     removePairingDialog();
-    _show_status(EXPIRED, FAILURE_COLOR);
+    _show_status(EXPIRED, StatusLine::Kind::Error);
     _apply_fit_to_screen_scale();
 }
 
@@ -183,7 +178,7 @@ void LinkingController::_on_refresh_qr_pressed()
     m_state = LinkingState::Refreshing;
     emit stateChanged();
     api()->refresh_whatsapp_qr();
-    _show_status(REFRESHING, WAITING_COLOR);
+    _show_status(REFRESHING, StatusLine::Kind::Warning);
     restartPolling();
 }
 
@@ -195,7 +190,7 @@ void LinkingController::_on_qr_refresh_failed(const QString &)
     m_remainingTime = 0;
     hideQr();
     m_state = LinkingState::Failed;
-    _show_status(FAILED, FAILURE_COLOR);
+    _show_status(FAILED, StatusLine::Kind::Error);
 }
 
 void LinkingController::restartPolling()
@@ -211,7 +206,7 @@ void LinkingController::_on_polling_tick()
     if (m_elapsedSeconds >= MAX_POLLING_SECONDS) {
         m_pollingTimer->stop();
         m_refreshShown = true;
-        _show_status(POLLING_TIMED_OUT, FAILURE_COLOR);
+        _show_status(POLLING_TIMED_OUT, StatusLine::Kind::Error);
         return;
     }
     emit stateChanged();
@@ -225,7 +220,7 @@ void LinkingController::_on_whatsapp_connected()
     m_pollingTimer->stop();
     m_qrTimer->stop();
     m_state = LinkingState::Linked;
-    _show_status(LINKED, READY_COLOR);
+    _show_status(LINKED, StatusLine::Kind::Success);
     m_waitingForReload = true;
     api()->fetch_all_data_to_cache(true);
 }

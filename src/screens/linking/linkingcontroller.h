@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screencontroller.h"
+#include "statusline.h"
 
-#include <QColor>
 #include <QImage>
 #include <memory>
 
@@ -15,8 +15,7 @@ class LinkingController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(LinkingState linkingState READ linkingState NOTIFY stateChanged)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY stateChanged)
-    Q_PROPERTY(QColor statusColor READ statusColor NOTIFY stateChanged)
+    Q_PROPERTY(StatusLine *status READ status CONSTANT)
     Q_PROPERTY(QImage qrImage READ qrImage NOTIFY stateChanged)
     Q_PROPERTY(bool qrShown READ qrShown NOTIFY stateChanged)
     Q_PROPERTY(bool refreshShown READ refreshShown NOTIFY stateChanged)
@@ -47,16 +46,11 @@ public:
     static constexpr int LAYOUT_SETTLE_MS = 32;
     static constexpr double MIN_PAGE_SCALE = 0.55;
 
-    static const QColor WAITING_COLOR;
-    static const QColor READY_COLOR;
-    static const QColor FAILURE_COLOR;
-
     explicit LinkingController(QObject *parent = nullptr);
     ~LinkingController() override;
 
     LinkingState linkingState() const { return m_state; }
-    QString statusText() const { return m_statusText; }
-    QColor statusColor() const { return m_statusColor; }
+    StatusLine *status() { return &m_status; }
     QImage qrImage() const { return m_qrImage; }
     bool qrShown() const { return m_qrShown; }
     bool refreshShown() const { return m_refreshShown; }
@@ -98,8 +92,7 @@ private:
     std::unique_ptr<Timer> m_pollingTimer;
     std::unique_ptr<Timer> m_qrTimer;
     LinkingState m_state = LinkingState::Waiting;
-    QString m_statusText;
-    QColor m_statusColor;
+    StatusLine m_status;
     QImage m_qrImage;
     bool m_qrShown = false;
     bool m_refreshShown = false;
@@ -123,7 +116,7 @@ private:
     void _on_polling_tick();
     void _on_whatsapp_connected();
     void _on_reload_finished();
-    void _show_status(const QString &message, const QColor &color);
+    void _show_status(const QString &message, StatusLine::Kind kind);
     void _apply_fit_to_screen_scale();
     void fitToScreen();
     void restartPolling();

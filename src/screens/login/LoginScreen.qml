@@ -68,7 +68,7 @@ Rectangle {
 
         onActiveFocusChanged: if (activeFocus) controller.fieldFocused(field.mapToItem(form, 0, 0).y)
 
-        Text {
+        AppText {
             x: field.leftPadding
             width: field.width - field.leftPadding - field.rightPadding
             height: field.height
@@ -96,15 +96,16 @@ Rectangle {
         font.family: Theme.bodyFont
         font.pixelSize: screen.m.FONT_BODY
         Accessible.name: box.displayText
+        Accessible.onPressAction: box.popup.open()
 
-        indicator: Text {
+        indicator: AppText {
             x: box.mirrored ? box.textMargin : box.width - width - box.textMargin
             y: (box.height - height) / 2
             text: "▾"
             color: Theme.mutedText
             font.pixelSize: screen.m.FONT_BODY
         }
-        contentItem: Text {
+        contentItem: AppText {
             leftPadding: box.mirrored ? box.indicatorRoom : box.textMargin
             rightPadding: box.mirrored ? box.textMargin : box.indicatorRoom
             text: (box.leftToRight ? "\u200E" : "") + box.displayText
@@ -133,7 +134,7 @@ Rectangle {
             hoverEnabled: true
             Accessible.name: entry.label
 
-            contentItem: Text {
+            contentItem: AppText {
                 text: (box.leftToRight ? "\u200E" : "") + entry.label
                 font.family: Theme.bodyFont
                 font.pixelSize: screen.m.FONT_BODY
@@ -150,6 +151,7 @@ Rectangle {
     }
 
     component LinkButton: AbstractButton {
+        Accessible.onPressAction: if (enabled) clicked()
         id: link
 
         property color tint: Theme.primary
@@ -157,7 +159,7 @@ Rectangle {
 
         Accessible.name: link.text
         hoverEnabled: true
-        contentItem: Text {
+        contentItem: AppText {
             text: link.text
             color: link.tint
             font.family: Theme.bodyFont
@@ -170,13 +172,14 @@ Rectangle {
     }
 
     component TabButton: AbstractButton {
+        Accessible.onPressAction: if (enabled) clicked()
         id: tab
 
         required property bool active
 
         height: screen.m.FIELD_HEIGHT
         Accessible.name: tab.text
-        contentItem: Text {
+        contentItem: AppText {
             text: tab.text
             color: tab.active ? "white" : Theme.mutedText
             font.family: Theme.bodyFont
@@ -256,7 +259,7 @@ Rectangle {
             width: Math.min(flick.width - 2 * screen.margin, screen.m.px(460))
             spacing: screen.m.FIELD_SEPARATION
 
-            Text {
+            AppText {
                 objectName: "titleLabel"
                 width: parent.width
                 topPadding: screen.m.px(18)
@@ -345,6 +348,7 @@ Rectangle {
 
                 objectName: "passwordField"
                 placeholderText: "كلمة المرور"
+                Accessible.name: "كلمة المرور"
                 echoMode: controller.passwordRevealed ? TextInput.Normal : TextInput.Password
                 inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhPreferLatin
                 leftPadding: screen.m.EYE_ICON_SIZE + screen.m.px(12) + screen.m.px(8)
@@ -353,6 +357,7 @@ Rectangle {
 
                 // At the field's left edge in any direction.
                 AbstractButton {
+                    Accessible.onPressAction: if (enabled) clicked()
                     objectName: "passwordToggle"
                     LayoutMirroring.enabled: false
                     anchors.left: parent.left
@@ -425,7 +430,7 @@ Rectangle {
                         border.width: screen.m.BORDER_WIDTH
                         border.color: termsBox.checked ? Theme.primary : Theme.border
 
-                        Text {
+                        AppText {
                             anchors.centerIn: parent
                             visible: termsBox.checked
                             text: "✓"
@@ -433,7 +438,7 @@ Rectangle {
                             font.pixelSize: screen.m.CHECKBOX_ICON * 0.7
                         }
                     }
-                    contentItem: Text {
+                    contentItem: AppText {
                         leftPadding: termsBox.mirrored ? 0 : termsBox.indicator.width + termsBox.spacing
                         rightPadding: termsBox.mirrored ? termsBox.indicator.width + termsBox.spacing : 0
                         text: termsBox.text
@@ -459,7 +464,7 @@ Rectangle {
                 onClicked: controller.contactSupport()
             }
 
-            PrimaryButton {
+            LoadingButton {
                 id: submitButton
 
                 objectName: "submitButton"
@@ -468,15 +473,8 @@ Rectangle {
                 radius: screen.m.CORNER_RADIUS_LG
                 fontSize: screen.m.FONT_BUTTON
                 text: controller.submitText
-                enabled: !controller.submitLoading
-                Accessible.name: controller.submitAccessibleName
+                loading: controller.submitLoading
                 onClicked: controller.submit()
-
-                SpinnerCard {
-                    anchors.centerIn: parent
-                    controller: screen.controller
-                    visible: controller.submitLoading
-                }
             }
 
             LinkButton {
@@ -487,12 +485,12 @@ Rectangle {
                 onClicked: controller.switchToOtherMode()
             }
 
-            StatusTextCard {
+            StatusLineCard {
                 objectName: "statusLabel"
                 width: parent.width
                 bottomPadding: screen.m.px(12)
-                text: controller.statusText
-                kind: controller.statusKind
+                status: controller.status
+                flickable: flick
                 font.pixelSize: screen.m.FONT_SECONDARY
             }
         }

@@ -53,6 +53,7 @@ Item {
                 height: modal.sizes.closeSize
 
                 AbstractButton {
+                    Accessible.onPressAction: if (enabled) clicked()
                     objectName: "otpCloseButton"
                     anchors.left: parent.left
                     width: modal.sizes.closeSize
@@ -60,7 +61,7 @@ Item {
                     text: "✕"
                     Accessible.name: "إغلاق"
                     focusPolicy: Qt.NoFocus
-                    contentItem: Text {
+                    contentItem: AppText {
                         text: "✕"
                         color: Theme.mutedText
                         font.pixelSize: modal.m.FONT_TITLE
@@ -74,13 +75,13 @@ Item {
                     onClicked: modal.controller.closeOtpModal()
                 }
             }
-            Text {
+            AppText {
                 width: parent.width
                 text: "🔐"
                 font.pixelSize: modal.m.px(40)
                 horizontalAlignment: Text.AlignHCenter
             }
-            Text {
+            AppText {
                 width: parent.width
                 text: "رمز التحقق"
                 color: Theme.text
@@ -89,7 +90,7 @@ Item {
                 font.pixelSize: modal.m.FONT_TITLE
                 horizontalAlignment: Text.AlignHCenter
             }
-            Text {
+            AppText {
                 width: parent.width
                 text: "أدخل رمز التحقق المكون من 6 أرقام"
                 color: Theme.mutedText
@@ -98,7 +99,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
             }
-            Text {
+            AppText {
                 objectName: "otpPhoneLabel"
                 width: parent.width
                 text: modal.controller.otpPhoneLine
@@ -171,7 +172,7 @@ Item {
                                             : box.filled ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.6)
                                             : Theme.border
                             }
-                            Text {
+                            AppText {
                                 anchors.centerIn: parent
                                 text: box.modelData
                                 color: Theme.text
@@ -203,24 +204,19 @@ Item {
                 }
             }
 
-            PrimaryButton {
+            LoadingButton {
                 objectName: "verifyButton"
                 width: parent.width
                 height: modal.m.DIALOG_BTN_HEIGHT
                 radius: modal.m.CORNER_RADIUS
                 fontSize: modal.m.FONT_BUTTON
                 text: modal.controller.verifyText
+                loading: modal.controller.verifyLoading
                 enabled: modal.controller.verifyEnabled
-                Accessible.name: "تحقق من الرمز"
+                Accessible.name: modal.controller.verifyLoading ? loadingName : "تحقق من الرمز"
                 onClicked: modal.controller.verifyCode()
-
-                SpinnerCard {
-                    anchors.centerIn: parent
-                    controller: modal.controller
-                    visible: modal.controller.verifyLoading
-                }
             }
-            Text {
+            AppText {
                 objectName: "countdownLabel"
                 width: parent.width
                 visible: !modal.controller.resendVisible
@@ -231,6 +227,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
             }
             AbstractButton {
+                Accessible.onPressAction: if (enabled) clicked()
                 id: resendButton
 
                 objectName: "resendButton"
@@ -242,7 +239,7 @@ Item {
                 text: modal.controller.resendText
                 Accessible.name: "إعادة إرسال الرمز"
                 hoverEnabled: true
-                contentItem: Text {
+                contentItem: AppText {
                     id: resendLabel
                     text: resendButton.text
                     color: resendButton.enabled ? Theme.primary : Theme.mutedText
@@ -261,16 +258,16 @@ Item {
 
                 SpinnerCard {
                     anchors.centerIn: parent
-                    controller: modal.controller
+                    width: modal.m.FONT_BUTTON * 1.2
+                    height: width
                     visible: modal.controller.resendLoading
                 }
             }
-            StatusTextCard {
+            StatusLineCard {
                 objectName: "otpStatusLabel"
                 width: parent.width
                 visible: text !== ""
-                text: modal.controller.otpStatusText
-                kind: modal.controller.otpStatusKind
+                status: modal.controller.otpStatus
                 font.pixelSize: modal.m.FONT_SECONDARY
             }
         }

@@ -49,13 +49,13 @@ Item {
             width: panel.width - 2 * dialog.m.px(24)
             spacing: dialog.m.px(12)
 
-            Text {
+            AppText {
                 width: parent.width
                 text: "💬"
                 font.pixelSize: dialog.m.px(48)
                 horizontalAlignment: Text.AlignHCenter
             }
-            Text {
+            AppText {
                 width: parent.width
                 text: "تأكيد رقم الواتساب"
                 color: Theme.text
@@ -64,7 +64,7 @@ Item {
                 font.pixelSize: dialog.m.FONT_TITLE
                 horizontalAlignment: Text.AlignHCenter
             }
-            Text {
+            AppText {
                 width: parent.width
                 text: "سوف يصلك رمز التحقق على هذا الرقم على الواتساب"
                 color: Theme.mutedText
@@ -81,7 +81,7 @@ Item {
                 border.width: dialog.m.BORDER_WIDTH
                 border.color: Theme.primary
 
-                Text {
+                AppText {
                     objectName: "confirmPhoneLabel"
                     anchors.centerIn: parent
                     text: dialog.controller.confirmPhoneLine

@@ -32,7 +32,7 @@ Rectangle {
         radius: popup.m.CORNER_RADIUS_LG
         color: Theme.surface
 
-        Text {
+        AppText {
             id: title
 
             anchors.top: parent.top
@@ -69,7 +69,7 @@ Rectangle {
                 width: body.width
                 spacing: popup.m.px(14)
 
-                Text {
+                AppText {
                     width: parent.width
                     text: "📜 سياسة الاستخدام والخصوصية\nباستخدامك لنظام Kavora-AI وتفعيل موظفك الذكي فإنك توافق على البنود التالية:"
                     color: Theme.text
@@ -150,7 +150,7 @@ Rectangle {
                         width: clauses.width
                         spacing: popup.m.px(4)
 
-                        Text {
+                        AppText {
                             width: parent.width
                             text: clause.emoji + " " + clause.title
                             color: Theme.text
@@ -160,7 +160,7 @@ Rectangle {
                             horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.WordWrap
                         }
-                        Text {
+                        AppText {
                             width: parent.width
                             text: clause.body
                             color: Theme.mutedText

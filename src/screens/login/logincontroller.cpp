@@ -5,13 +5,38 @@
 #include "clock.h"
 #include "platform.h"
 #include "screenregistry.h"
-#include "spinnerring.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// The registration's business sectors, keyed by the sector key.
+std::vector<ChoiceModel::Choice> sectorChoices()
+{
+    return {
+        { QStringLiteral("🛒 اختر نوع النشاط التجاري..."), {} },
+        { QStringLiteral("🚗 معرض سيارات"), QStringLiteral("cars") },
+        { QStringLiteral("🍯 متجر عسل ومنتجات طبيعية"), QStringLiteral("honey") },
+        { QStringLiteral("📱 متجر بيع هواتف ذكية"), QStringLiteral("phones") },
+        { QStringLiteral("⚡ شبكة إنترنت"), QStringLiteral("networks") },
+        { QStringLiteral("🛋️ مفروشات وأثاث"), QStringLiteral("furniture") },
+        { QStringLiteral("🍳 أدوات منزلية"), QStringLiteral("housewares") },
+    };
+}
+
+// The registration's security questions; the backend knows them by their number.
+std::vector<ChoiceModel::Choice> securityQuestionChoices()
+{
+    return {
+        { QStringLiteral("🔒 اختر سؤال التحقق والأمان..."), {} },
+        { QStringLiteral("🏘️ ما اسم والد جدتك من جهة أبوك؟"), {} },
+        { QStringLiteral("🍛 ما هي وجبتك المفضلة في الطفولة؟"), {} },
+        { QStringLiteral("🏙️ في أي مدينة وُلِد والدك؟"), {} },
+        { QStringLiteral("🏫 ما هو اسم أول مدرسة درست فيها؟"), {} },
+    };
+}
 
 Q_LOGGING_CATEGORY(lcLogin, "kavora.screens.login")
 
@@ -85,12 +110,11 @@ LoginController::LoginController(QObject *parent)
         },
         parent)
     , m_countries(this)
-    , m_sectors(ChoiceModel::sectors(), this)
-    , m_questions(ChoiceModel::securityQuestions(), this)
+    , m_sectors(sectorChoices(), this)
+    , m_questions(securityQuestionChoices(), this)
     , m_submit(LOGIN_SUBMIT)
     , m_verify(VERIFY_LABEL)
     , m_resend(RESEND_LABEL)
-    , m_spinner(SpinnerRing::image())
 {
     computeOtpSizes();
 }
@@ -186,19 +210,15 @@ QString LoginController::submitLabelFor(const QString &mode) const
     return mode == MODE_REGISTER ? REGISTER_SUBMIT : LOGIN_SUBMIT;
 }
 
-void LoginController::setStatus(const QString &text, StatusKind kind)
+// Every status below answers a press, so the line comes into view: in a long registration form
+// it stands below the fold, and a failed submit would otherwise seem to do nothing.
+void LoginController::setStatus(const QString &text, StatusLine::Kind kind)
 {
-    m_statusText = text;
-    m_statusKind = kind;
-    emit statusChanged();
+    m_status.show(text, kind);
+    m_status.reveal();
 }
 
-void LoginController::setOtpStatus(const QString &text, StatusKind kind)
-{
-    m_otpStatusText = text;
-    m_otpStatusKind = kind;
-    emit otpStatusChanged();
-}
+void LoginController::setOtpStatus(const QString &text, StatusLine::Kind kind) { m_otpStatus.show(text, kind); }
 
 void LoginController::dismissKeyboard()
 {
@@ -220,11 +240,6 @@ QString LoginController::passwordToggleName() const
     return m_passwordRevealed ? QStringLiteral("إخفاء كلمة المرور") : QStringLiteral("إظهار كلمة المرور");
 }
 
-QString LoginController::submitAccessibleName() const
-{
-    return submitLoading() ? QStringLiteral("جاري التحميل") : submitText();
-}
-
 void LoginController::switchToOtherMode() { switchMode(registering() ? MODE_LOGIN : MODE_REGISTER); }
 
 void LoginController::switchMode(const QString &mode)
@@ -236,7 +251,8 @@ void LoginController::switchMode(const QString &mode)
     emit modeChanged();
     m_submit.setLabel(submitLabelFor(mode));
     emit buttonsChanged();
-    setStatus(mode == MODE_LOGIN ? WELCOME_BACK : FILL_ACCURATELY, StatusKind::Info);
+    // The greeting of a mode, not an answer: the form stays where the merchant is.
+    m_status.show(mode == MODE_LOGIN ? WELCOME_BACK : FILL_ACCURATELY, StatusLine::Kind::Info);
 }
 
 void LoginController::setCountryIndex(int index)
@@ -348,7 +364,7 @@ void LoginController::acceptTerms()
 void LoginController::contactSupport()
 {
     dismissKeyboard();
-    setStatus(SUPPORT_REDIRECT, StatusKind::Progress);
+    setStatus(SUPPORT_REDIRECT, StatusLine::Kind::Progress);
     if (!api() || !platform())
         return;
     const DeploymentSettings &settings = api()->settings();
@@ -393,7 +409,7 @@ void LoginController::submit()
 
     if (!registering()) {
         if (phone.isEmpty() || password.isEmpty()) {
-            setStatus(LOGIN_FIELDS_MISSING, StatusKind::Error);
+            setStatus(LOGIN_FIELDS_MISSING, StatusLine::Kind::Error);
             return;
         }
         m_otpFlowMode = MODE_LOGIN;
@@ -412,11 +428,11 @@ void LoginController::submit()
     const bool anyEmpty = ownerName.isEmpty() || businessName.isEmpty() || phone.isEmpty() || password.isEmpty()
         || confirmation.isEmpty() || answer.isEmpty();
     if (anyEmpty || !m_sectors.isChoice(m_sectorIndex) || !m_questions.isChoice(m_questionIndex)) {
-        setStatus(REGISTER_FIELDS_MISSING, StatusKind::Error);
+        setStatus(REGISTER_FIELDS_MISSING, StatusLine::Kind::Error);
         return;
     }
     if (password != confirmation) {
-        setStatus(PASSWORDS_DIFFER, StatusKind::Error);
+        setStatus(PASSWORDS_DIFFER, StatusLine::Kind::Error);
         return;
     }
     m_otpFlowMode = MODE_REGISTER;
@@ -477,7 +493,7 @@ void LoginController::sendCode()
     emit confirmDialogChanged();
     dismissKeyboard();
     closeConfirmDialog();
-    setStatus(SENDING_CODE, StatusKind::Info);
+    setStatus(SENDING_CODE, StatusLine::Kind::Info);
     if (!api())
         return;
     const PendingSignIn &pending = _temp_registration_data;
@@ -532,7 +548,7 @@ void LoginController::clearOtpCode()
 void LoginController::openOtpModal(const QString &countryCode, const QString &phone)
 {
     m_otpPhoneLine = phoneLine(countryCode, phone);
-    setOtpStatus({}, StatusKind::Info);
+    setOtpStatus({}, StatusLine::Kind::Info);
     clearOtpCode();
     m_otpShown = true;
     emit otpModalChanged();
@@ -572,7 +588,7 @@ void LoginController::editOtpCode(const QString &text)
 void LoginController::verifyCode()
 {
     if (m_otpCode.size() < OTP_LENGTH) {
-        setOtpStatus(CODE_INCOMPLETE, StatusKind::Error);
+        setOtpStatus(CODE_INCOMPLETE, StatusLine::Kind::Error);
         return;
     }
     if (m_verify.loading() || m_isProcessing || !api())
@@ -592,7 +608,7 @@ void LoginController::resendCode()
     m_resend.enter(RESEND_LABEL);
     m_verify.enter(VERIFY_LABEL);
     emit buttonsChanged();
-    setStatus(RESENDING_CODE, StatusKind::Info);
+    setStatus(RESENDING_CODE, StatusLine::Kind::Info);
     const PendingSignIn &pending = _temp_registration_data;
     api()->request_otp(pending.country_code, pending.phone);
     startCooldown();
@@ -635,13 +651,13 @@ void LoginController::_on_otp_request_completed(bool success, const QString &mes
     m_verify.leave(VERIFY_LABEL);
     emit buttonsChanged();
     if (success) {
-        setStatus(CODE_SENT, StatusKind::Success);
+        setStatus(CODE_SENT, StatusLine::Kind::Success);
         const PendingSignIn &pending = _temp_registration_data;
         openOtpModal(pending.country_code, pending.phone);
     } else {
-        setStatus(FAILURE_MARK + message, StatusKind::Error);
+        setStatus(FAILURE_MARK + message, StatusLine::Kind::Error);
         if (m_otpShown)
-            setOtpStatus(FAILURE_MARK + message, StatusKind::Error);
+            setOtpStatus(FAILURE_MARK + message, StatusLine::Kind::Error);
     }
 }
 
@@ -651,21 +667,21 @@ void LoginController::_on_otp_verification_completed(bool success, const QString
         return;
     endVerification();
     if (!success) {
-        setOtpStatus(message, StatusKind::Error);
+        setOtpStatus(message, StatusLine::Kind::Error);
         clearOtpCode();
         emit otpFocusRequested();
         return;
     }
-    setOtpStatus(CODE_VERIFIED, StatusKind::Success);
+    setOtpStatus(CODE_VERIFIED, StatusLine::Kind::Success);
     closeOtpModal();
     const PendingSignIn &pending = _temp_registration_data;
     if (m_otpFlowMode == MODE_LOGIN) {
-        setStatus(SIGNING_IN, StatusKind::Success);
+        setStatus(SIGNING_IN, StatusLine::Kind::Success);
         m_submit.enter(LOGIN_SUBMIT);
         emit buttonsChanged();
         api()->login_merchant(pending.phone, pending.password, pending.country_code);
     } else {
-        setStatus(CREATING_ACCOUNT, StatusKind::Success);
+        setStatus(CREATING_ACCOUNT, StatusLine::Kind::Success);
         m_submit.enter(REGISTER_SUBMIT);
         emit buttonsChanged();
         api()->register_new_merchant(pending.owner_name,
@@ -689,15 +705,15 @@ void LoginController::_on_login_finished(bool success, const QString &message, b
     emit buttonsChanged();
 
     if (!success) {
-        setStatus(SIGN_IN_FAILED + message, StatusKind::Error);
+        setStatus(SIGN_IN_FAILED + message, StatusLine::Kind::Error);
         if (m_otpShown)
-            setOtpStatus(SIGN_IN_FAILED + message, StatusKind::Error);
+            setOtpStatus(SIGN_IN_FAILED + message, StatusLine::Kind::Error);
         return;
     }
     _temp_registration_data = {};
-    setStatus(SIGNED_IN, StatusKind::Success);
+    setStatus(SIGNED_IN, StatusLine::Kind::Success);
     if (!api()->is_cache_valid()) {
-        setStatus(PREPARING_STORE, StatusKind::Progress);
+        setStatus(PREPARING_STORE, StatusLine::Kind::Progress);
         m_waitingForData = true;
         api()->fetch_all_data_to_cache(true);
     } else {
@@ -715,5 +731,5 @@ void LoginController::_on_global_data_updated(bool success)
     if (success)
         goTo(ScreenRegistry::DASHBOARD, 1.0);
     else
-        setStatus(STORE_LOAD_FAILED, StatusKind::Error);
+        setStatus(STORE_LOAD_FAILED, StatusLine::Kind::Error);
 }

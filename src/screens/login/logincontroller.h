@@ -4,6 +4,7 @@
 #include "choicemodel.h"
 #include "countrymodel.h"
 #include "screencontroller.h"
+#include "statusline.h"
 #include "timer.h"
 
 #include <QImage>
@@ -41,10 +42,7 @@ class LoginController : public ScreenController {
 
     Q_PROPERTY(QString submitText READ submitText NOTIFY buttonsChanged)
     Q_PROPERTY(bool submitLoading READ submitLoading NOTIFY buttonsChanged)
-    Q_PROPERTY(QString submitAccessibleName READ submitAccessibleName NOTIFY buttonsChanged)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
-    Q_PROPERTY(StatusKind statusKind READ statusKind NOTIFY statusChanged)
-    Q_PROPERTY(QImage spinnerImage READ spinnerImage CONSTANT)
+    Q_PROPERTY(StatusLine *status READ status CONSTANT)
 
     Q_PROPERTY(bool confirmDialogPresent READ confirmDialogPresent NOTIFY confirmDialogChanged)
     Q_PROPERTY(bool confirmDialogClosing READ confirmDialogClosing NOTIFY confirmDialogChanged)
@@ -66,18 +64,9 @@ class LoginController : public ScreenController {
     Q_PROPERTY(bool resendEnabled READ resendEnabled NOTIFY buttonsChanged)
     Q_PROPERTY(bool resendVisible READ resendVisible NOTIFY countdownChanged)
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY countdownChanged)
-    Q_PROPERTY(QString otpStatusText READ otpStatusText NOTIFY otpStatusChanged)
-    Q_PROPERTY(StatusKind otpStatusKind READ otpStatusKind NOTIFY otpStatusChanged)
+    Q_PROPERTY(StatusLine *otpStatus READ otpStatus CONSTANT)
     Q_PROPERTY(QVariantMap otpSizes READ otpSizes NOTIFY otpSizesChanged)
 public:
-    enum class StatusKind {
-        Info,
-        Progress,
-        Success,
-        Error,
-    };
-    Q_ENUM(StatusKind)
-
     static constexpr int OTP_COOLDOWN_SECONDS = 300;
     static constexpr int OTP_LENGTH = 6;
     static constexpr int COUNTDOWN_INTERVAL_MS = 1000;
@@ -132,12 +121,8 @@ public:
     bool termsShown() const { return m_termsShown; }
 
     QString submitText() const { return m_submit.text(); }
-    // While loading, the button shows only its ring; a screen reader hears what it does.
-    QString submitAccessibleName() const;
     bool submitLoading() const { return m_submit.loading(); }
-    QString statusText() const { return m_statusText; }
-    StatusKind statusKind() const { return m_statusKind; }
-    QImage spinnerImage() const { return m_spinner; }
+    StatusLine *status() { return &m_status; }
 
     bool confirmDialogPresent() const { return m_confirmPresent; }
     bool confirmDialogClosing() const { return m_confirmClosing; }
@@ -159,8 +144,7 @@ public:
     bool resendEnabled() const { return !m_resend.loading() && !m_isProcessing; }
     bool resendVisible() const { return m_resendVisible; }
     QString countdownText() const { return m_countdownText; }
-    QString otpStatusText() const { return m_otpStatusText; }
-    StatusKind otpStatusKind() const { return m_otpStatusKind; }
+    StatusLine *otpStatus() { return &m_otpStatus; }
     QVariantMap otpSizes() const { return m_otpSizes; }
 
     // The moment from which a new code may be asked for, in Unix seconds.
@@ -198,12 +182,10 @@ signals:
     void passwordChanged();
     void termsShownChanged();
     void buttonsChanged();
-    void statusChanged();
     void confirmDialogChanged();
     void otpModalChanged();
     void otpCodeChanged();
     void countdownChanged();
-    void otpStatusChanged();
     void otpSizesChanged();
 
     // The page moves the caret after the field got its cleaned text back.
@@ -260,9 +242,7 @@ private:
     ButtonLoadingState m_submit;
     ButtonLoadingState m_verify;
     ButtonLoadingState m_resend;
-    QString m_statusText;
-    StatusKind m_statusKind = StatusKind::Info;
-    QImage m_spinner;
+    StatusLine m_status;
 
     QString m_otpFlowMode;
     PendingSignIn _temp_registration_data;
@@ -278,8 +258,7 @@ private:
     bool m_otpShown = false;
     QString m_otpPhoneLine;
     QString m_otpCode;
-    QString m_otpStatusText;
-    StatusKind m_otpStatusKind = StatusKind::Info;
+    StatusLine m_otpStatus;
     qint64 m_otpResendTimestamp = 0;
     bool m_resendVisible = true;
     QString m_countdownText;
@@ -291,8 +270,8 @@ private:
     qreal m_lastKeyboardHeight = 0;
 
     QString submitLabelFor(const QString &mode) const;
-    void setStatus(const QString &text, StatusKind kind);
-    void setOtpStatus(const QString &text, StatusKind kind);
+    void setStatus(const QString &text, StatusLine::Kind kind);
+    void setOtpStatus(const QString &text, StatusLine::Kind kind);
     void dismissKeyboard();
     void resetPasswordVisibility();
     void scrollToFocusedField();

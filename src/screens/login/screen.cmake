@@ -1,16 +1,11 @@
 target_sources(kavora_screens PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/buttonloadingstate.cpp ${CMAKE_CURRENT_LIST_DIR}/buttonloadingstate.h
-    ${CMAKE_CURRENT_LIST_DIR}/choicemodel.cpp ${CMAKE_CURRENT_LIST_DIR}/choicemodel.h
     ${CMAKE_CURRENT_LIST_DIR}/countrymodel.cpp ${CMAKE_CURRENT_LIST_DIR}/countrymodel.h
     ${CMAKE_CURRENT_LIST_DIR}/logincontroller.cpp ${CMAKE_CURRENT_LIST_DIR}/logincontroller.h
-    ${CMAKE_CURRENT_LIST_DIR}/spinnerring.cpp ${CMAKE_CURRENT_LIST_DIR}/spinnerring.h
 )
 qt_target_qml_sources(kavora_screens QML_FILES
     login/LoginScreen.qml
     login/OtpDialog.qml
     login/PhoneConfirmDialog.qml
-    login/SpinnerCard.qml
-    login/StatusTextCard.qml
     login/TermsDialog.qml
 )
 target_include_directories(kavora_screens PUBLIC ${CMAKE_CURRENT_LIST_DIR})

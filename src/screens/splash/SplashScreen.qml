@@ -35,8 +35,9 @@ Rectangle {
             height: width
             sourceSize: Qt.size(width * 2, height * 2)
             fillMode: Image.PreserveAspectFit
+            Accessible.ignored: true
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Kavora-AI"
             color: Theme.primary
@@ -77,16 +78,13 @@ Rectangle {
                 height: screen.m.ICON_SIZE
                 sourceSize: Qt.size(width * 2, height * 2)
                 fillMode: Image.PreserveAspectFit
+                Accessible.ignored: true
             }
-            Text {
+            StatusLineCard {
                 objectName: "statusLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(340 * screen.m.ui_scale, 0.8 * screen.width)
-                text: controller.statusText
-                color: Theme.text
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                font.family: Theme.bodyFont
+                status: controller.status
                 font.pixelSize: screen.m.FONT_TITLE
             }
             PrimaryButton {

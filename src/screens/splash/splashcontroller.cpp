@@ -55,15 +55,9 @@ void SplashController::onStart()
     _run_connectivity_check();
 }
 
-void SplashController::setStatus(const QString &text)
-{
-    m_statusText = text;
-    emit stateChanged();
-}
-
 void SplashController::_run_connectivity_check()
 {
-    setStatus(CHECKING);
+    m_status.show(CHECKING, StatusLine::Kind::Progress);
     if (!m_probe || !m_probe->get(QUrl(api()->settings().CONNECTIVITY_PROBE_URL)))
         _show_panel();
 }
@@ -99,14 +93,14 @@ void SplashController::_on_global_data_updated(bool success)
         goTo(ScreenRegistry::DASHBOARD, 1.0);
     } else {
         _show_panel();
-        setStatus(SERVER_UNREACHABLE);
+        m_status.show(SERVER_UNREACHABLE, StatusLine::Kind::Error);
     }
 }
 
 void SplashController::_show_panel()
 {
     m_retrying = false;
-    m_statusText = OFFLINE;
+    m_status.show(OFFLINE, StatusLine::Kind::Warning);
     m_panelShown = true;
     emit stateChanged();
     emit panelRevealed();
@@ -125,7 +119,7 @@ void SplashController::retry()
     if (m_retrying || !api())
         return;
     m_retrying = true;
-    setStatus(RETRYING);
+    m_status.show(RETRYING, StatusLine::Kind::Progress);
     emit retryPressed();
     Timer::singleShot(clock(), pause(), RETRY_DELAY_MS, this, [this] { _run_connectivity_check(); });
 }

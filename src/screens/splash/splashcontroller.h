@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screencontroller.h"
+#include "statusline.h"
 
 #include <QPointer>
 
@@ -11,7 +12,7 @@ class HttpChannel;
 class SplashController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString statusText READ statusText NOTIFY stateChanged)
+    Q_PROPERTY(StatusLine *status READ status CONSTANT)
     Q_PROPERTY(bool panelShown READ panelShown NOTIFY stateChanged)
     Q_PROPERTY(bool is_retrying READ is_retrying NOTIFY stateChanged)
 public:
@@ -21,7 +22,7 @@ public:
 
     explicit SplashController(QObject *parent = nullptr);
 
-    QString statusText() const { return m_statusText; }
+    StatusLine *status() { return &m_status; }
     bool panelShown() const { return m_panelShown; }
     bool is_retrying() const { return m_retrying; }
 
@@ -42,7 +43,7 @@ protected:
 
 private:
     QPointer<HttpChannel> m_probe;
-    QString m_statusText;
+    StatusLine m_status;
     bool m_panelShown = false;
     bool m_retrying = false;
     bool m_waitingForData = false;
@@ -53,5 +54,4 @@ private:
     void _on_global_data_updated(bool success);
     void _show_panel();
     void _hide_panel();
-    void setStatus(const QString &text);
 };

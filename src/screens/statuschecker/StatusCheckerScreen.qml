@@ -40,15 +40,11 @@ Rectangle {
                 height: width
                 running: !AppPause.paused
             }
-            Text {
+            StatusLineCard {
                 objectName: "statusLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: controller.labelWidth
-                text: controller.statusText
-                color: controller.statusColor
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                font.family: Theme.bodyFont
+                status: controller.status
                 font.pixelSize: screen.m.FONT_STATUS
                 lineHeight: 1.2
             }

@@ -18,11 +18,6 @@ using Kind = DensityScale::Kind;
 
 } // namespace
 
-const QColor StatusCheckerController::WORKING_COLOR = QColor(QStringLiteral("#1e40af"));
-const QColor StatusCheckerController::LIVE_COLOR = QColor(QStringLiteral("#16a34a"));
-const QColor StatusCheckerController::BROKEN_COLOR = QColor(QStringLiteral("#eab308"));
-const QColor StatusCheckerController::FAILURE_COLOR = QColor(QStringLiteral("#ef4444"));
-
 StatusCheckerController::StatusCheckerController(QObject *parent)
     : ScreenController({ 210.0, 0.6, 3.2 },
         {
@@ -35,7 +30,7 @@ StatusCheckerController::StatusCheckerController(QObject *parent)
         },
         parent)
 {
-    showStatus(CHECKING, WORKING_COLOR);
+    m_status.show(CHECKING, StatusLine::Kind::Progress);
 }
 
 StatusCheckerController::~StatusCheckerController() = default;
@@ -56,13 +51,6 @@ void StatusCheckerController::onStart()
         _run_first_time_flow();
     else
         _run_normal_check_flow();
-}
-
-void StatusCheckerController::showStatus(const QString &text, const QColor &color)
-{
-    m_statusText = text;
-    m_statusColor = color;
-    emit stateChanged();
 }
 
 void StatusCheckerController::after(int ms, std::function<void()> step)
@@ -89,7 +77,7 @@ bool StatusCheckerController::beginLeaving()
 
 void StatusCheckerController::_run_first_time_flow()
 {
-    showStatus(PREPARING, WORKING_COLOR);
+    m_status.show(PREPARING, StatusLine::Kind::Progress);
     after(FIRST_TIME_WAIT_MS, [this] {
         beginLeaving();
         goTo(ScreenRegistry::LINKING, LINKING_WAIT_SECONDS);
@@ -112,7 +100,7 @@ void StatusCheckerController::_on_connected()
         return;
     m_decided = true;
     m_checkTimeoutTimer->stop();
-    showStatus(LIVE, LIVE_COLOR);
+    m_status.show(LIVE, StatusLine::Kind::Success);
     after(OUTCOME_WAIT_MS, [this] {
         beginLeaving();
         if (transition())
@@ -126,7 +114,7 @@ void StatusCheckerController::_on_disconnected()
         return;
     m_decided = true;
     m_checkTimeoutTimer->stop();
-    showStatus(BROKEN, BROKEN_COLOR);
+    m_status.show(BROKEN, StatusLine::Kind::Warning);
     after(OUTCOME_WAIT_MS, [this] {
         beginLeaving();
         goTo(ScreenRegistry::LINKING, LINKING_WAIT_SECONDS);
@@ -139,7 +127,7 @@ void StatusCheckerController::_on_timeout()
     if (m_decided || !beginLeaving())
         return;
     m_decided = true;
-    showStatus(NO_ANSWER, FAILURE_COLOR);
+    m_status.show(NO_ANSWER, StatusLine::Kind::Error);
     goTo(ScreenRegistry::DASHBOARD, FAILURE_WAIT_SECONDS);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screencontroller.h"
+#include "statusline.h"
 
-#include <QColor>
 #include <memory>
 
 class Timer;
@@ -14,8 +14,7 @@ class Timer;
 class StatusCheckerController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString statusText READ statusText NOTIFY stateChanged)
-    Q_PROPERTY(QColor statusColor READ statusColor NOTIFY stateChanged)
+    Q_PROPERTY(StatusLine *status READ status CONSTANT)
     Q_PROPERTY(qreal labelWidth READ labelWidth NOTIFY layoutChanged)
 public:
     static constexpr int FIRST_TIME_WAIT_MS = 1000;
@@ -25,22 +24,15 @@ public:
     static constexpr double FAILURE_WAIT_SECONDS = 2.0;
     static constexpr double BACK_WAIT_SECONDS = 1.0;
 
-    static const QColor WORKING_COLOR;
-    static const QColor LIVE_COLOR;
-    static const QColor BROKEN_COLOR;
-    static const QColor FAILURE_COLOR;
-
     explicit StatusCheckerController(QObject *parent = nullptr);
     ~StatusCheckerController() override;
 
-    QString statusText() const { return m_statusText; }
-    QColor statusColor() const { return m_statusColor; }
+    StatusLine *status() { return &m_status; }
     qreal labelWidth() const;
     // The screen has started to leave and takes no further step.
     bool isLeaving() const { return m_leaving; }
 
 signals:
-    void stateChanged();
     void layoutChanged();
 
 protected:
@@ -51,8 +43,7 @@ protected:
 private:
     std::unique_ptr<Timer> m_checkTimeoutTimer;
     std::unique_ptr<Timer> m_stepTimer;
-    QString m_statusText;
-    QColor m_statusColor;
+    StatusLine m_status;
     bool m_decided = false;
     bool m_leaving = false;
 
@@ -61,7 +52,6 @@ private:
     void _on_connected();
     void _on_disconnected();
     void _on_timeout();
-    void showStatus(const QString &text, const QColor &color);
     // Runs `step` after `ms` unless the screen has started to leave by then.
     void after(int ms, std::function<void()> step);
     // Starts leaving; false when the screen already is.

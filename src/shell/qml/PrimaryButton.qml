@@ -15,9 +15,13 @@ Button {
     font.family: Theme.bodyFont
     font.pixelSize: fontSize
     Accessible.name: text
+    // Qt 6.4 names the press action of a button but does not press it.
+    Accessible.onPressAction: if (button.enabled) button.clicked()
     hoverEnabled: true
 
-    contentItem: Text {
+    // The button itself carries the name; its label is not read twice.
+    contentItem: AppText {
+        Accessible.ignored: true
         text: button.text
         font: button.font
         color: button.outlined ? button.fillColor : button.textColor

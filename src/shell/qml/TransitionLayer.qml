@@ -24,7 +24,7 @@ Rectangle {
         hoverEnabled: true
     }
 
-    Text {
+    AppText {
         anchors.centerIn: parent
         text: "جاري التحميل... ⏳"
         color: Theme.primary

@@ -1,5 +1,7 @@
 #include "dashboardrig.h"
+#include "labeltext.h"
 
+#include "apppalette.h"
 #include "atomicfile.h"
 #include "screenregistry.h"
 
@@ -61,8 +63,9 @@ private slots:
         DashboardRig loading;
         loading.start();
         QCOMPARE(loading.sentRoutes(), QStringList { QStringLiteral("products-get") });
-        QCOMPARE(loading.screen->status()->text(), QStringLiteral("⏳ جاري مزامنة بيانات المتجر من Kavora-AI..."));
-        QCOMPARE(loading.screen->status()->color(), QColor(QStringLiteral("#0066FF")));
+        QCOMPARE(loading.screen->status()->text(),
+            LabelText::forLabel(QStringLiteral("⏳ جاري مزامنة بيانات المتجر من Kavora-AI...")));
+        QCOMPARE(loading.screen->status()->color(), AppPalette::PRIMARY);
         loading.answer(DashboardRig::storeAnswer(0, {}));
         QCOMPARE(loading.screen->storeName(), QStringLiteral("متجر النور"));
         QVERIFY(loading.screen->status()->text().isEmpty());
@@ -197,12 +200,12 @@ private slots:
         // clang-format on
 
         QTest::newRow("cars, data missing, on: warned, nothing sent")
-            << "cars" << none << false << "" << false << carsWarning << "#F59E0B";
+            << "cars" << none << false << "" << false << carsWarning << "#D97706";
         QTest::newRow("cars, only a management phone, on: warned")
-            << "cars" << managementOnly << false << "" << false << carsWarning << "#F59E0B";
+            << "cars" << managementOnly << false << "" << false << carsWarning << "#D97706";
         QTest::newRow("networks, no management phone, on: warned")
             << "networks" << QJsonObject { { "address", "صنعاء" } } << false << "" << false << networksWarning
-            << "#F59E0B";
+            << "#D97706";
         QTest::newRow("networks, management phone alone, on: accepted")
             << "networks" << managementOnly << false << "accepted" << true << switchedOn << "#16A34A";
         QTest::newRow("phones, data missing, off: always sent")

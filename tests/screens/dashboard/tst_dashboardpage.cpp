@@ -1,5 +1,6 @@
 #include "atomicfile.h"
 #include "dashboardcontroller.h"
+#include "labeltext.h"
 #include "pageharness.h"
 #include "qrreader.h"
 #include "sandboxprocess.h"
@@ -59,10 +60,7 @@ class DashboardPageTest : public QObject {
     SandboxProcess m_sandbox;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_sandbox.start());
-    }
+    void initTestCase() { QVERIFY(m_sandbox.start()); }
 
     void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
 
@@ -78,7 +76,7 @@ private slots:
         QVERIFY(!page.find("tutorialStep4"));
         QTest::qWait(SETTLE_MS);
         page.screenshot(QStringLiteral("dashboard_networks_tutorial"));
-        QVERIFY(page.controlsWithoutAccessibleName().isEmpty());
+        VERIFY_ACCESSIBLE(page);
 
         QVERIFY(page.click("tutorialStartButton"));
         QTRY_VERIFY(!page.find("tutorialDialog")->isVisible());
@@ -122,7 +120,7 @@ private slots:
         QVERIFY(holds(page, "headerBotLinkSlot", "BtnStoreBotLink"));
         QVERIFY(holds(page, "drawerBotLinkSlot", "botLinkCopyCard"));
         QVERIFY(page.find("BtnStoreBotLink")->isVisible());
-        QVERIFY(page.controlsWithoutAccessibleName().isEmpty());
+        VERIFY_ACCESSIBLE(page);
 
         const bool wasOn = controller->employee()->is_active();
         QVERIFY(page.click("employeeSwitch"));
@@ -184,7 +182,8 @@ private slots:
             uploaded = logoFileOf(rig);
             QVERIFY(uploaded.startsWith("\xFF\xD8"));
             QCOMPARE(page.find("statusLine")->property("text").toString(),
-                QStringLiteral("✔️ تم تحديث شعار المتجر بنجاح على خوادم Kavora!"));
+                LabelText::forLabel(QStringLiteral(
+                    "✔️ تم تحديث شعار المتجر بنجاح على خوادم Kavora!")));
             QVERIFY(page.find("btn_upload_logo")->property("text").toString().isEmpty());
             QTest::qWait(200);
             page.screenshot(QStringLiteral("dashboard_with_logo"));
@@ -225,7 +224,7 @@ private slots:
         QVERIFY(page.click("botLinkCopyButton"));
         QCOMPARE(rig.platform.copiedTexts, QStringList { link });
         QCOMPARE(page.find("botLinkCopyButton")->property("text").toString(), QStringLiteral("✅ تم نسخ الرابط"));
-        QVERIFY(page.controlsWithoutAccessibleName().isEmpty());
+        VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("dashboard_drawer_bot_link"));
 
         QVERIFY(page.click("botLinkQrButton"));

@@ -1,5 +1,8 @@
 #include "linkingrig.h"
 
+#include "apppalette.h"
+#include "labeltext.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -7,10 +10,11 @@ namespace {
 
 using State = LinkingController::LinkingState;
 
-const QString WAITING = QStringLiteral("⏳ في انتظار توليد كود الـ QR...");
+// As the line shows them: a Latin run with its punctuation is isolated.
+const QString WAITING = LabelText::forLabel(QStringLiteral("⏳ في انتظار توليد كود الـ QR..."));
 const QString EXPIRED = QStringLiteral(
     "⚠️ انتهت صلاحية الكود!\nيرجى الضغط على زر التحديث لطلب كود جديد.");
-const QString REFRESHING = QStringLiteral("⏳ جاري تحديث كود QR...");
+const QString REFRESHING = LabelText::forLabel(QStringLiteral("⏳ جاري تحديث كود QR..."));
 const QString FAILED = QStringLiteral("⚠️ فشل، حاول مرة أخرى لاحقاً.");
 const QString POLLING_TIMED_OUT = QStringLiteral(
     "⚠️ انتهت مهلة الفحص التلقائي. اضغط 'تحديث' لإعادة المحاولة.");
@@ -18,9 +22,9 @@ const QString LINKED = QStringLiteral("⏳ تم الربط بنجاح! جاري 
 
 QString ready(int seconds) { return QStringLiteral("✅ الكود جاهز للمسح!\n(ينتهي بعد: %1 ثانية)").arg(seconds); }
 
-const QColor AMBER("#eab308");
-const QColor GREEN("#16a34a");
-const QColor RED("#ef4444");
+const QColor AMBER = AppPalette::WARNING;
+const QColor GREEN = AppPalette::SUCCESS;
+const QColor RED = AppPalette::ERROR;
 
 // Runs one step of a scripted visit: "qr:CODE" and "code:CODE" are answers that reach the
 // screen through the client's event, with and without a picture; "wait:MS" moves time.
@@ -106,8 +110,8 @@ private slots:
         QTEST(rig.screen->qrShown(), "qrShown");
         QTEST(rig.screen->refreshShown(), "refreshShown");
         QTEST(rig.screen->pairingButtonShown(), "pairingShown");
-        QTEST(rig.screen->statusText(), "status");
-        QTEST(rig.screen->statusColor(), "color");
+        QTEST(rig.screen->status()->text(), "status");
+        QTEST(rig.screen->status()->color(), "color");
     }
 
     void countdownShowsFortyThenDownToOneAndExpiresAtForty()
@@ -116,10 +120,10 @@ private slots:
         rig.screen->start();
         rig.advance(3000);
         runStep(rig, "qr:ABCD1234");
-        QCOMPARE(rig.screen->statusText(), ready(40));
+        QCOMPARE(rig.screen->status()->text(), ready(40));
         for (int left = 39; left >= 1; --left) {
             rig.advance(1000);
-            QCOMPARE(rig.screen->statusText(), ready(left));
+            QCOMPARE(rig.screen->status()->text(), ready(left));
         }
         QCOMPARE(rig.screen->linkingState(), State::Showing);
         rig.advance(1000);
@@ -135,7 +139,7 @@ private slots:
         rig.advance(30000);
         runStep(rig, "qr:WXYZ5678");
         rig.advance(39000);
-        QCOMPARE(rig.screen->statusText(), ready(1));
+        QCOMPARE(rig.screen->status()->text(), ready(1));
         rig.advance(1000);
         QCOMPARE(rig.screen->linkingState(), State::Expired);
     }
@@ -148,7 +152,7 @@ private slots:
         rig.advance(20000);
         rig.screen->start();
         QCOMPARE(rig.screen->linkingState(), State::Showing);
-        QCOMPARE(rig.screen->statusText(), ready(40));
+        QCOMPARE(rig.screen->status()->text(), ready(40));
         QCOMPARE(rig.screen->current_pairing_code(), QStringLiteral("HELD0001"));
         QVERIFY(rig.screen->pairingButtonShown());
     }
@@ -160,7 +164,7 @@ private slots:
         rig.answerQr("refresh-qr", "HELD0001", false);
         rig.screen->start();
         QCOMPARE(rig.screen->linkingState(), State::Waiting);
-        QCOMPARE(rig.screen->statusText(), WAITING);
+        QCOMPARE(rig.screen->status()->text(), WAITING);
         QVERIFY(rig.screen->pairingButtonShown());
     }
 
@@ -174,8 +178,8 @@ private slots:
             rig.advance(7500);
         }
         QCOMPARE(rig.sentCount("check-auth"), 3);
-        QCOMPARE(rig.screen->statusText(), POLLING_TIMED_OUT);
-        QCOMPARE(rig.screen->statusColor(), RED);
+        QCOMPARE(rig.screen->status()->text(), POLLING_TIMED_OUT);
+        QCOMPARE(rig.screen->status()->color(), RED);
         QVERIFY(rig.screen->refreshShown());
         rig.advance(60000);
         QCOMPARE(rig.sentCount("check-auth"), 3);
@@ -199,7 +203,7 @@ private slots:
         QCOMPARE(rig.sentCount("check-auth"), 6);
         rig.advance(15000);
         QCOMPARE(rig.sentCount("check-auth"), 6);
-        QCOMPARE(rig.screen->statusText(), POLLING_TIMED_OUT);
+        QCOMPARE(rig.screen->status()->text(), POLLING_TIMED_OUT);
     }
 
     void theTimeOutTextGivesWayToTheCountdownOfAValidQr()
@@ -210,10 +214,10 @@ private slots:
         rig.clock.advance(500);
         runStep(rig, "qr:ABCD1234");
         rig.advance(29500);
-        QCOMPARE(rig.screen->statusText(), POLLING_TIMED_OUT);
+        QCOMPARE(rig.screen->status()->text(), POLLING_TIMED_OUT);
         QVERIFY(rig.screen->refreshShown());
         rig.advance(1000);
-        QCOMPARE(rig.screen->statusText(), ready(10));
+        QCOMPARE(rig.screen->status()->text(), ready(10));
         QCOMPARE(rig.screen->linkingState(), State::Showing);
     }
 
@@ -225,7 +229,7 @@ private slots:
         rig.advance(15000);
         QCOMPARE(rig.inFlightRoute(), QString());
         rig.advance(14000);
-        QCOMPARE(rig.screen->statusText(), ready(11));
+        QCOMPARE(rig.screen->status()->text(), ready(11));
         rig.clock.advance(1000);
         QCOMPARE(rig.inFlightRoute(), QStringLiteral("check-auth"));
         rig.answerCheckAuth(true);
@@ -236,7 +240,7 @@ private slots:
         QCOMPARE(rig.sentCount("products-get"), 1);
 
         rig.advance(5000);
-        QCOMPARE(rig.screen->statusText(), LINKED);
+        QCOMPARE(rig.screen->status()->text(), LINKED);
         QCOMPARE(rig.sentCount("check-auth"), 2);
         QCOMPARE(rig.transition.runningSequences(), 0);
         // Even a failed reload opens the dashboard, which reports its own load.

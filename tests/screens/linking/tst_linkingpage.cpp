@@ -1,3 +1,4 @@
+#include "labeltext.h"
 #include "linkingcontroller.h"
 #include "pageharness.h"
 #include "sandboxprocess.h"
@@ -44,7 +45,7 @@ private slots:
         QVERIFY(shown("qrCard"));
         QVERIFY(shown("pairingButton"));
         QVERIFY(!shown("refreshButton"));
-        QCOMPARE(m_page->controlsWithoutAccessibleName(), QStringList());
+        VERIFY_ACCESSIBLE(*m_page);
         m_rig->clock.advance(7000);
         QCOMPARE(text("statusText"), QStringLiteral("✅ الكود جاهز للمسح!\n(ينتهي بعد: 33 ثانية)"));
         QTest::qWait(50);
@@ -84,7 +85,7 @@ private slots:
     {
         m_page->window()->resize(360, 600);
         click("refreshButton");
-        QCOMPARE(text("statusText"), QStringLiteral("⏳ جاري تحديث كود QR..."));
+        QCOMPARE(text("statusText"), LabelText::forLabel(QStringLiteral("⏳ جاري تحديث كود QR...")));
         QVERIFY(!shown("refreshButton"));
         QTRY_VERIFY(shown("qrCard"));
         QCOMPARE(text("statusText"), QStringLiteral("✅ الكود جاهز للمسح!\n(ينتهي بعد: 40 ثانية)"));

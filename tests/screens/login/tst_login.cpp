@@ -10,7 +10,7 @@
 
 namespace {
 
-using Status = LoginController::StatusKind;
+using Status = StatusLine::Kind;
 
 // The login screen with its services against a sandbox; time moves only when the test says.
 struct LoginRig : ServiceRig {
@@ -226,8 +226,8 @@ private slots:
             QCOMPARE(rig.login.confirmPhoneLine(), QStringLiteral("+967 777123999"));
         } else {
             QVERIFY(!rig.login.confirmDialogPresent());
-            QCOMPARE(rig.login.statusText(), status);
-            QCOMPARE(rig.login.statusKind(), Status::Error);
+            QCOMPARE(rig.login.status()->text(), status);
+            QCOMPARE(rig.login.status()->kind(), Status::Error);
         }
     }
 
@@ -237,14 +237,14 @@ private slots:
         const QString phone = freshPhone();
         rig.fillRegistration(phone);
         rig.requestCode();
-        QCOMPARE(rig.login.statusText(), QStringLiteral("✅ تم إرسال رمز التحقق بنجاح"));
+        QCOMPARE(rig.login.status()->text(), QStringLiteral("✅ تم إرسال رمز التحقق بنجاح"));
         QCOMPARE(rig.login.otpPhoneLine(), QStringLiteral("+967 ") + phone);
         QCOMPARE(m_sandbox.requestsFor("request-otp").size(), 1);
 
         rig.login.editOtpCode(m_sandbox.lastCodeFor(phone));
         rig.login.verifyCode();
         QVERIFY(rig.login.isProcessing());
-        QTRY_COMPARE(rig.login.statusText(), QStringLiteral("⏳ جاري تهيئة بيانات متجرك..."));
+        QTRY_COMPARE(rig.login.status()->text(), QStringLiteral("⏳ جاري تهيئة بيانات متجرك..."));
         QVERIFY(!rig.login.otpModalShown());
         QVERIFY(!rig.login.submitLoading());
         QTRY_COMPARE(rig.transition.runningSequences(), 1);
@@ -288,8 +288,8 @@ private slots:
         rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("wrong1"));
         rig.login.submit();
         rig.login.sendCode();
-        QTRY_COMPARE(rig.login.statusKind(), Status::Error);
-        QVERIFY(rig.login.statusText().startsWith(QStringLiteral("❌ ")));
+        QTRY_COMPARE(rig.login.status()->kind(), Status::Error);
+        QVERIFY(rig.login.status()->text().startsWith(QStringLiteral("❌ ")));
         QVERIFY(!rig.login.otpModalShown());
     }
 
@@ -303,8 +303,8 @@ private slots:
         rig.login.editOtpCode(right == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
         rig.login.verifyCode();
         QTRY_VERIFY(!rig.login.isProcessing());
-        QVERIFY(rig.login.otpStatusText().startsWith(QStringLiteral("رمز التحقق غير صحيح")));
-        QCOMPARE(rig.login.otpStatusKind(), Status::Error);
+        QVERIFY(rig.login.otpStatus()->text().startsWith(QStringLiteral("رمز التحقق غير صحيح")));
+        QCOMPARE(rig.login.otpStatus()->kind(), Status::Error);
         QVERIFY(rig.login.otpCode().isEmpty());
         QVERIFY(rig.login.otpModalShown());
         QVERIFY(rig.login.otpEditable());
@@ -317,7 +317,7 @@ private slots:
         LoginRig rig(m_sandbox.settings());
         rig.login.editOtpCode(QStringLiteral("123"));
         rig.login.verifyCode();
-        QCOMPARE(rig.login.otpStatusText(), QStringLiteral("يرجى إدخال الـ 6 أرقام"));
+        QCOMPARE(rig.login.otpStatus()->text(), QStringLiteral("يرجى إدخال الـ 6 أرقام"));
         QVERIFY(!rig.login.isProcessing());
     }
 
@@ -346,7 +346,7 @@ private slots:
         rig.login.resendCode();
         QVERIFY(rig.login.resendLoading());
         QVERIFY(rig.login.verifyLoading());
-        QCOMPARE(rig.login.statusText(), QStringLiteral("جاري إعادة إرسال رمز التحقق..."));
+        QCOMPARE(rig.login.status()->text(), QStringLiteral("جاري إعادة إرسال رمز التحقق..."));
         QCOMPARE(rig.login.countdownText(), QStringLiteral("يمكنك إعادة الإرسال بعد 05:00"));
         QTRY_VERIFY(!rig.login.resendLoading());
         QVERIFY(!rig.login.verifyLoading());
@@ -371,7 +371,7 @@ private slots:
         rig.fillLogin(QStringLiteral("777 123456"), QStringLiteral("demo1234"));
         rig.login.submit();
         rig.login.sendCode();
-        QCOMPARE(rig.login.statusText(), QStringLiteral("❌ رمز الدولة أو رقم الهاتف غير صالح."));
+        QCOMPARE(rig.login.status()->text(), QStringLiteral("❌ رمز الدولة أو رقم الهاتف غير صالح."));
         QVERIFY(!rig.login.otpModalShown());
         QTest::qWait(50);
         QVERIFY(m_sandbox.requestsFor("request-otp-login").isEmpty());
@@ -386,7 +386,7 @@ private slots:
         rig.login.editOtpCode(m_sandbox.lastCodeFor("777123456"));
         rig.login.verifyCode();
         QTRY_VERIFY(!rig.login.isProcessing());
-        QVERIFY(rig.login.statusText().startsWith(QStringLiteral("❌ فشل الدخول: ")));
+        QVERIFY(rig.login.status()->text().startsWith(QStringLiteral("❌ فشل الدخول: ")));
         QVERIFY(!rig.login.verifyLoading());
         QVERIFY(rig.login.verifyEnabled());
         QVERIFY(rig.login.otpEditable());
@@ -402,7 +402,7 @@ private slots:
         m_sandbox.fault({ { "target", "products-get" }, { "status", 500 } });
         rig.login.editOtpCode(m_sandbox.lastCodeFor("777123456"));
         rig.login.verifyCode();
-        QTRY_COMPARE(rig.login.statusText(), QStringLiteral("❌ فشل في تحميل بيانات المتجر! أعد المحاولة."));
+        QTRY_COMPARE(rig.login.status()->text(), QStringLiteral("❌ فشل في تحميل بيانات المتجر! أعد المحاولة."));
         QVERIFY(!rig.login.submitLoading());
         rig.clock.advance(5000);
         QVERIFY(rig.scenes.isEmpty());
@@ -437,8 +437,8 @@ private slots:
     {
         LoginRig rig(m_sandbox.settings());
         rig.login.contactSupport();
-        QCOMPARE(rig.login.statusText(), QStringLiteral("⏳ جاري تحويلك للدعم الفني عبر الواتساب..."));
-        QCOMPARE(rig.login.statusKind(), Status::Progress);
+        QCOMPARE(rig.login.status()->text(), QStringLiteral("⏳ جاري تحويلك للدعم الفني عبر الواتساب..."));
+        QCOMPARE(rig.login.status()->kind(), Status::Progress);
         QCOMPARE(rig.platform.openedUrls.size(), 1);
         const QUrl address = rig.platform.openedUrls.constFirst();
         const DeploymentSettings settings = m_sandbox.settings();
@@ -485,10 +485,10 @@ private slots:
     void switchingModesKeepsTheForm()
     {
         LoginRig rig(m_sandbox.settings());
-        QCOMPARE(rig.login.statusText(), QStringLiteral("مرحباً بك مجدداً في نظام Kavora-AI"));
+        QCOMPARE(rig.login.status()->text(), QStringLiteral("مرحباً بك مجدداً في نظام Kavora-AI"));
         rig.fillRegistration(QStringLiteral("777123999"));
         QCOMPARE(rig.login.submitText(), QStringLiteral("🎁 ابدأ الفترة التجريبية المجانية"));
-        QCOMPARE(rig.login.statusText(), QStringLiteral("يرجى ملء بيانات نشاطك بدقة لضمان أفضل أداء"));
+        QCOMPARE(rig.login.status()->text(), QStringLiteral("يرجى ملء بيانات نشاطك بدقة لضمان أفضل أداء"));
         rig.login.switchMode(QStringLiteral("login"));
         QCOMPARE(rig.login.submitText(), QStringLiteral("🚀 دخول إلى لوحة التحكم"));
         rig.login.switchMode(QStringLiteral("register"));

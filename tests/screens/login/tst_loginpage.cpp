@@ -71,7 +71,17 @@ private slots:
             = std::make_unique<PageHarness>(*m_rig, QStringLiteral("qrc:/qt/qml/Kavora/Screens/login/LoginScreen.qml"));
         QVERIFY(m_page->window());
         QTRY_VERIFY(m_controller = m_page->window()->findChild<LoginController *>());
-        QCOMPARE(m_page->controlsWithoutAccessibleName().join(","), QString());
+        VERIFY_ACCESSIBLE(*m_page);
+    }
+
+    // What a screen reader's double tap does: the press action alone submits, and the answer
+    // is read from the status line.
+    void aScreenReaderSubmitsAndHearsTheStatus()
+    {
+        QCOMPARE(m_page->accessibleName("statusLabel"), QStringLiteral("مرحباً بك مجدداً في نظام Kavora-AI"));
+        QVERIFY(m_page->pressAccessibly("submitButton"));
+        QTRY_COMPARE(m_page->accessibleName("statusLabel"), QStringLiteral("يرجى إدخال رقم الهاتف وكلمة المرور."));
+        m_controller->switchMode(QStringLiteral("login"));
     }
 
     void loginModeFiltersThePassword()
@@ -169,7 +179,7 @@ private slots:
         keys(code.mid(3));
         QVERIFY(item("verifyButton")->isEnabled());
         click("verifyButton");
-        QTRY_VERIFY2(m_rig->transition.runningSequences() == 1, qPrintable(m_controller->statusText()));
+        QTRY_VERIFY2(m_rig->transition.runningSequences() == 1, qPrintable(m_controller->status()->text()));
         QCOMPARE(m_rig->api->user_phone(), m_phone);
         m_rig->clock.advance(400 + 1000);
         QCOMPARE(m_rig->transition.currentScene(), QStringLiteral("scenes/merchant_dashboard_screen"));

@@ -116,11 +116,11 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("pictures");
         QTest::addColumn<bool>("unreadable");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<StatusLine::Kind>("kind");
         QTest::addColumn<int>("clearAfter");
         QTest::addColumn<bool>("uploaded");
 
-        const QColor amber("#F59E0B");
+        const auto amber = StatusLine::Kind::Warning;
         QTest::newRow("nothing picked") << QList<QByteArray>() << false
                                         << QStringLiteral(
                                                "⚠️ تم التراجع، لم يتم اختيار أي شعار.")
@@ -134,12 +134,12 @@ private slots:
                                      << amber << 2500 << false;
         QTest::newRow("bytes of no picture")
             << QList<QByteArray> { QByteArray("not a picture") } << false
-            << QStringLiteral("❌ فشل النظام في معالجة بايتات الشعار المختار.") << QColor("#EF4444") << 0 << false;
-        QTest::newRow("jpeg") << QList<QByteArray> { encoded("JPG", Qt::red) } << false << UPLOADED << QColor("#16A34A")
-                              << 3000 << true;
+            << QStringLiteral("❌ فشل النظام في معالجة بايتات الشعار المختار.") << StatusLine::Kind::Error << 0 << false;
+        QTest::newRow("jpeg") << QList<QByteArray> { encoded("JPG", Qt::red) } << false << UPLOADED
+                              << StatusLine::Kind::Success << 3000 << true;
         QTest::newRow("png kept as png under the jpg name")
             << QList<QByteArray> { encoded("PNG", Qt::green), encoded("PNG", Qt::blue) } << false << UPLOADED
-            << QColor("#16A34A") << 3000 << true;
+            << StatusLine::Kind::Success << 3000 << true;
     }
 
     void pickOutcomes()
@@ -147,7 +147,7 @@ private slots:
         QFETCH(QList<QByteArray>, pictures);
         QFETCH(bool, unreadable);
         QFETCH(QString, text);
-        QFETCH(QColor, colour);
+        QFETCH(StatusLine::Kind, kind);
         QFETCH(int, clearAfter);
         QFETCH(bool, uploaded);
 
@@ -180,7 +180,7 @@ private slots:
         }
         const auto last = rig.status.last();
         QCOMPARE(last.at(0).toString(), text);
-        QCOMPARE(last.at(1).value<QColor>(), colour);
+        QCOMPARE(last.at(1).value<StatusLine::Kind>(), kind);
         QCOMPARE(last.at(2).toInt(), clearAfter);
     }
 
@@ -244,7 +244,7 @@ private slots:
         emit rig.platform.galleryPickFinished({ encoded("JPG", Qt::red) });
         QTRY_COMPARE_WITH_TIMEOUT(rig.uploads.count(), 1, 10000);
         QCOMPARE(rig.uploads.first().first().toBool(), false);
-        QVERIFY(rig.status.contains(QVariantList { UPLOAD_FAILED, QColor("#EF4444"), 0 }));
+        QVERIFY(rig.status.contains(QVariantList { UPLOAD_FAILED, QVariant::fromValue(StatusLine::Kind::Error), 0 }));
         QCOMPARE(rig.api.store_logo_url(), earlier);
         QVERIFY(rig.logo.upload_enabled());
 

@@ -54,9 +54,9 @@ private slots:
     {
         SplashRig rig(nothingListening());
         rig.splash.start();
-        QCOMPARE(rig.splash.statusText(), QStringLiteral("جاري التحقق من اتصالك بالشبكة..."));
+        QCOMPARE(rig.splash.status()->text(), QStringLiteral("جاري التحقق من اتصالك بالشبكة..."));
         QTRY_VERIFY(rig.splash.panelShown());
-        QCOMPARE(rig.splash.statusText(), OFFLINE);
+        QCOMPARE(rig.splash.status()->text(), OFFLINE);
         QVERIFY(!rig.splash.is_retrying());
     }
 
@@ -74,7 +74,7 @@ private slots:
         SplashRig rig(m_sandbox.settings());
         rig.splash.start();
         QTRY_VERIFY(rig.splash.panelShown());
-        QCOMPARE(rig.splash.statusText(), OFFLINE);
+        QCOMPARE(rig.splash.status()->text(), OFFLINE);
     }
 
     void withoutASessionTheLoginFollows()
@@ -108,11 +108,11 @@ private slots:
         rig.signIn("777123456", "demo-session-0001", "phones");
         rig.splash.start();
         QTRY_VERIFY(rig.splash.panelShown());
-        QCOMPARE(rig.splash.statusText(), QStringLiteral("تعذر الاتصال بخوادم Kavora-AI، حاول مجدداً"));
+        QCOMPARE(rig.splash.status()->text(), QStringLiteral("تعذر الاتصال بخوادم Kavora-AI، حاول مجدداً"));
         QCOMPARE(rig.transition.runningSequences(), 0);
 
         rig.splash.retry();
-        QCOMPARE(rig.splash.statusText(), QStringLiteral("🔄 جاري إعادة الفحص..."));
+        QCOMPARE(rig.splash.status()->text(), QStringLiteral("🔄 جاري إعادة الفحص..."));
         rig.clock.advance(400);
         QTRY_VERIFY(!rig.splash.panelShown());
         QTRY_VERIFY(rig.api->is_cache_valid());
@@ -149,7 +149,7 @@ private slots:
         QTRY_VERIFY(controller->panelShown());
         QTRY_COMPARE(harness.find(QStringLiteral("noConnectionPanel"))->opacity(), 1.0);
         QCOMPARE(harness.find(QStringLiteral("statusLabel"))->property("text").toString(), OFFLINE);
-        QCOMPARE(harness.controlsWithoutAccessibleName(), QStringList());
+        VERIFY_ACCESSIBLE(harness);
         harness.screenshot(QStringLiteral("splash-offline"));
         QVERIFY(harness.click(QStringLiteral("retryButton")));
         QVERIFY(controller->is_retrying());

@@ -1,3 +1,4 @@
+#include "labeltext.h"
 #include "sandboxprocess.h"
 #include "servicerig.h"
 #include "statuscheckercontroller.h"
@@ -7,7 +8,8 @@
 namespace {
 
 const QString PREPARING = QStringLiteral("أول تسجيل دخول، جاري تجهيز رمز ربط الواتساب...");
-const QString CHECKING = QStringLiteral("جاري فحص حالة الاتصال بخوادم Kavora-AI...");
+// As the line shows it: the Latin run keeps its dots.
+const QString CHECKING = LabelText::forLabel(QStringLiteral("جاري فحص حالة الاتصال بخوادم Kavora-AI..."));
 const QString LIVE = QStringLiteral("✅ الاتصال نشط، جاري العودة...");
 const QString BROKEN = QStringLiteral("⚠️ الاتصال مفصول! جاري طلب كود QR جديد...");
 const QString NO_ANSWER = QStringLiteral("❌ فشل الاتصال بالسيرفر. حاول مجدداً لاحقاً.");
@@ -49,8 +51,8 @@ private slots:
     void aFirstLinkAsksForTheFirstQrDuringTheFade()
     {
         CheckerRig rig(m_sandbox.settings(), true);
-        QCOMPARE(rig.checker.statusText(), PREPARING);
-        QCOMPARE(rig.checker.statusColor(), StatusCheckerController::WORKING_COLOR);
+        QCOMPARE(rig.checker.status()->text(), PREPARING);
+        QCOMPARE(rig.checker.status()->kind(), StatusLine::Kind::Progress);
         rig.clock.advance(999);
         QCOMPARE(rig.transition.runningSequences(), 0);
         rig.clock.advance(1);
@@ -67,24 +69,24 @@ private slots:
     void aLiveLinkReturnsToTheDashboardWithoutAFade()
     {
         CheckerRig rig(m_sandbox.settings(), false);
-        QCOMPARE(rig.checker.statusText(), CHECKING);
-        QTRY_COMPARE(rig.checker.statusText(), LIVE);
-        QCOMPARE(rig.checker.statusColor(), StatusCheckerController::LIVE_COLOR);
+        QCOMPARE(rig.checker.status()->text(), CHECKING);
+        QTRY_COMPARE(rig.checker.status()->text(), LIVE);
+        QCOMPARE(rig.checker.status()->kind(), StatusLine::Kind::Success);
         rig.clock.advance(1499);
         QVERIFY(rig.scenes.isEmpty());
         rig.clock.advance(1);
         QCOMPARE(rig.scenes, QStringList { DASHBOARD });
         QCOMPARE(rig.transition.runningSequences(), 0);
         rig.clock.advance(10000);
-        QCOMPARE(rig.checker.statusText(), LIVE);
+        QCOMPARE(rig.checker.status()->text(), LIVE);
     }
 
     void aBrokenLinkOpensTheLinkingScreenWithAFreshQr()
     {
         m_sandbox.devGet("/dev/break?phone=777123456");
         CheckerRig rig(m_sandbox.settings(), false);
-        QTRY_COMPARE(rig.checker.statusText(), BROKEN);
-        QCOMPARE(rig.checker.statusColor(), StatusCheckerController::BROKEN_COLOR);
+        QTRY_COMPARE(rig.checker.status()->text(), BROKEN);
+        QCOMPARE(rig.checker.status()->kind(), StatusLine::Kind::Warning);
         rig.clock.advance(1500);
         QCOMPARE(rig.transition.runningSequences(), 1);
         QTRY_COMPARE(sent("refresh-qr"), 1);
@@ -100,10 +102,10 @@ private slots:
         CheckerRig rig(m_sandbox.settings(), false);
         QTRY_COMPARE(sent("check-auth"), 1);
         rig.clock.advance(9999);
-        QCOMPARE(rig.checker.statusText(), CHECKING);
+        QCOMPARE(rig.checker.status()->text(), CHECKING);
         rig.clock.advance(1);
-        QCOMPARE(rig.checker.statusText(), NO_ANSWER);
-        QCOMPARE(rig.checker.statusColor(), StatusCheckerController::FAILURE_COLOR);
+        QCOMPARE(rig.checker.status()->text(), NO_ANSWER);
+        QCOMPARE(rig.checker.status()->kind(), StatusLine::Kind::Error);
         rig.clock.advance(2399);
         QVERIFY(rig.scenes.isEmpty());
         rig.clock.advance(1);
@@ -115,9 +117,9 @@ private slots:
         m_sandbox.fault({ { "target", "check-auth" }, { "delay_ms", 300 } });
         CheckerRig rig(m_sandbox.settings(), false);
         rig.clock.advance(10000);
-        QCOMPARE(rig.checker.statusText(), NO_ANSWER);
+        QCOMPARE(rig.checker.status()->text(), NO_ANSWER);
         QTest::qWait(800);
-        QCOMPARE(rig.checker.statusText(), NO_ANSWER);
+        QCOMPARE(rig.checker.status()->text(), NO_ANSWER);
         rig.clock.advance(5000);
         QCOMPARE(rig.scenes, QStringList { DASHBOARD });
         QCOMPARE(rig.transition.runningSequences(), 0);
@@ -144,7 +146,7 @@ private slots:
         if (waitFor == CHECKING)
             m_sandbox.fault({ { "target", "check-auth" }, { "no_answer", true } });
         CheckerRig rig(m_sandbox.settings(), isFirst);
-        QTRY_COMPARE(rig.checker.statusText(), waitFor);
+        QTRY_COMPARE(rig.checker.status()->text(), waitFor);
         rig.clock.advance(500);
         rig.transition.deliver_back_request();
         rig.transition.deliver_back_request();
@@ -156,7 +158,7 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(sent("add-instantiate"), 0);
         QCOMPARE(sent("refresh-qr"), 0);
-        QCOMPARE(rig.checker.statusText(), waitFor);
+        QCOMPARE(rig.checker.status()->text(), waitFor);
     }
 };
 

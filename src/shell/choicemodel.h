@@ -2,12 +2,15 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 // A dropdown's entries whose first entry is a prompt, not a choice ("choose a sector...").
 // Each real entry may carry the key the backend knows it by.
 class ChoiceModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a controller owns its choices")
 public:
     enum Role {
         LabelRole = Qt::UserRole + 1,
@@ -19,11 +22,6 @@ public:
     };
 
     explicit ChoiceModel(std::vector<Choice> choices, QObject *parent = nullptr);
-
-    // The registration's business sectors, keyed by the sector key.
-    static std::vector<Choice> sectors();
-    // The registration's security questions; the backend knows them by their number.
-    static std::vector<Choice> securityQuestions();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

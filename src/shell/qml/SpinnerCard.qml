@@ -2,16 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kavora.Shell
 
-// The ring a loading button shows at its centre, turning once a second.
+// The ring a loading button shows at its centre, turning once a second while shown. It is
+// part of its button's look, so a screen reader hears the button, not the ring.
 ImageView {
     id: spinner
 
-    required property var controller
-
-    image: spinner.controller.spinnerImage
+    image: SpinnerRing.ring
     visible: false
-    width: spinner.controller.metrics.FONT_BUTTON * 1.2
-    height: width
+    Accessible.ignored: true
 
     RotationAnimator on rotation {
         from: 0

@@ -28,3 +28,9 @@ QImage SpinnerRing::image(int size)
     }
     return ring;
 }
+
+QImage SpinnerRing::ring() const
+{
+    static const QImage drawn = image();
+    return drawn;
+}

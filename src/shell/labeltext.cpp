@@ -1,0 +1,78 @@
+#include "labeltext.h"
+
+#include <QTextDocumentFragment>
+
+namespace {
+
+constexpr QChar FIRST_STRONG_ISOLATE(0x2068);
+constexpr QChar POP_DIRECTIONAL_ISOLATE(0x2069);
+constexpr QChar ELLIPSIS(0x2026);
+
+bool isLatinLetter(QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; }
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiPunctuation(QChar c) { return c.unicode() < 0x80 && c.isPunct(); }
+bool isAsciiSymbol(QChar c) { return c.unicode() < 0x80 && c.isSymbol(); }
+bool isRunPart(QChar c)
+{
+    return isLatinLetter(c) || isAsciiDigit(c) || isAsciiPunctuation(c) || isAsciiSymbol(c) || c == u' ';
+}
+bool hasRightToLeftLetter(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const auto direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL;
+    });
+}
+
+} // namespace
+
+QString LabelText::capped(const QString &text)
+{
+    if (text.size() <= MAX_SHOWN_CHARACTERS)
+        return text;
+    int end = MAX_SHOWN_CHARACTERS;
+    if (text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end) + ELLIPSIS;
+}
+
+QString LabelText::isolated(const QString &run) { return FIRST_STRONG_ISOLATE + run + POP_DIRECTIONAL_ISOLATE; }
+
+QString LabelText::isolateLatinRuns(const QString &text)
+{
+    if (!hasRightToLeftLetter(text) || text.contains(FIRST_STRONG_ISOLATE))
+        return text;
+    QString result;
+    result.reserve(text.size() + 8);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (!isLatinLetter(text.at(i))) {
+            result.append(text.at(i++));
+            continue;
+        }
+        // The run spans Latin words and the spaces between them, and ends at the last letter
+        // or digit plus the punctuation written right against it.
+        qsizetype scan = i;
+        qsizetype lastWordEnd = i;
+        while (scan < text.size() && isRunPart(text.at(scan))) {
+            if (isLatinLetter(text.at(scan)) || isAsciiDigit(text.at(scan)))
+                lastWordEnd = scan + 1;
+            ++scan;
+        }
+        qsizetype end = lastWordEnd;
+        while (end < text.size() && (isAsciiPunctuation(text.at(end)) || isAsciiSymbol(text.at(end))))
+            ++end;
+        if (end == lastWordEnd) {
+            result.append(text.mid(i, end - i));
+        } else {
+            result.append(isolated(text.mid(i, end - i)));
+        }
+        i = end;
+    }
+    return result;
+}
+
+QString LabelText::plainOf(const QString &styledText) const
+{
+    return QTextDocumentFragment::fromHtml(styledText).toPlainText();
+}

@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavora.Shell
+
+// The frame every dialog of the app shares: a dimming layer over the whole screen that takes
+// every press, and a centred panel that pops in while `shown` and fades away after. The dialog's
+// controller decides when it is shown, so the back request closes it through the controller.
+// The content is a column; a panel taller than the screen scrolls.
+Item {
+    id: dialog
+
+    property bool shown: false
+    property real panelWidth: Math.min(420, 0.88 * dialog.width)
+    property real padding: 24
+    property real spacing: 12
+    property real radius: 16
+    property color panelColor: Theme.surface
+    property color panelBorder: "transparent"
+    property real borderWidth: 0
+    property real dimOpacity: 0.65
+    property real popFromScale: 0.9
+    property real fadeOutScale: 0.9
+    property int popInMs: 350
+    property int fadeInMs: 300
+    property int fadeOutMs: 200
+    property alias panel: panel
+    default property alias content: column.data
+
+    // A press on the dimmed layer, outside the panel.
+    signal backdropPressed()
+
+    anchors.fill: parent
+    visible: dialog.shown || fadeOut.running
+
+    Rectangle {
+        id: dim
+
+        anchors.fill: parent
+        color: "black"
+        opacity: 0
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            Accessible.ignored: true
+            onPressed: dialog.backdropPressed()
+        }
+    }
+
+    Rectangle {
+        id: panel
+
+        objectName: "dialogPanel"
+        anchors.centerIn: parent
+        width: dialog.panelWidth
+        height: Math.min(column.implicitHeight + 2 * dialog.padding, dialog.height * 0.92)
+        radius: dialog.radius
+        color: dialog.panelColor
+        border.color: dialog.panelBorder
+        border.width: dialog.borderWidth
+        opacity: 0
+        scale: dialog.popFromScale
+
+        // A press on the panel stays in the dialog.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            Accessible.ignored: true
+        }
+
+        Flickable {
+            anchors.fill: parent
+            anchors.margins: dialog.padding
+            contentHeight: column.implicitHeight
+            interactive: contentHeight > height
+            clip: interactive
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: column
+                width: parent.width
+                spacing: dialog.spacing
+            }
+        }
+    }
+
+    // Both run from a binding, so a dialog made already shown pops in from its first frame.
+    ParallelAnimation {
+        running: dialog.shown
+        paused: running && AppPause.paused
+        NumberAnimation { target: dim; property: "opacity"; from: 0; to: dialog.dimOpacity; duration: dialog.fadeInMs }
+        NumberAnimation { target: panel; property: "opacity"; from: 0; to: 1; duration: dialog.fadeInMs }
+        NumberAnimation {
+            target: panel; property: "scale"; from: dialog.popFromScale; to: 1; duration: dialog.popInMs
+            easing.type: Easing.OutBack; easing.overshoot: 1.2
+        }
+    }
+
+    ParallelAnimation {
+        id: fadeOut
+        running: !dialog.shown && panel.opacity > 0
+        paused: running && AppPause.paused
+        NumberAnimation { target: dim; property: "opacity"; to: 0; duration: dialog.fadeOutMs }
+        NumberAnimation { target: panel; property: "opacity"; to: 0; duration: dialog.fadeOutMs }
+        NumberAnimation { target: panel; property: "scale"; to: dialog.fadeOutScale; duration: dialog.fadeOutMs; easing.type: Easing.InQuad }
+    }
+}
