@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appfonts.h"
+#include "kavoraqmlplugins_generated.h"
 #include "quickitems.h"
 #include "servicerig.h"
 #include "servicesingletons.h"
@@ -9,14 +10,9 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Kavora_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Kavora_ScreensPlugin)
-Q_IMPORT_QML_PLUGIN(Kavora_AssistantPlugin)
 
 // One page of the app drawn offscreen in a phone-sized, right-to-left window, its services
 // those of a ServiceRig. Tests find items by objectName, press them, and keep screenshots.
@@ -25,7 +21,13 @@ public:
     PageHarness(ServiceRig &rig, const QString &page, QSize size = { 412, 860 })
     {
         AppFonts::load();
-        publishServices({ rig.api.get(), &rig.transition, &rig.notifications, &rig.platform, &rig.clock, &rig.pause });
+        publishServices({ rig.api.get(),
+            &rig.transition,
+            &rig.notifications,
+            &rig.platform,
+            &rig.clock,
+            &rig.pause,
+            &rig.downloads });
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&m_engine);
         component.setData(

@@ -1,13 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kavora.Shell
+import Kavora.Screens.Dashboard
 
 // The frame the dashboard's dialogs share: a dimming layer over the whole window that takes
 // every press, and a centred panel that pops in and shrinks away.
 Item {
     id: dialog
 
-    required property var metrics
+    required property DashboardMetrics metrics
     required property real panelWidth
     property bool shown: false
     property color panelColor: Theme.surface

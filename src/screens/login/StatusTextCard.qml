@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Login
 
 // A status line: one centred text whose colour tells its kind.
 Text {
