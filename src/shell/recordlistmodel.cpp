@@ -11,10 +11,14 @@ RecordListModel::RecordListModel(std::vector<Role> roles, int batchSize, QObject
 
 void RecordListModel::setRecords(std::vector<Record> records)
 {
+    // A view that asks for more while a change is still being announced gets nothing more: a
+    // change inside another would break what the view was told.
+    m_changing = true;
     beginResetModel();
     m_records = std::move(records);
     m_shown = std::min(m_records.size(), static_cast<size_t>(m_batchSize));
     endResetModel();
+    m_changing = false;
     emit countChanged();
 }
 
@@ -22,12 +26,14 @@ void RecordListModel::reset() { setRecords({}); }
 
 bool RecordListModel::load_next_batch()
 {
-    if (!hasMore())
+    if (m_changing || !hasMore())
         return false;
     const size_t next = std::min(m_records.size(), m_shown + static_cast<size_t>(m_batchSize));
+    m_changing = true;
     beginInsertRows({}, static_cast<int>(m_shown), static_cast<int>(next) - 1);
     m_shown = next;
     endInsertRows();
+    m_changing = false;
     emit countChanged();
     return true;
 }
@@ -62,7 +68,10 @@ QHash<int, QByteArray> RecordListModel::roleNames() const
     return names;
 }
 
-bool RecordListModel::canFetchMore(const QModelIndex &parent) const { return !parent.isValid() && hasMore(); }
+bool RecordListModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !m_changing && hasMore();
+}
 
 void RecordListModel::fetchMore(const QModelIndex &parent)
 {

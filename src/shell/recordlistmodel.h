@@ -53,4 +53,5 @@ private:
     int m_batchSize;
     std::vector<Record> m_records;
     size_t m_shown = 0;
+    bool m_changing = false;
 };
