@@ -2,6 +2,7 @@
 
 #include "apimanager.h"
 #include "movariaichat.h"
+#include "networkdownloadservice.h"
 #include "notificationmanager.h"
 #include "pauseflag.h"
 #include "platform.h"
@@ -17,6 +18,7 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
     , m_clock(std::make_unique<SystemClock>())
     , m_pause(std::make_unique<PauseFlag>())
 {
+    m_downloads = std::make_unique<NetworkDownloadService>(&m_network);
     m_api = std::make_unique<ApiManager>(std::move(settings), std::move(folder), m_platform.get(), &m_network);
     m_transition = std::make_unique<SceneTransition>(m_clock.get());
     m_notifications = std::make_unique<NotificationManager>(m_api.get(), m_platform.get(), &m_network);
@@ -27,8 +29,13 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
         m_transition.get(),
         &SceneTransition::deliver_back_request);
 
-    publishServices(
-        { m_api.get(), m_transition.get(), m_notifications.get(), m_platform.get(), m_clock.get(), m_pause.get() });
+    publishServices({ m_api.get(),
+        m_transition.get(),
+        m_notifications.get(),
+        m_platform.get(),
+        m_clock.get(),
+        m_pause.get(),
+        m_downloads.get() });
     MovariAiChatSingleton::s_instance = m_assistant.get();
 
     m_transition->replace_scene(QString::fromLatin1(ScreenRegistry::SPLASH));

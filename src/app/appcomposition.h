@@ -9,6 +9,7 @@
 
 class ApiManager;
 class Clock;
+class DownloadService;
 class MovariAiChat;
 class NotificationManager;
 class PauseFlag;
@@ -32,6 +33,7 @@ public:
     Platform &platform() { return *m_platform; }
     Clock &clock() { return *m_clock; }
     PauseFlag &pause() { return *m_pause; }
+    DownloadService &downloads() { return *m_downloads; }
 
     // Loads the root page into `engine` and hands its window to the platform; null when the
     // page does not load.
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<PauseFlag> m_pause;
     QNetworkAccessManager m_network;
+    std::unique_ptr<DownloadService> m_downloads;
     std::unique_ptr<ApiManager> m_api;
     std::unique_ptr<SceneTransition> m_transition;
     std::unique_ptr<NotificationManager> m_notifications;

@@ -1,6 +1,7 @@
 #include "appcomposition.h"
 #include "appfonts.h"
 #include "deploymentsettings_generated.h"
+#include "kavoraqmlplugins_generated.h"
 #include "nativeplatform.h"
 #include "scenetransition.h"
 
@@ -8,14 +9,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(Kavora_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Kavora_ScreensPlugin)
-Q_IMPORT_QML_PLUGIN(Kavora_AssistantPlugin)
 
 namespace {
 

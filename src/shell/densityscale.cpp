@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 DensityScale::DensityScale(Rule rule, std::vector<Metric> metrics, QObject *parent)
-    : QQmlPropertyMap(this, parent)
+    : QObject(parent)
     , m_rule(rule)
     , m_metrics(std::move(metrics))
+    , m_values(m_metrics.size(), 0.0)
 {
     compute(0);
 }
@@ -19,28 +21,31 @@ double DensityScale::scaleFor(double dpi, const Rule &rule)
 
 double DensityScale::derive(const Metric &metric, double scale)
 {
-    const double scaled = metric.reference * scale;
-    switch (metric.kind) {
-    case Kind::Whole:
-        return std::max<double>(metric.floor, std::trunc(scaled));
-    case Kind::WholeNearest:
-        return std::max<double>(metric.floor, std::round(scaled));
-    case Kind::Real:
-        break;
-    }
-    return scaled;
+    double value = metric.reference * scale;
+    if (metric.kind == Kind::Whole)
+        value = std::trunc(value);
+    else if (metric.kind == Kind::Nearest)
+        value = std::round(value);
+    value = std::max(metric.floor, value);
+    return metric.ceiling > 0 ? std::min(metric.ceiling, value) : value;
 }
 
 void DensityScale::compute(double dpi)
 {
     m_scale = scaleFor(dpi, m_rule);
-    insert(QStringLiteral("ui_scale"), m_scale);
-    for (const Metric &metric : m_metrics)
-        insert(QString::fromLatin1(metric.name), derive(metric, m_scale));
+    for (size_t i = 0; i < m_metrics.size(); ++i)
+        m_values[i] = derive(m_metrics[i], m_scale);
     emit scaleChanged();
 }
 
-double DensityScale::metric(const char *name) const { return value(QString::fromLatin1(name)).toDouble(); }
+double DensityScale::metric(const char *name) const
+{
+    for (size_t i = 0; i < m_metrics.size(); ++i) {
+        if (std::strcmp(m_metrics[i].name, name) == 0)
+            return m_values[i];
+    }
+    return 0;
+}
 
 int DensityScale::px(double value) const
 {

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QQmlPropertyMap>
+#include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
 // A screen's size factor from the screen's DPI, and the metrics derived from it.
-// Each screen gives its own rule and table; the arithmetic lives here once.
-class DensityScale : public QQmlPropertyMap {
+// Each screen gives its own rule and table; the arithmetic lives here once. A screen's metrics
+// are a subclass declared with KAVORA_METRICS from one table, so that every metric is a typed
+// property QML tooling can check.
+class DensityScale : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(double ui_scale READ ui_scale NOTIFY scaleChanged)
@@ -22,15 +24,17 @@ public:
         Rounding unnamedSizes = Rounding::Cut;
     };
     enum class Kind {
-        Whole, // max(floor, value × ui_scale cut)
-        WholeNearest, // max(floor, nearest whole number of value × ui_scale)
-        Real, // value × ui_scale
+        Whole, // value × ui_scale cut toward zero, within [floor, ceiling]
+        Nearest, // the nearest whole number of value × ui_scale, within [floor, ceiling]
+        Real, // value × ui_scale, within [floor, ceiling]
     };
     struct Metric {
         const char *name;
+        Kind kind;
         double reference;
-        Kind kind = Kind::Real;
-        int floor = 0;
+        double floor = 0;
+        // 0: no upper bound.
+        double ceiling = 0;
     };
 
     DensityScale(Rule rule, std::vector<Metric> metrics, QObject *parent = nullptr);
@@ -40,6 +44,7 @@ public:
 
     void compute(double dpi);
     double ui_scale() const { return m_scale; }
+    // A metric by its name in the table; 0 for a name the table lacks.
     double metric(const char *name) const;
     // Sizes without a named metric, scaled where they are used.
     Q_INVOKABLE int px(double value) const;
@@ -47,8 +52,38 @@ public:
 signals:
     void scaleChanged();
 
+protected:
+    double valueAt(int index) const { return m_values.at(static_cast<size_t>(index)); }
+
 private:
     Rule m_rule;
     std::vector<Metric> m_metrics;
+    std::vector<double> m_values;
     double m_scale = 1.0;
 };
+
+// The metrics of one screen from one table. Each row gives the metric's name, its kind (Whole,
+// Nearest or Real), its reference size and optionally its floor and its ceiling; a screen writes
+// `#define SPLASH_METRICS(METRIC) METRIC(FONT_TITLE, Whole, 18.0, 12) METRIC(ICON_SIZE, Real, 64.0)`
+// (a row per line), then a class `SplashMetrics : public DensityScale` with Q_OBJECT, QML_ELEMENT,
+// QML_UNCREATABLE and `KAVORA_METRICS(SPLASH_METRICS)`, whose constructor hands its DPI rule and
+// `rows()` to DensityScale. Every row becomes a property (int for Whole and Nearest, real for
+// Real) that changes with the scale, so a misspelt metric in a page is a lint finding.
+#define KAVORA_METRIC_TYPE_Whole int
+#define KAVORA_METRIC_TYPE_Nearest int
+#define KAVORA_METRIC_TYPE_Real qreal
+#define KAVORA_METRIC_PROPERTY(name, kind, ...) Q_PROPERTY(KAVORA_METRIC_TYPE_##kind name READ name NOTIFY scaleChanged)
+#define KAVORA_METRIC_INDEX(name, kind, ...) name,
+#define KAVORA_METRIC_GETTER(name, kind, ...)                                                                          \
+    KAVORA_METRIC_TYPE_##kind name() const { return static_cast<KAVORA_METRIC_TYPE_##kind>(valueAt(Index::name)); }
+#define KAVORA_METRIC_ROW(name, kind, ...) DensityScale::Metric { #name, DensityScale::Kind::kind, __VA_ARGS__ },
+#define KAVORA_METRICS(TABLE)                                                                                          \
+    TABLE(KAVORA_METRIC_PROPERTY)                                                                                      \
+public:                                                                                                                \
+    struct Index {                                                                                                     \
+        enum : int { TABLE(KAVORA_METRIC_INDEX) };                                                                     \
+    };                                                                                                                 \
+    TABLE(KAVORA_METRIC_GETTER)                                                                                        \
+    static std::vector<DensityScale::Metric> rows() { return { TABLE(KAVORA_METRIC_ROW) }; }                           \
+                                                                                                                       \
+private:

@@ -2,15 +2,29 @@
 
 #include "apimanager.h"
 #include "clock.h"
+#include "downloadservice.h"
 #include "pauseflag.h"
 #include "platform.h"
 #include "scenetransition.h"
 
-ScreenController::ScreenController(DensityScale::Rule rule, std::vector<DensityScale::Metric> metrics, QObject *parent)
+#include <algorithm>
+
+ScreenController::ScreenController(DensityScale *metrics, QObject *parent)
     : QObject(parent)
-    , m_metrics(rule, std::move(metrics))
+    , m_metrics(metrics)
 {
+    m_metrics->setParent(this);
 }
+
+// Out of line, so that the header does not need the services' definitions.
+ApiManager *ScreenController::api() const { return m_api; }
+SceneTransition *ScreenController::transition() const { return m_transition; }
+Platform *ScreenController::platform() const { return m_platform; }
+Clock *ScreenController::clock() const { return m_clock; }
+PauseFlag *ScreenController::pause() const { return m_pause; }
+DownloadService *ScreenController::downloads() const { return m_downloads; }
+
+ScreenServices ScreenController::services() const { return { m_api, m_platform, m_clock, m_pause, m_downloads }; }
 
 void ScreenController::setApi(ApiManager *api)
 {
@@ -42,6 +56,12 @@ void ScreenController::setPause(PauseFlag *pause)
     emit servicesChanged();
 }
 
+void ScreenController::setDownloads(DownloadService *downloads)
+{
+    m_downloads = downloads;
+    emit servicesChanged();
+}
+
 void ScreenController::setViewSize(QSizeF size)
 {
     if (size == m_viewSize)
@@ -51,10 +71,38 @@ void ScreenController::setViewSize(QSizeF size)
     if (m_started) {
         _compute_ui_scale();
         onViewResized();
+        _apply_fit_to_screen_scale();
     }
 }
 
-void ScreenController::_compute_ui_scale() { m_metrics.compute(m_platform ? m_platform->screenDpi() : 0.0); }
+void ScreenController::setNaturalHeight(qreal height)
+{
+    if (qFuzzyCompare(height, m_naturalHeight))
+        return;
+    m_naturalHeight = height;
+    if (m_started)
+        _apply_fit_to_screen_scale();
+}
+
+void ScreenController::_apply_fit_to_screen_scale()
+{
+    const qreal available = m_viewSize.height() - m_metrics->px(10);
+    if (available <= 0 || m_naturalHeight <= available)
+        return;
+    const qreal scale = std::clamp(available / m_naturalHeight, m_minPageScale, 1.0);
+    if (scale >= m_pageScale)
+        return;
+    m_pageScale = scale;
+    emit pageScaleChanged();
+}
+
+qreal ScreenController::metricOrShare(qreal metric, qreal shareOfWidth) const
+{
+    const qreal width = m_viewSize.width();
+    return width > 0 ? std::min(metric, shareOfWidth * width) : metric;
+}
+
+void ScreenController::_compute_ui_scale() { m_metrics->compute(m_platform ? m_platform->screenDpi() : 0.0); }
 
 void ScreenController::start()
 {
@@ -64,7 +112,10 @@ void ScreenController::start()
     _compute_ui_scale();
     if (m_transition)
         m_transition->screenStarted(this);
+    for (ScreenPart *part : m_parts)
+        part->attach(services());
     onStart();
+    _apply_fit_to_screen_scale();
 }
 
 void ScreenController::goTo(const char *screen, double waitSeconds)

@@ -1,21 +1,34 @@
 #pragma once
 
-#include "apimanager.h"
-#include "clock.h"
 #include "densityscale.h"
-#include "pauseflag.h"
-#include "platform.h"
-#include "scenetransition.h"
+#include "screenpart.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
+
+class ApiManager;
+class Clock;
+class DownloadService;
+class PauseFlag;
+class Platform;
+class SceneTransition;
+Q_MOC_INCLUDE("apimanager.h")
+Q_MOC_INCLUDE("clock.h")
+Q_MOC_INCLUDE("downloadservice.h")
+Q_MOC_INCLUDE("pauseflag.h")
+Q_MOC_INCLUDE("platform.h")
+Q_MOC_INCLUDE("scenetransition.h")
 
 // The logic of one screen: its page creates it, hands it the services, and draws what it
 // exposes. Everything a screen decides lives in its controller, so a test drives a screen
 // without drawing it. A controller missing some of its services stays inert rather than crash.
+//
+// Services reach a screen one way: the page sets them on the controller, and the controller
+// hands them on to the parts it owns (ScreenPart::attach) when it starts.
 class ScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -25,25 +38,38 @@ class ScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Platform *platform READ platform WRITE setPlatform NOTIFY servicesChanged)
     Q_PROPERTY(Clock *clock READ clock WRITE setClock NOTIFY servicesChanged)
     Q_PROPERTY(PauseFlag *pause READ pause WRITE setPause NOTIFY servicesChanged)
-    Q_PROPERTY(DensityScale *metrics READ metrics CONSTANT)
+    Q_PROPERTY(DownloadService *downloads READ downloads WRITE setDownloads NOTIFY servicesChanged)
     Q_PROPERTY(QSizeF viewSize READ viewSize WRITE setViewSize NOTIFY viewSizeChanged)
+    Q_PROPERTY(qreal naturalHeight READ naturalHeight WRITE setNaturalHeight NOTIFY pageScaleChanged)
+    Q_PROPERTY(qreal pageScale READ pageScale NOTIFY pageScaleChanged)
 public:
-    ScreenController(DensityScale::Rule rule, std::vector<DensityScale::Metric> metrics, QObject *parent = nullptr);
+    // Takes ownership of the screen's metrics.
+    explicit ScreenController(DensityScale *metrics, QObject *parent = nullptr);
 
-    ApiManager *api() const { return m_api; }
+    ApiManager *api() const;
     void setApi(ApiManager *api);
-    SceneTransition *transition() const { return m_transition; }
+    SceneTransition *transition() const;
     void setTransition(SceneTransition *transition);
-    Platform *platform() const { return m_platform; }
+    Platform *platform() const;
     void setPlatform(Platform *platform);
-    Clock *clock() const { return m_clock; }
+    Clock *clock() const;
     void setClock(Clock *clock);
-    PauseFlag *pause() const { return m_pause; }
+    PauseFlag *pause() const;
     void setPause(PauseFlag *pause);
-    DensityScale *metrics() { return &m_metrics; }
-    const DensityScale *metrics() const { return &m_metrics; }
+    DownloadService *downloads() const;
+    void setDownloads(DownloadService *downloads);
+    ScreenServices services() const;
+    DensityScale *densityScale() const { return m_metrics; }
     QSizeF viewSize() const { return m_viewSize; }
     void setViewSize(QSizeF size);
+
+    // Fit to screen: the page never scrolls; the page reports its column's height with its margins
+    // and a page taller than the window is shrunk, never below the screen's least scale. The scale
+    // is worked out in the same layout pass that reported the height, and it is never raised again
+    // while the screen lives, so a press never lands on a page that grows back under the finger.
+    qreal naturalHeight() const { return m_naturalHeight; }
+    void setNaturalHeight(qreal height);
+    qreal pageScale() const { return m_pageScale; }
 
     // Starts the screen by hand when it is not created by a page (tests).
     void start();
@@ -61,6 +87,7 @@ public:
 signals:
     void servicesChanged();
     void viewSizeChanged();
+    void pageScaleChanged();
 
 protected:
     // Called once, when the page is complete; the services are set by then.
@@ -70,6 +97,14 @@ protected:
     void _compute_ui_scale();
     // Goes to another screen through the fade.
     void goTo(const char *screen, double waitSeconds);
+    // A part the controller owns; it is attached with the controller's services on start, before onStart.
+    void addPart(ScreenPart *part) { m_parts.push_back(part); }
+    // Screens whose page is fitted to the window name the least scale; others keep 1.
+    void setMinPageScale(qreal scale) { m_minPageScale = scale; }
+    void _apply_fit_to_screen_scale();
+    // A size that is a metric, or a share of the window's width when that is smaller; the metric
+    // alone while the window is not measured yet.
+    qreal metricOrShare(qreal metric, qreal shareOfWidth) const;
 
 private:
     QPointer<ApiManager> m_api;
@@ -77,7 +112,12 @@ private:
     QPointer<Platform> m_platform;
     QPointer<Clock> m_clock;
     QPointer<PauseFlag> m_pause;
-    DensityScale m_metrics;
+    QPointer<DownloadService> m_downloads;
+    std::vector<ScreenPart *> m_parts;
+    DensityScale *m_metrics;
     QSizeF m_viewSize;
+    qreal m_naturalHeight = 0;
+    qreal m_pageScale = 1.0;
+    qreal m_minPageScale = 1.0;
     bool m_started = false;
 };

@@ -2,15 +2,16 @@
 
 namespace {
 
-QUrl screenPage(const char *relativePath)
+// A page in its screen's QML module, by the module's folder under the import path.
+QUrl screenPage(const char *module, const char *page)
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Kavora/Screens/") + QString::fromLatin1(relativePath));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Kavora/Screens/%1/%2").arg(QLatin1String(module), QLatin1String(page)));
 }
 
 // A screen still to be built shows its id on a plain page.
 QUrl pendingPage(const char *id)
 {
-    QUrl url = screenPage("PendingScreen.qml");
+    QUrl url = screenPage("Pending", "PendingScreen.qml");
     url.setFragment(QString::fromLatin1(id));
     return url;
 }
@@ -19,11 +20,11 @@ QUrl pendingPage(const char *id)
 
 ScreenRegistry::ScreenRegistry()
     : m_entries {
-        { SPLASH, screenPage("splash/SplashScreen.qml") },
-        { LOGIN, screenPage("login/LoginScreen.qml") },
-        { LINKING, screenPage("linking/LinkingScreen.qml") },
-        { STATUS_CHECKER, screenPage("statuschecker/StatusCheckerScreen.qml") },
-        { DASHBOARD, screenPage("dashboard/DashboardScreen.qml") },
+        { SPLASH, screenPage("Splash", "SplashScreen.qml") },
+        { LOGIN, screenPage("Login", "LoginScreen.qml") },
+        { LINKING, screenPage("Linking", "LinkingScreen.qml") },
+        { STATUS_CHECKER, screenPage("StatusChecker", "StatusCheckerScreen.qml") },
+        { DASHBOARD, screenPage("Dashboard", "DashboardScreen.qml") },
         { PROFILE_EDITOR, pendingPage(PROFILE_EDITOR) },
         { PRODUCTS, pendingPage(PRODUCTS) },
         { ADD_PRODUCT, pendingPage(ADD_PRODUCT) },

@@ -2,6 +2,7 @@
 
 #include "apimanager.h"
 #include "clock.h"
+#include "downloadservice.h"
 #include "notificationmanager.h"
 #include "pauseflag.h"
 #include "platform.h"
@@ -65,6 +66,13 @@ struct PauseFlagSingleton : ServiceSingleton<PauseFlag> {
     QML_NAMED_ELEMENT(AppPause)
 };
 
+struct DownloadServiceSingleton : ServiceSingleton<DownloadService> {
+    Q_GADGET
+    QML_FOREIGN(DownloadService)
+    QML_SINGLETON
+    QML_NAMED_ELEMENT(AppDownloads)
+};
+
 // The instances QML is handed; publishing an empty set withdraws them.
 struct PublishedServices {
     ApiManager *api = nullptr;
@@ -73,6 +81,7 @@ struct PublishedServices {
     Platform *platform = nullptr;
     Clock *clock = nullptr;
     PauseFlag *pause = nullptr;
+    DownloadService *downloads = nullptr;
 };
 
 inline void publishServices(const PublishedServices &services)
@@ -83,4 +92,5 @@ inline void publishServices(const PublishedServices &services)
     PlatformSingleton::s_instance = services.platform;
     ClockSingleton::s_instance = services.clock;
     PauseFlagSingleton::s_instance = services.pause;
+    DownloadServiceSingleton::s_instance = services.downloads;
 }

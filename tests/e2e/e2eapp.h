@@ -4,21 +4,17 @@
 #include "appcomposition.h"
 #include "appfonts.h"
 #include "desktopplatform.h"
+#include "kavoraqmlplugins_generated.h"
 #include "quickitems.h"
 #include "sandboxprocess.h"
 #include "scenetransition.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Kavora_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Kavora_ScreensPlugin)
-Q_IMPORT_QML_PLUGIN(Kavora_AssistantPlugin)
 
 // The app as main starts it, pointed at a sandbox, with its data folder of its own.
 struct E2eApp {

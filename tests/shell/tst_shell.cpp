@@ -15,7 +15,7 @@ namespace {
 class LayeredScreen : public ScreenController {
 public:
     LayeredScreen()
-        : ScreenController({ 210, 0.6, 3.2 }, {})
+        : ScreenController(new DensityScale({ 210, 0.6, 3.2 }, {}))
     {
     }
     int layers = 0;
@@ -62,7 +62,7 @@ private slots:
         QFETCH(double, scale);
         QFETCH(int, fontTitle);
         DensityScale metrics({ referenceDpi, minScale, maxScale },
-            { { "FONT_TITLE", 18.0, Kind::Whole, 12 }, { "BUTTON_HEIGHT", 48.0 } });
+            { { "FONT_TITLE", Kind::Whole, 18.0, 12 }, { "BUTTON_HEIGHT", Kind::Real, 48.0 } });
         metrics.compute(dpi);
         QCOMPARE(metrics.ui_scale(), scale);
         QCOMPARE(metrics.metric("FONT_TITLE"), fontTitle);
@@ -71,7 +71,7 @@ private slots:
 
     void roundedMetricsTakeTheNearestWholeNumber()
     {
-        DensityScale login({ 180, 0.75, 4.0 }, { { "BORDER_WIDTH", 2.0, Kind::WholeNearest, 1 } });
+        DensityScale login({ 180, 0.75, 4.0 }, { { "BORDER_WIDTH", Kind::Nearest, 2.0, 1 } });
         login.compute(180 * 1.3);
         QCOMPARE(login.metric("BORDER_WIDTH"), 3.0);
         DensityScale viewer({ 160, 0.8, 2.4, DensityScale::Rounding::Nearest }, {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appfonts.h"
+#include "kavoraqmlplugins_generated.h"
 #include "quickitems.h"
 #include "servicerig.h"
 #include "servicesingletons.h"
@@ -9,15 +10,10 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Kavora_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Kavora_ScreensPlugin)
-Q_IMPORT_QML_PLUGIN(Kavora_AssistantPlugin)
 
 // Fails the test with every fault a screen reader would meet on the page as it stands.
 #define VERIFY_ACCESSIBLE(harness)                                                                                     \
@@ -33,7 +29,13 @@ public:
     PageHarness(ServiceRig &rig, const QString &page, QSize size = { 412, 860 })
     {
         AppFonts::load();
-        publishServices({ rig.api.get(), &rig.transition, &rig.notifications, &rig.platform, &rig.clock, &rig.pause });
+        publishServices({ rig.api.get(),
+            &rig.transition,
+            &rig.notifications,
+            &rig.platform,
+            &rig.clock,
+            &rig.pause,
+            &rig.downloads });
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&m_engine);
         component.setData(

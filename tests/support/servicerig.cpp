@@ -37,4 +37,5 @@ void ServiceRig::wire(ScreenController &screen)
     screen.setPlatform(&platform);
     screen.setClock(&clock);
     screen.setPause(&pause);
+    screen.setDownloads(&downloads);
 }

@@ -4,6 +4,7 @@
 #include "fakehttpchannel.h"
 #include "fakeplatform.h"
 #include "manualclock.h"
+#include "networkdownloadservice.h"
 #include "notificationmanager.h"
 #include "pauseflag.h"
 #include "scenetransition.h"
@@ -29,6 +30,7 @@ struct ServiceRig {
     PauseFlag pause;
     FakePlatform platform;
     QNetworkAccessManager network;
+    NetworkDownloadService downloads { &network };
     SceneTransition transition { &clock };
     std::unique_ptr<ApiManager> api;
     NotificationManager notifications { api.get(), &platform, &network };

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kavora.Shell
+import Kavora.Screens.Dashboard
 
 // One account row of the drawer: icon and title at the start, the value in green at the end.
 Item {
@@ -11,7 +12,7 @@ Item {
     required property string icon
     required property string title
     required property string value
-    required property var metrics
+    required property DashboardMetrics metrics
 
     implicitHeight: layout.implicitHeight + 2 * metrics.px(10)
 

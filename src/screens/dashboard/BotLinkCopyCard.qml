@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Dashboard
 
 // The drawer's card that copies the bot link and opens its QR card; absent for the
 // networks sector.
@@ -10,7 +10,7 @@ Rectangle {
     id: card
 
     required property BotLinkController controller
-    required property var metrics
+    required property DashboardMetrics metrics
 
     objectName: "botLinkCopyCard"
     visible: controller.offered

@@ -2,14 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Dashboard
 
 // The header's entry that opens the store's chat page; absent for the networks sector.
 Item {
     id: entry
 
     required property BotLinkController controller
-    required property var metrics
+    required property DashboardMetrics metrics
 
     objectName: "HeaderBotLinkContainer"
     visible: controller.offered

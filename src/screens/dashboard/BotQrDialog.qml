@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Dashboard
 
 // The bot link as a QR card in the brand's colours, with the app logo in its middle, and
 // the button that saves it to the phone's gallery. Lies over the whole window while open.
@@ -10,7 +10,7 @@ Rectangle {
     id: layer
 
     required property BotLinkController controller
-    required property var metrics
+    required property DashboardMetrics metrics
     required property real panelWidth
     readonly property int margin: metrics.QR_MARGIN
     readonly property real qrSide: Math.min(metrics.QR_SIDE, panel.width - 2 * margin)

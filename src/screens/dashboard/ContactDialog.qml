@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Dashboard
 
 // Ways to reach the service on WhatsApp: its AI assistant or the technical support.
 ModalDialog {

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Dashboard
 
 // One navigation button of the dashboard, drawn by its look: a white tile, filled blue or outlined.
 Button {
@@ -12,7 +12,7 @@ Button {
     required property string label
     required property int look
     required property DashboardController controller
-    readonly property var m: controller.metrics
+    readonly property DashboardMetrics m: controller.metrics
     readonly property color accent: Theme.primary
 
     objectName: "button_" + buttonId

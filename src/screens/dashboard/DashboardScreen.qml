@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Dashboard
 
 // The merchant's home: the store header, the status line, the AI employee switch, the ways to
 // every other screen, and above them the profile drawer, the dialogs and the tutorial.
@@ -11,7 +11,7 @@ Rectangle {
     id: screen
 
     readonly property alias controller: controller
-    readonly property var m: controller.metrics
+    readonly property DashboardMetrics m: controller.metrics
 
     // Places the store logo and the bot link are drawn into, in the header and in the drawer.
     readonly property alias headerLogoSlot: headerLogoSlot
@@ -29,6 +29,7 @@ Rectangle {
         platform: AppPlatform
         clock: AppClock
         pause: AppPause
+        downloads: AppDownloads
         notifications: NotificationManager
         viewSize: Qt.size(screen.width, screen.height)
         naturalHeight: column.implicitHeight + 2 * screen.m.MARGIN

@@ -3,14 +3,14 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Dashboard
 
 // The AI employee switch: a light card with a blue stripe on its start edge.
 Rectangle {
     id: card
 
     required property DashboardController controller
-    readonly property var m: controller.metrics
+    readonly property DashboardMetrics m: controller.metrics
     readonly property EmployeeSwitch employee: controller.employee
 
     implicitHeight: Math.max(row.implicitHeight + 2 * m.MARGIN, m.BUTTON_HEIGHT * 1.6)

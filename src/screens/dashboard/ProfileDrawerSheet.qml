@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Dashboard
 
 // The profile drawer: a dim layer over the window and a panel that slides in from the start
 // (right) edge with the store's logo and name, the bot link, the account figures, a contact row
@@ -12,7 +12,7 @@ Item {
     id: drawer
 
     required property DashboardController controller
-    readonly property var m: controller.metrics
+    readonly property DashboardMetrics m: controller.metrics
 
     // Places the store logo and the bot-link card are drawn into.
     readonly property alias logoSlot: drawerLogoSlot

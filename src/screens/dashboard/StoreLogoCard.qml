@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Dashboard
 
 // One of the store's logo pictures, with the upload button over it: a tap on the logo
 // starts a pick. It fills its host's frame; in a round frame the picture is cut to the circle.
@@ -10,7 +10,7 @@ Item {
     id: card
 
     required property StoreLogoController controller
-    required property var metrics
+    required property DashboardMetrics metrics
     property bool round: false
     property string buttonName: "btn_upload_logo"
 

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Dashboard
 
 // The first-run tutorial: what a new merchant does first, for the merchant's kind of store.
 ModalDialog {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kavora.Shell
+import Kavora.Screens.Dashboard
 
 // One step of the first-run tutorial: a white card with the step's styled text.
 Rectangle {
@@ -8,7 +9,7 @@ Rectangle {
 
     required property int index
     required property string text
-    required property var metrics
+    required property DashboardMetrics metrics
 
     objectName: "tutorialStep" + index
     implicitHeight: label.implicitHeight + 2 * metrics.px(12)

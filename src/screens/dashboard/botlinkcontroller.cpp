@@ -22,7 +22,7 @@ const QString PUBLISH_STARTED = QStringLiteral("بدء نشر الصورة");
 } // namespace
 
 BotLinkController::BotLinkController(QObject *parent)
-    : DashboardPart(parent)
+    : ScreenPart(parent)
     , m_saveText(SAVE_TEXT)
 {
 }

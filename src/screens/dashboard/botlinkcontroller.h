@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dashboardpart.h"
+#include "screenpart.h"
 
 #include <QColor>
 #include <QImage>
@@ -16,7 +16,7 @@ class Timer;
 // dashboard's header, copied from the drawer, and shown as a QR card that the merchant can
 // save to the phone's gallery. Merchants of the networks sector have no chat page. The
 // dashboard owns it and hands it its services.
-class BotLinkController : public DashboardPart {
+class BotLinkController : public ScreenPart {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The dashboard owns the bot link.")

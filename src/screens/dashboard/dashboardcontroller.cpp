@@ -6,6 +6,7 @@
 #include "dashboardlabels.h"
 #include "notificationmanager.h"
 #include "platform.h"
+#include "scenetransition.h"
 #include "screenregistry.h"
 #include "storedatarule.h"
 
@@ -16,7 +17,6 @@ Q_LOGGING_CATEGORY(lcDashboard, "kavora.screens.dashboard")
 
 namespace {
 
-using Kind = DensityScale::Kind;
 using Look = DashboardButtonModel::Look;
 
 const QString ADD_PRODUCT = QStringLiteral("add_product");
@@ -53,43 +53,13 @@ constexpr double MIN_PAGE_SCALE = 0.6;
 } // namespace
 
 DashboardController::DashboardController(QObject *parent)
-    : ScreenController({ 210.0, 0.6, 3.2 },
-        {
-            { "FONT_STORE_NAME", 26.0, Kind::Whole, 15 },
-            { "FONT_STATUS", 14.0, Kind::Whole, 9 },
-            { "FONT_BODY", 16.0, Kind::Whole, 10 },
-            { "FONT_BUTTON", 15.0, Kind::Whole, 10 },
-            { "FONT_SECTION", 17.0, Kind::Whole, 11 },
-            { "FONT_SMALL", 13.0, Kind::Whole, 9 },
-            { "FONT_DIALOG_TITLE", 20.0, Kind::Whole, 12 },
-            { "FONT_TUTORIAL_TITLE", 22.0, Kind::Whole, 13 },
-            { "FONT_ICON", 24.0, Kind::Whole, 13 },
-            { "SEPARATION", 13.0, Kind::Whole, 6 },
-            { "MARGIN", 16.0, Kind::Whole, 8 },
-            { "DIALOG_MARGIN", 24.0, Kind::Whole, 10 },
-            { "CORNER_RADIUS_LG", 18.0, Kind::Whole, 8 },
-            { "CORNER_RADIUS", 12.0, Kind::Whole, 6 },
-            { "BORDER", 1.0, Kind::Whole, 1 },
-            { "STRIPE", 5.0, Kind::Whole, 3 },
-            { "BUTTON_HEIGHT", 46.0 },
-            { "HEADER_MIN_HEIGHT", 88.0 },
-            { "LOGO_SIZE", 68.0 },
-            { "EMOJI_HOLDER", 48.0 },
-            { "WARNING_ICON", 52.0 },
-            { "MENU_BUTTON", 44.0 },
-            { "FONT_LINK", 14.0, Kind::Whole, 10 },
-            { "FONT_CARD_TITLE", 16.0, Kind::Whole, 11 },
-            { "CARD_PADDING", 12.0, Kind::Whole, 6 },
-            { "CARD_SPACING", 8.0, Kind::Whole, 4 },
-            { "CARD_RADIUS", 14.0, Kind::Whole, 8 },
-            { "CARD_BORDER", 1.5, Kind::Whole, 1 },
-            { "LINK_RADIUS", 10.0, Kind::Whole, 6 },
-            { "QR_MARGIN", 14.0, Kind::Whole, 6 },
-            { "QR_SIDE", 240.0 },
-        },
-        parent)
+    : ScreenController(new DashboardMetrics, parent)
     , m_employee(&m_status)
 {
+    setMinPageScale(MIN_PAGE_SCALE);
+    addPart(&m_employee);
+    addPart(&m_storeLogo);
+    addPart(&m_botLink);
     connect(&m_employee, &EmployeeSwitch::storeDataMissing, this, &DashboardController::updateDataFlashRequested);
     connect(metrics(), &DensityScale::scaleChanged, this, &DashboardController::layoutChanged);
     connect(&m_storeLogo,
@@ -118,10 +88,7 @@ void DashboardController::onStart()
     m_status.setTimeSource(clock(), pause());
     m_isNetworks = StoreDataRule::isNetworks(api()->user_sector());
     _build_navigation_buttons();
-    m_employee._setup_employee_toggle_ui(api());
     _build_main_quick_actions();
-    m_storeLogo.attach(api(), platform(), clock(), pause());
-    m_botLink.attach(api(), platform(), clock(), pause());
     emit storeChanged();
 
     connect(api(), &ApiManager::global_data_updated, this, &DashboardController::_on_dashboard_data_loaded);
@@ -180,32 +147,9 @@ void DashboardController::_refresh_connection_button()
 
 QString DashboardController::firstProductLabel() const { return DashboardLabels::FIRST_PRODUCT; }
 
-qreal DashboardController::drawerWidth() const
-{
-    return std::min(300.0 * metrics()->ui_scale(), 0.92 * viewSize().width());
-}
+qreal DashboardController::drawerWidth() const { return metricOrShare(metrics()->DRAWER_WIDTH(), 0.92); }
 
-qreal DashboardController::dialogWidth() const
-{
-    return std::min(420.0 * metrics()->ui_scale(), 0.86 * viewSize().width());
-}
-
-void DashboardController::setNaturalHeight(qreal height)
-{
-    if (qFuzzyCompare(height, m_naturalHeight))
-        return;
-    m_naturalHeight = height;
-    emit layoutChanged();
-}
-
-qreal DashboardController::pageScale() const
-{
-    // The page never scrolls: a column taller than the window is shrunk, down to 60 %.
-    const qreal available = viewSize().height() - metrics()->px(10);
-    if (available <= 0 || m_naturalHeight <= available)
-        return 1.0;
-    return std::clamp(available / m_naturalHeight, MIN_PAGE_SCALE, 1.0);
-}
+qreal DashboardController::dialogWidth() const { return metricOrShare(metrics()->DIALOG_WIDTH(), 0.86); }
 
 // ---- data ----
 

@@ -12,12 +12,61 @@
 
 #include <QPointer>
 
+// The sizes of the screen, from the screen's DPI.
+#define DASHBOARD_METRICS(METRIC)                                                                                      \
+    METRIC(FONT_STORE_NAME, Whole, 26.0, 15)                                                                           \
+    METRIC(FONT_STATUS, Whole, 14.0, 9)                                                                                \
+    METRIC(FONT_BODY, Whole, 16.0, 10)                                                                                 \
+    METRIC(FONT_BUTTON, Whole, 15.0, 10)                                                                               \
+    METRIC(FONT_SECTION, Whole, 17.0, 11)                                                                              \
+    METRIC(FONT_SMALL, Whole, 13.0, 9)                                                                                 \
+    METRIC(FONT_DIALOG_TITLE, Whole, 20.0, 12)                                                                         \
+    METRIC(FONT_TUTORIAL_TITLE, Whole, 22.0, 13)                                                                       \
+    METRIC(FONT_ICON, Whole, 24.0, 13)                                                                                 \
+    METRIC(SEPARATION, Whole, 13.0, 6)                                                                                 \
+    METRIC(MARGIN, Whole, 16.0, 8)                                                                                     \
+    METRIC(DIALOG_MARGIN, Whole, 24.0, 10)                                                                             \
+    METRIC(CORNER_RADIUS_LG, Whole, 18.0, 8)                                                                           \
+    METRIC(CORNER_RADIUS, Whole, 12.0, 6)                                                                              \
+    METRIC(BORDER, Whole, 1.0, 1)                                                                                      \
+    METRIC(STRIPE, Whole, 5.0, 3)                                                                                      \
+    METRIC(BUTTON_HEIGHT, Real, 46.0)                                                                                  \
+    METRIC(HEADER_MIN_HEIGHT, Real, 88.0)                                                                              \
+    METRIC(LOGO_SIZE, Real, 68.0)                                                                                      \
+    METRIC(EMOJI_HOLDER, Real, 48.0)                                                                                   \
+    METRIC(WARNING_ICON, Real, 52.0)                                                                                   \
+    METRIC(MENU_BUTTON, Real, 44.0)                                                                                    \
+    METRIC(FONT_LINK, Whole, 14.0, 10)                                                                                 \
+    METRIC(FONT_CARD_TITLE, Whole, 16.0, 11)                                                                           \
+    METRIC(CARD_PADDING, Whole, 12.0, 6)                                                                               \
+    METRIC(CARD_SPACING, Whole, 8.0, 4)                                                                                \
+    METRIC(CARD_RADIUS, Whole, 14.0, 8)                                                                                \
+    METRIC(CARD_BORDER, Whole, 1.5, 1)                                                                                 \
+    METRIC(LINK_RADIUS, Whole, 10.0, 6)                                                                                \
+    METRIC(QR_MARGIN, Whole, 14.0, 6)                                                                                  \
+    METRIC(QR_SIDE, Real, 240.0)                                                                                       \
+    METRIC(DRAWER_WIDTH, Real, 300.0)                                                                                  \
+    METRIC(DIALOG_WIDTH, Real, 420.0)
+
+class DashboardMetrics : public DensityScale {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by its screen's controller")
+    KAVORA_METRICS(DASHBOARD_METRICS)
+public:
+    DashboardMetrics()
+        : DensityScale({ 210.0, 0.6, 3.2 }, rows())
+    {
+    }
+};
+
 // The merchant's home screen: the store's name and figures, the AI employee switch, the ways to
 // every other screen, the store logo, the bot link with its QR card, the profile drawer with its
 // dialogs and the first-run tutorial.
 class DashboardController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(DashboardMetrics *metrics READ metrics CONSTANT)
     Q_PROPERTY(NotificationManager *notifications READ notifications WRITE setNotifications NOTIFY servicesChanged)
     Q_PROPERTY(StatusLine *status READ status CONSTANT)
     Q_PROPERTY(EmployeeSwitch *employee READ employee CONSTANT)
@@ -38,14 +87,14 @@ class DashboardController : public ScreenController {
     Q_PROPERTY(bool tutorialShown READ tutorialShown NOTIFY tutorialShownChanged)
     Q_PROPERTY(qreal drawerWidth READ drawerWidth NOTIFY layoutChanged)
     Q_PROPERTY(qreal dialogWidth READ dialogWidth NOTIFY layoutChanged)
-    Q_PROPERTY(qreal naturalHeight READ naturalHeight WRITE setNaturalHeight NOTIFY layoutChanged)
-    Q_PROPERTY(qreal pageScale READ pageScale NOTIFY layoutChanged)
 public:
     static constexpr auto SOCIAL_DIALOG = "social";
     static constexpr auto CONTACT_DIALOG = "contact";
     static constexpr auto LOGOUT_DIALOG = "logout";
 
     explicit DashboardController(QObject *parent = nullptr);
+
+    DashboardMetrics *metrics() const { return static_cast<DashboardMetrics *>(densityScale()); }
 
     NotificationManager *notifications() const { return m_notifications; }
     void setNotifications(NotificationManager *notifications);
@@ -71,9 +120,6 @@ public:
     bool tutorialShown() const { return m_tutorialShown; }
     qreal drawerWidth() const;
     qreal dialogWidth() const;
-    qreal naturalHeight() const { return m_naturalHeight; }
-    void setNaturalHeight(qreal height);
-    qreal pageScale() const;
 
     // A navigation button, by its id in the grid or the quick actions, or the first-product button.
     Q_INVOKABLE void openDestination(const QString &buttonId);
@@ -133,7 +179,6 @@ private:
     bool m_logoutBusy = false;
     bool m_tutorialShown = false;
     bool m_leaving = false;
-    qreal m_naturalHeight = 0;
 
     void _build_navigation_buttons();
     void _build_main_quick_actions();

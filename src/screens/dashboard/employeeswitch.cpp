@@ -22,19 +22,16 @@ const QString OFF_HINT = QStringLiteral("⚪ متوقف حالياً — لا ي
 } // namespace
 
 EmployeeSwitch::EmployeeSwitch(StatusLine *status, QObject *parent)
-    : QObject(parent)
+    : ScreenPart(parent)
     , m_status(status)
 {
     setActive(false);
 }
 
-void EmployeeSwitch::_setup_employee_toggle_ui(ApiManager *api)
+void EmployeeSwitch::_setup_employee_toggle_ui()
 {
-    m_api = api;
-    if (!api)
-        return;
-    setActive(api->cache_employee_status());
-    connect(api, &ApiManager::employee_action_finished, this, [this](bool success, const QString &message) {
+    setActive(api()->cache_employee_status());
+    connect(api(), &ApiManager::employee_action_finished, this, [this](bool success, const QString &message) {
         _on_employee_toggle_confirmed(success, message);
     });
 }
@@ -47,12 +44,12 @@ void EmployeeSwitch::flip()
 
 void EmployeeSwitch::_on_employee_toggle_requested(bool is_active)
 {
-    if (!m_api || !m_enabled)
+    if (!api() || !m_enabled)
         return;
     m_active = is_active;
     _update_toggle_color(is_active);
-    const QString sector = m_api->user_sector();
-    if (is_active && !StoreDataRule::isComplete(sector, m_api->load_merchant_profile_cache())) {
+    const QString sector = api()->user_sector();
+    if (is_active && !StoreDataRule::isComplete(sector, api()->load_merchant_profile_cache())) {
         m_status->showFor(StoreDataRule::warningFor(sector), StatusLine::Kind::Warning, WARNING_SHOWN_MS);
         setActive(false);
         emit storeDataMissing();
@@ -62,16 +59,16 @@ void EmployeeSwitch::_on_employee_toggle_requested(bool is_active)
     m_enabled = false;
     m_waiting = true;
     emit changed();
-    m_api->toggle_employee(is_active);
+    api()->toggle_employee(is_active);
 }
 
 void EmployeeSwitch::_on_employee_toggle_confirmed(bool success, const QString &server_message)
 {
-    if (!m_waiting || !m_api)
+    if (!m_waiting || !api())
         return;
     m_waiting = false;
     if (success) {
-        m_api->setCachedEmployeeStatus(m_active);
+        api()->setCachedEmployeeStatus(m_active);
         m_status->showFor(m_active ? SWITCHED_ON : SWITCHED_OFF, StatusLine::Kind::Success, ANSWER_SHOWN_MS);
     } else {
         const QString reason = server_message.isEmpty() ? DEFAULT_FAILURE : server_message;

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "screenpart.h"
 #include <QColor>
+
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class ApiManager;
 class StatusLine;
 
 // The AI employee switch of the dashboard. Switching on needs the store data the bot answers
 // from; switching off is always sent, so a merchant can always stop the bot. The backend's
 // answer is the confirmation: a refusal turns the switch back.
-class EmployeeSwitch : public QObject {
+class EmployeeSwitch : public ScreenPart {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the dashboard controller")
@@ -25,9 +25,6 @@ public:
     static constexpr int ANSWER_SHOWN_MS = 3500;
 
     EmployeeSwitch(StatusLine *status, QObject *parent = nullptr);
-
-    // Takes the cached state without raising a change and listens for the answers.
-    void _setup_employee_toggle_ui(ApiManager *api);
 
     bool is_active() const { return m_active; }
     bool enabled() const { return m_enabled; }
@@ -44,8 +41,10 @@ signals:
     // The store data is missing: the dashboard draws the merchant's eye to its update-data button.
     void storeDataMissing();
 
+protected:
+    void onAttached() override { _setup_employee_toggle_ui(); }
+
 private:
-    QPointer<ApiManager> m_api;
     StatusLine *m_status;
     bool m_active = false;
     bool m_enabled = true;
@@ -53,6 +52,8 @@ private:
     QColor m_tint;
     QString m_hint;
 
+    // Takes the cached state and listens for the answers.
+    void _setup_employee_toggle_ui();
     void setActive(bool is_active);
     void _update_toggle_color(bool is_active);
     void _update_employee_status_hint(bool is_active);

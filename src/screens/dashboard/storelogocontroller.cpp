@@ -3,15 +3,17 @@
 #include "apimanager.h"
 #include "atomicfile.h"
 #include "datafolder.h"
-#include "networkhttpchannel.h"
+#include "downloadservice.h"
 #include "platform.h"
 #include "timer.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QNetworkAccessManager>
+#include <QLoggingCategory>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDashboardLogo, "kavora.screens.dashboard.logo")
 
 const QString OPENING_GALLERY = QStringLiteral("📂 جاري فتح استوديو الهاتف لاختيار الشعار...");
 const QString DESKTOP_SAMPLE = QStringLiteral("💻 وضع المحرك: تم حفظ وتجربة شعار افتراضي محلياً.");
@@ -40,7 +42,7 @@ Platform::GalleryPickerOptions logoPickerOptions()
 } // namespace
 
 StoreLogoController::StoreLogoController(QObject *parent)
-    : DashboardPart(parent)
+    : ScreenPart(parent)
 {
 }
 
@@ -83,8 +85,17 @@ void StoreLogoController::_init_image_plugin()
 void StoreLogoController::_load_local_logo_if_exists()
 {
     const auto bytes = AtomicFile::read(logoPath());
-    if (bytes)
-        showLogo(decodeLogo(*bytes));
+    if (!bytes)
+        return;
+    const QImage kept = decodeLogo(*bytes);
+    if (kept.isNull()) {
+        // A truncated, garbled or empty copy would otherwise stay for good: the logo is fetched
+        // only while no copy is kept.
+        qCWarning(lcDashboardLogo) << "the kept store logo does not decode; it is fetched again";
+        api()->dataFolder().remove(DataFolder::STORE_LOGO_FILE);
+        return;
+    }
+    showLogo(kept);
 }
 
 void StoreLogoController::_on_btn_upload_logo_pressed()
@@ -198,29 +209,25 @@ void StoreLogoController::_load_logo_from_url(const QString &url)
             return;
         delete m_download.data();
     }
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
-    auto *channel = new NetworkHttpChannel(m_network, this);
-    m_download = channel;
-    channel->setTimeLimitMs(DOWNLOAD_TIME_LIMIT_MS);
+    if (!downloads())
+        return;
+    DownloadReply *reply = downloads()->get({ QUrl(url), DOWNLOAD_MAX_BYTES, DOWNLOAD_TIME_LIMIT_MS });
+    if (!reply)
+        return;
+    m_download = reply;
     const int generation = m_downloadGeneration = m_logoGeneration;
-    connect(channel,
-        &HttpChannel::completed,
+    connect(reply,
+        &DownloadReply::finished,
         this,
-        [this, channel, generation](int result, int status, const HttpChannel::Headers &, const QByteArray &body) {
-            channel->deleteLater();
-            _on_logo_downloaded(generation, result, status, body);
+        [this, generation](DownloadReply::Outcome outcome, int status, const QByteArray &body) {
+            _on_logo_downloaded(generation, outcome == DownloadReply::Outcome::Success, status, body);
         });
-    if (!channel->get(QUrl(url))) {
-        channel->deleteLater();
-        m_download = nullptr;
-    }
 }
 
-void StoreLogoController::_on_logo_downloaded(int generation, int result, int status, const QByteArray &body)
+void StoreLogoController::_on_logo_downloaded(int generation, bool received, int status, const QByteArray &body)
 {
     m_download = nullptr;
-    if (generation != m_logoGeneration || result != 0 || status != 200)
+    if (generation != m_logoGeneration || !received || status != 200)
         return;
     const QImage downloaded = decodeLogo(body);
     if (downloaded.isNull())

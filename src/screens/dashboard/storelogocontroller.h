@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dashboardpart.h"
+#include "screenpart.h"
 #include "statusline.h"
 
 #include <QColor>
@@ -9,15 +9,15 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class HttpChannel;
-class QNetworkAccessManager;
+class DownloadReply;
 
 // The store logo shown in the dashboard's header and drawer: the copy kept in the data
 // folder, a pick from the phone's gallery (the packaged sample on a desktop), its upload and
-// the rollback when the backend refuses it, and the download when only the backend has it.
+// the rollback when the backend refuses it, and the download when only the backend has it (or
+// the kept copy no longer decodes).
 // The dashboard owns it and hands it its services; its status texts go to the dashboard's
 // status line through status_requested.
-class StoreLogoController : public DashboardPart {
+class StoreLogoController : public ScreenPart {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The dashboard owns the store logo.")
@@ -32,6 +32,7 @@ public:
     static constexpr int SUCCESS_CLEAR_MS = 3000;
     static constexpr int FOCUS_GRACE_MS = 500;
     static constexpr int DOWNLOAD_TIME_LIMIT_MS = 30000;
+    static constexpr qint64 DOWNLOAD_MAX_BYTES = 5 * 1024 * 1024;
     static constexpr auto SAMPLE_LOGO_PATH = ":/qt/qml/Kavora/Shell/assets/sample_store_logo.png";
     static constexpr auto PLACEHOLDER = "🖼️";
 
@@ -65,8 +66,7 @@ private:
     bool m_waiting = false;
     bool m_uploading = false;
     QImage m_logo;
-    QNetworkAccessManager *m_network = nullptr;
-    QPointer<HttpChannel> m_download;
+    QPointer<DownloadReply> m_download;
     // Moves on with every pick and upload, so a download that started earlier cannot
     // replace a logo the merchant chose since.
     int m_logoGeneration = 0;
@@ -83,7 +83,7 @@ private:
     void _on_logo_upload_completed(bool success, const QString &file_url);
     void _on_global_data_updated(bool success);
     void _load_logo_from_url(const QString &url);
-    void _on_logo_downloaded(int generation, int result, int status, const QByteArray &body);
+    void _on_logo_downloaded(int generation, bool received, int status, const QByteArray &body);
     void showLogo(const QImage &image);
     void setWaiting(bool waiting);
     void setUploading(bool uploading);

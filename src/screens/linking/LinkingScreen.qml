@@ -2,13 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Linking
 
 Rectangle {
     id: screen
 
     readonly property alias controller: controller
-    readonly property var m: controller.metrics
+    readonly property LinkingMetrics m: controller.metrics
 
     color: Theme.background
 
@@ -21,7 +21,7 @@ Rectangle {
         clock: AppClock
         pause: AppPause
         viewSize: Qt.size(screen.width, screen.height)
-        contentHeight: column.implicitHeight
+        naturalHeight: column.implicitHeight + screen.m.MARGIN_TOP + screen.m.MARGIN_BOTTOM
     }
 
     Item {

@@ -2,14 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Linking
 
 // The pairing code, for a merchant who cannot scan: WhatsApp asks for it in its notification.
 Item {
     id: dialog
 
     required property LinkingController controller
-    readonly property var m: controller.metrics
+    readonly property LinkingMetrics m: controller.metrics
 
     objectName: "pairingDialog"
 

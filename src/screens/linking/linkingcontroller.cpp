@@ -1,6 +1,7 @@
 #include "linkingcontroller.h"
 
 #include "apimanager.h"
+#include "platform.h"
 #include "screenregistry.h"
 #include "timer.h"
 
@@ -21,44 +22,12 @@ const QString COPY = QStringLiteral("نسخ الرمز 📋");
 const QString COPIED = QStringLiteral("تم النسخ بنجاح! ✅");
 const QString NO_CODE = QStringLiteral("- - - -  - - - -");
 
-// A window that has not been measured yet is taken as a typical phone's width.
-constexpr qreal UNKNOWN_VISIBLE_WIDTH = 1080;
-
-using Kind = DensityScale::Kind;
-
 } // namespace
 
 LinkingController::LinkingController(QObject *parent)
-    : ScreenController({ 210.0, 0.6, 3.2 },
-        {
-            { "FONT_TITLE", 26.0, Kind::Whole, 15 },
-            { "FONT_PAIRING_CODE", 32.0, Kind::Whole, 18 },
-            { "FONT_HEADING", 18.0, Kind::Whole, 12 },
-            { "FONT_BODY", 15.0, Kind::Whole, 10 },
-            { "FONT_BADGE", 13.0, Kind::Whole, 9 },
-            { "FONT_STATUS", 16.0, Kind::Whole, 11 },
-            { "FONT_BUTTON", 16.0, Kind::Whole, 11 },
-            { "MARGIN_TOP", 40.0, Kind::Whole, 10 },
-            { "MARGIN_BOTTOM", 32.0, Kind::Whole, 8 },
-            { "MARGIN_SIDE", 22.0, Kind::Whole, 6 },
-            { "SEPARATION", 16.0, Kind::Whole, 6 },
-            { "SEPARATION_SM", 8.0, Kind::Whole, 4 },
-            { "CARD_PADDING", 20.0, Kind::Whole, 6 },
-            { "CORNER_RADIUS_LG", 24.0, Kind::Whole, 10 },
-            { "CORNER_RADIUS_MD", 14.0, Kind::Whole, 7 },
-            { "SHADOW_MD", 10.0, Kind::Whole, 3 },
-            { "BORDER_WIDTH", 2.0, Kind::Whole, 1 },
-            { "DIALOG_PADDING", 24.0, Kind::Whole, 10 },
-            { "LOGO_SIZE", 44.0 },
-            { "BADGE_SIZE", 24.0 },
-            { "QR_SIZE", 230.0 },
-            { "BUTTON_WIDTH", 320.0 },
-            { "BUTTON_HEIGHT", 46.0 },
-            { "DIALOG_WIDTH", 420.0 },
-            { "CODE_BOX_HEIGHT", 64.0 },
-        },
-        parent)
+    : ScreenController(new LinkingMetrics, parent)
 {
+    setMinPageScale(MIN_PAGE_SCALE);
 }
 
 LinkingController::~LinkingController() = default;
@@ -276,42 +245,8 @@ void LinkingController::removePairingDialog()
     emit pairingDialogChanged();
 }
 
-void LinkingController::setContentHeight(qreal height)
-{
-    if (qFuzzyCompare(height, m_contentHeight))
-        return;
-    m_contentHeight = height;
-    emit layoutChanged();
-}
+qreal LinkingController::qrSide() const { return metricOrShare(metrics()->QR_SIZE(), 0.62); }
 
-void LinkingController::_apply_fit_to_screen_scale()
-{
-    Timer::singleShot(clock(), pause(), LAYOUT_SETTLE_MS, this, [this] { fitToScreen(); });
-}
+qreal LinkingController::buttonWidth() const { return metricOrShare(metrics()->BUTTON_WIDTH(), 0.8); }
 
-void LinkingController::fitToScreen()
-{
-    const qreal natural = m_contentHeight + metrics()->metric("MARGIN_TOP") + metrics()->metric("MARGIN_BOTTOM");
-    const qreal available = viewSize().height() - metrics()->px(10);
-    if (m_contentHeight <= 0 || available <= 0 || natural <= available)
-        return;
-    m_pageScale = std::clamp(available / natural, MIN_PAGE_SCALE, 1.0);
-    emit layoutChanged();
-}
-
-qreal LinkingController::visibleWidth() const
-{
-    return viewSize().width() > 0 ? viewSize().width() : UNKNOWN_VISIBLE_WIDTH;
-}
-
-qreal LinkingController::qrSide() const { return std::min(metrics()->metric("QR_SIZE"), 0.62 * visibleWidth()); }
-
-qreal LinkingController::buttonWidth() const
-{
-    return std::min(metrics()->metric("BUTTON_WIDTH"), 0.8 * visibleWidth());
-}
-
-qreal LinkingController::dialogWidth() const
-{
-    return std::min(metrics()->metric("DIALOG_WIDTH"), 0.86 * visibleWidth());
-}
+qreal LinkingController::dialogWidth() const { return metricOrShare(metrics()->DIALOG_WIDTH(), 0.86); }

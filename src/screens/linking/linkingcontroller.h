@@ -8,12 +8,53 @@
 
 class Timer;
 
+// The sizes of the screen, from the screen's DPI.
+#define LINKING_METRICS(METRIC)                                                                                        \
+    METRIC(FONT_TITLE, Whole, 26.0, 15)                                                                                \
+    METRIC(FONT_PAIRING_CODE, Whole, 32.0, 18)                                                                         \
+    METRIC(FONT_HEADING, Whole, 18.0, 12)                                                                              \
+    METRIC(FONT_BODY, Whole, 15.0, 10)                                                                                 \
+    METRIC(FONT_BADGE, Whole, 13.0, 9)                                                                                 \
+    METRIC(FONT_STATUS, Whole, 16.0, 11)                                                                               \
+    METRIC(FONT_BUTTON, Whole, 16.0, 11)                                                                               \
+    METRIC(MARGIN_TOP, Whole, 40.0, 10)                                                                                \
+    METRIC(MARGIN_BOTTOM, Whole, 32.0, 8)                                                                              \
+    METRIC(MARGIN_SIDE, Whole, 22.0, 6)                                                                                \
+    METRIC(SEPARATION, Whole, 16.0, 6)                                                                                 \
+    METRIC(SEPARATION_SM, Whole, 8.0, 4)                                                                               \
+    METRIC(CARD_PADDING, Whole, 20.0, 6)                                                                               \
+    METRIC(CORNER_RADIUS_LG, Whole, 24.0, 10)                                                                          \
+    METRIC(CORNER_RADIUS_MD, Whole, 14.0, 7)                                                                           \
+    METRIC(SHADOW_MD, Whole, 10.0, 3)                                                                                  \
+    METRIC(BORDER_WIDTH, Whole, 2.0, 1)                                                                                \
+    METRIC(DIALOG_PADDING, Whole, 24.0, 10)                                                                            \
+    METRIC(LOGO_SIZE, Real, 44.0)                                                                                      \
+    METRIC(BADGE_SIZE, Real, 24.0)                                                                                     \
+    METRIC(QR_SIZE, Real, 230.0)                                                                                       \
+    METRIC(BUTTON_WIDTH, Real, 320.0)                                                                                  \
+    METRIC(BUTTON_HEIGHT, Real, 46.0)                                                                                  \
+    METRIC(DIALOG_WIDTH, Real, 420.0)                                                                                  \
+    METRIC(CODE_BOX_HEIGHT, Real, 64.0)
+
+class LinkingMetrics : public DensityScale {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by its screen's controller")
+    KAVORA_METRICS(LINKING_METRICS)
+public:
+    LinkingMetrics()
+        : DensityScale({ 210.0, 0.6, 3.2 }, rows())
+    {
+    }
+};
+
 // The linking screen: shows the QR code and the pairing code that link the store's WhatsApp,
 // counts down the shown QR's validity, lets the merchant ask for a new one, and checks the
 // link every 15 s until it is live; then it reloads the merchant's data and opens the dashboard.
 class LinkingController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(LinkingMetrics *metrics READ metrics CONSTANT)
     Q_PROPERTY(LinkingState linkingState READ linkingState NOTIFY stateChanged)
     Q_PROPERTY(StatusLine *status READ status CONSTANT)
     Q_PROPERTY(QImage qrImage READ qrImage NOTIFY stateChanged)
@@ -28,8 +69,6 @@ class LinkingController : public ScreenController {
     Q_PROPERTY(bool pairingDialogClosing READ pairingDialogClosing NOTIFY pairingDialogChanged)
     Q_PROPERTY(bool codeCopied READ codeCopied NOTIFY pairingDialogChanged)
     Q_PROPERTY(QString copyButtonText READ copyButtonText NOTIFY pairingDialogChanged)
-    Q_PROPERTY(qreal contentHeight READ contentHeight WRITE setContentHeight NOTIFY layoutChanged)
-    Q_PROPERTY(qreal pageScale READ pageScale NOTIFY layoutChanged)
     Q_PROPERTY(qreal qrSide READ qrSide NOTIFY layoutChanged)
     Q_PROPERTY(qreal buttonWidth READ buttonWidth NOTIFY layoutChanged)
     Q_PROPERTY(qreal dialogWidth READ dialogWidth NOTIFY layoutChanged)
@@ -42,11 +81,11 @@ public:
     static constexpr int MAX_POLLING_SECONDS = 60;
     static constexpr double DASHBOARD_WAIT_SECONDS = 1.0;
     static constexpr int DIALOG_CLOSE_MS = 150;
-    // Two frames, so that the page has laid out what was just shown or hidden.
-    static constexpr int LAYOUT_SETTLE_MS = 32;
     static constexpr double MIN_PAGE_SCALE = 0.55;
 
     explicit LinkingController(QObject *parent = nullptr);
+
+    LinkingMetrics *metrics() const { return static_cast<LinkingMetrics *>(densityScale()); }
     ~LinkingController() override;
 
     LinkingState linkingState() const { return m_state; }
@@ -63,9 +102,6 @@ public:
     bool pairingDialogClosing() const { return m_dialogClosing; }
     bool codeCopied() const { return m_codeCopied; }
     QString copyButtonText() const;
-    qreal contentHeight() const { return m_contentHeight; }
-    void setContentHeight(qreal height);
-    qreal pageScale() const { return m_pageScale; }
     qreal qrSide() const;
     qreal buttonWidth() const;
     qreal dialogWidth() const;
@@ -104,8 +140,6 @@ private:
     bool m_dialogClosing = false;
     bool m_codeCopied = false;
     bool m_waitingForReload = false;
-    qreal m_contentHeight = 0;
-    qreal m_pageScale = 1.0;
 
     void _on_qr_received(const QImage &qr_texture, const QString &pairing_code = {});
     void _display_qr_code(const QImage &qr_texture);
@@ -117,10 +151,7 @@ private:
     void _on_whatsapp_connected();
     void _on_reload_finished();
     void _show_status(const QString &message, StatusLine::Kind kind);
-    void _apply_fit_to_screen_scale();
-    void fitToScreen();
     void restartPolling();
     void hideQr();
     void removePairingDialog();
-    qreal visibleWidth() const;
 };

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Shapes
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Login
 
 // The sign-in page. It is written as for left to right and the root mirrors it, so "left"
 // below is the leading edge: the right-hand side on the merchant's screen.
@@ -11,7 +11,7 @@ Rectangle {
     id: screen
 
     readonly property alias controller: controller
-    readonly property var m: controller.metrics
+    readonly property LoginMetrics m: controller.metrics
     readonly property int margin: screen.m.px(22)
 
     color: Theme.background

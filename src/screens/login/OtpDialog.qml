@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Login
 
 // The code modal: six boxes fed by one hidden field, the verify button, the resend countdown.
 // Built once with the page and shown after each code that went out.
@@ -10,8 +10,7 @@ Item {
     id: modal
 
     required property LoginController controller
-    readonly property var m: modal.controller.metrics
-    readonly property var sizes: modal.controller.otpSizes
+    readonly property LoginMetrics m: modal.controller.metrics
 
     objectName: "otpDialog"
     visible: false
@@ -33,8 +32,8 @@ Item {
         id: panel
 
         anchors.centerIn: parent
-        width: modal.sizes.panelWidth
-        height: content.height + 2 * modal.sizes.innerMargin
+        width: modal.controller.otpPanelWidth
+        height: content.height + 2 * modal.m.OTP_INNER_MARGIN
         radius: modal.m.CORNER_RADIUS_LG
         color: Theme.surface
         opacity: 0
@@ -43,21 +42,21 @@ Item {
         Column {
             id: content
 
-            x: modal.sizes.innerMargin
-            y: modal.sizes.innerMargin
-            width: panel.width - 2 * modal.sizes.innerMargin
-            spacing: modal.sizes.rowSpacing
+            x: modal.m.OTP_INNER_MARGIN
+            y: modal.m.OTP_INNER_MARGIN
+            width: panel.width - 2 * modal.m.OTP_INNER_MARGIN
+            spacing: modal.m.OTP_ROW_SPACING
 
             Item {
                 width: parent.width
-                height: modal.sizes.closeSize
+                height: modal.m.OTP_CLOSE_SIZE
 
                 AbstractButton {
                     Accessible.onPressAction: if (enabled) clicked()
                     objectName: "otpCloseButton"
                     anchors.left: parent.left
-                    width: modal.sizes.closeSize
-                    height: modal.sizes.closeSize
+                    width: modal.m.OTP_CLOSE_SIZE
+                    height: modal.m.OTP_CLOSE_SIZE
                     text: "✕"
                     Accessible.name: "إغلاق"
                     focusPolicy: Qt.NoFocus
@@ -114,7 +113,7 @@ Item {
                 id: codeArea
 
                 width: parent.width
-                height: modal.sizes.codeAreaHeight
+                height: modal.m.OTP_CODE_AREA_HEIGHT
 
                 TextField {
                     id: codeField
@@ -137,7 +136,7 @@ Item {
                 // The digits read left to right, the first in the first box.
                 Row {
                     anchors.centerIn: parent
-                    spacing: modal.sizes.boxGap
+                    spacing: modal.m.OTP_BOX_GAP
                     LayoutMirroring.enabled: false
 
                     Repeater {
@@ -152,8 +151,8 @@ Item {
                             readonly property bool nextToFill: box.index === modal.controller.otpCode.length
 
                             objectName: "otpBox" + box.index
-                            width: modal.sizes.boxWidth
-                            height: modal.sizes.boxHeight
+                            width: modal.controller.otpBoxWidth
+                            height: modal.controller.otpBoxHeight
 
                             Rectangle {
                                 anchors.fill: parent
@@ -177,7 +176,7 @@ Item {
                                 text: box.modelData
                                 color: Theme.text
                                 font.family: Theme.bodyFont
-                                font.pixelSize: modal.sizes.digitFont
+                                font.pixelSize: modal.m.OTP_DIGIT_FONT
                             }
 
                             NumberAnimation {

@@ -2,14 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Login
 
 // Asks the merchant to check the WhatsApp number before a code goes to it.
 Item {
     id: dialog
 
     required property LoginController controller
-    readonly property var m: dialog.controller.metrics
+    readonly property LoginMetrics m: dialog.controller.metrics
 
     objectName: "phoneConfirmDialog"
     opacity: dialog.controller.confirmDialogClosing ? 0 : 1

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Login
 
 // The usage and privacy policy. It closes only through its agree button, which also ticks
 // the terms box of the registration form.
@@ -10,7 +10,7 @@ Rectangle {
     id: popup
 
     required property LoginController controller
-    readonly property var m: popup.controller.metrics
+    readonly property LoginMetrics m: popup.controller.metrics
 
     objectName: "termsDialog"
     visible: popup.controller.termsShown

@@ -67,8 +67,6 @@ const QString CODE_VERIFIED = QStringLiteral("✅ تم التحقق بنجاح!"
 const QString SIGNING_IN = QStringLiteral("جاري تسجيل الدخول...");
 const QString CREATING_ACCOUNT = QStringLiteral("جاري إنشاء الحساب...");
 
-using Kind = DensityScale::Kind;
-
 bool isEnglishLetterOrDigit(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
@@ -79,36 +77,10 @@ QString phoneLine(const QString &countryCode, const QString &phone)
     return QStringLiteral("+") + countryCode + QStringLiteral(" ") + phone;
 }
 
-// A size of the code modal: value × scale within its bounds, whole when asked.
-double bounded(double value, double scale, double low, double high) { return std::clamp(value * scale, low, high); }
-int boundedWhole(double value, double scale, double low, double high)
-{
-    return static_cast<int>(std::trunc(bounded(value, scale, low, high)));
-}
-
 } // namespace
 
 LoginController::LoginController(QObject *parent)
-    : ScreenController({ 180.0, 0.75, 4.0 },
-        {
-            { "FONT_HERO", 26.0, Kind::Whole, 16 },
-            { "FONT_TITLE", 18.0, Kind::Whole, 13 },
-            { "FONT_BUTTON", 17.0, Kind::Whole, 12 },
-            { "FONT_BODY", 16.0, Kind::Whole, 11 },
-            { "FONT_SECONDARY", 13.5, Kind::Whole, 10 },
-            { "FIELD_HEIGHT", 52.0 },
-            { "COUNTRY_DROPDOWN_WIDTH", 112.0 },
-            { "SUBMIT_HEIGHT", 56.0 },
-            { "EYE_ICON_SIZE", 24.0 },
-            { "DIALOG_BTN_HEIGHT", 48.0 },
-            { "FIELD_SEPARATION", 16.0, Kind::Whole, 6 },
-            { "FIELD_CONTENT_MARGIN", 16.0, Kind::Whole, 6 },
-            { "CORNER_RADIUS", 12.0, Kind::Whole, 6 },
-            { "CORNER_RADIUS_LG", 16.0, Kind::Whole, 8 },
-            { "CHECKBOX_ICON", 24.0, Kind::Whole, 14 },
-            { "BORDER_WIDTH", 2.0, Kind::WholeNearest, 1 },
-        },
-        parent)
+    : ScreenController(new LoginMetrics, parent)
     , m_countries(this)
     , m_sectors(sectorChoices(), this)
     , m_questions(securityQuestionChoices(), this)
@@ -116,7 +88,7 @@ LoginController::LoginController(QObject *parent)
     , m_verify(VERIFY_LABEL)
     , m_resend(RESEND_LABEL)
 {
-    computeOtpSizes();
+    connect(metrics(), &DensityScale::scaleChanged, this, &LoginController::otpSizesChanged);
 }
 
 LoginController::FilteredText LoginController::filterPassword(const QString &text, int caret)
@@ -160,7 +132,6 @@ void LoginController::onStart()
     m_keyboardCheck->setInterval(KEYBOARD_CHECK_MS);
     connect(m_keyboardCheck.get(), &Timer::timeout, this, &LoginController::checkKeyboard);
 
-    computeOtpSizes();
     m_countryIndex = 0;
     switchMode(MODE_LOGIN);
     resetPasswordVisibility();
@@ -176,34 +147,23 @@ void LoginController::onStart()
         m_keyboardCheck->start();
 }
 
-void LoginController::onViewResized() { computeOtpSizes(); }
+void LoginController::onViewResized() { emit otpSizesChanged(); }
 
-void LoginController::computeOtpSizes()
+qreal LoginController::otpPanelWidth() const
 {
-    const double scale = metrics()->ui_scale();
-    const double visibleWidth = viewSize().width() > 0 ? viewSize().width() : 400.0 * scale;
-    const int safeMargin = boundedWhole(14, scale, 10, 20);
-    const double panelWidth = std::min(400.0 * scale, std::max(240.0, visibleWidth - 2.0 * safeMargin));
-    const int innerMargin = boundedWhole(20, scale, 14, 22);
-    const int gap = boundedWhole(6, scale, 3, 8);
-    const double boxWidth
-        = std::clamp(std::floor((std::max(220.0, panelWidth - 2.0 * innerMargin) - 5.0 * gap) / OTP_LENGTH),
-            31.0,
-            52.0);
-    m_otpSizes = {
-        { QStringLiteral("safeMargin"), safeMargin },
-        { QStringLiteral("panelWidth"), panelWidth },
-        { QStringLiteral("innerMargin"), innerMargin },
-        { QStringLiteral("rowSpacing"), boundedWhole(13, scale, 9, 16) },
-        { QStringLiteral("closeSize"), boundedWhole(40, scale, 36, 44) },
-        { QStringLiteral("codeAreaHeight"), bounded(68, scale, 52, 72) },
-        { QStringLiteral("boxGap"), gap },
-        { QStringLiteral("boxWidth"), boxWidth },
-        { QStringLiteral("boxHeight"), std::clamp(1.18 * boxWidth, 44.0, 62.0) },
-        { QStringLiteral("digitFont"), boundedWhole(25, scale, 20, 30) },
-    };
-    emit otpSizesChanged();
+    const LoginMetrics &m = *metrics();
+    const qreal visibleWidth = viewSize().width() > 0 ? viewSize().width() : m.OTP_PANEL_WIDTH();
+    return std::min(m.OTP_PANEL_WIDTH(), std::max(240.0, visibleWidth - 2.0 * m.OTP_SAFE_MARGIN()));
 }
+
+qreal LoginController::otpBoxWidth() const
+{
+    const LoginMetrics &m = *metrics();
+    const qreal row = std::max(220.0, otpPanelWidth() - 2.0 * m.OTP_INNER_MARGIN()) - 5.0 * m.OTP_BOX_GAP();
+    return std::clamp(std::floor(row / OTP_LENGTH), 31.0, 52.0);
+}
+
+qreal LoginController::otpBoxHeight() const { return std::clamp(1.18 * otpBoxWidth(), 44.0, 62.0); }
 
 QString LoginController::submitLabelFor(const QString &mode) const
 {

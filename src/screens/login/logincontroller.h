@@ -8,8 +8,46 @@
 #include "timer.h"
 
 #include <QImage>
-#include <QVariantMap>
 #include <memory>
+
+// The sizes of the screen, from the screen's DPI.
+#define LOGIN_METRICS(METRIC)                                                                                          \
+    METRIC(FONT_HERO, Whole, 26.0, 16)                                                                                 \
+    METRIC(FONT_TITLE, Whole, 18.0, 13)                                                                                \
+    METRIC(FONT_BUTTON, Whole, 17.0, 12)                                                                               \
+    METRIC(FONT_BODY, Whole, 16.0, 11)                                                                                 \
+    METRIC(FONT_SECONDARY, Whole, 13.5, 10)                                                                            \
+    METRIC(FIELD_HEIGHT, Real, 52.0)                                                                                   \
+    METRIC(COUNTRY_DROPDOWN_WIDTH, Real, 112.0)                                                                        \
+    METRIC(SUBMIT_HEIGHT, Real, 56.0)                                                                                  \
+    METRIC(EYE_ICON_SIZE, Real, 24.0)                                                                                  \
+    METRIC(DIALOG_BTN_HEIGHT, Real, 48.0)                                                                              \
+    METRIC(FIELD_SEPARATION, Whole, 16.0, 6)                                                                           \
+    METRIC(FIELD_CONTENT_MARGIN, Whole, 16.0, 6)                                                                       \
+    METRIC(CORNER_RADIUS, Whole, 12.0, 6)                                                                              \
+    METRIC(CORNER_RADIUS_LG, Whole, 16.0, 8)                                                                           \
+    METRIC(CHECKBOX_ICON, Whole, 24.0, 14)                                                                             \
+    METRIC(BORDER_WIDTH, Nearest, 2.0, 1)                                                                              \
+    METRIC(OTP_PANEL_WIDTH, Real, 400.0)                                                                               \
+    METRIC(OTP_SAFE_MARGIN, Whole, 14.0, 10, 20)                                                                       \
+    METRIC(OTP_INNER_MARGIN, Whole, 20.0, 14, 22)                                                                      \
+    METRIC(OTP_BOX_GAP, Whole, 6.0, 3, 8)                                                                              \
+    METRIC(OTP_ROW_SPACING, Whole, 13.0, 9, 16)                                                                        \
+    METRIC(OTP_CLOSE_SIZE, Whole, 40.0, 36, 44)                                                                        \
+    METRIC(OTP_CODE_AREA_HEIGHT, Real, 68.0, 52, 72)                                                                   \
+    METRIC(OTP_DIGIT_FONT, Whole, 25.0, 20, 30)
+
+class LoginMetrics : public DensityScale {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by its screen's controller")
+    KAVORA_METRICS(LOGIN_METRICS)
+public:
+    LoginMetrics()
+        : DensityScale({ 180.0, 0.75, 4.0 }, rows())
+    {
+    }
+};
 
 // The sign-in screen: login and registration, each confirmed by a one-time code sent to the
 // merchant's WhatsApp. The screen keeps the form, checks it, walks the merchant through the
@@ -17,6 +55,7 @@
 class LoginController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(LoginMetrics *metrics READ metrics CONSTANT)
     Q_PROPERTY(QString current_mode READ current_mode NOTIFY modeChanged)
     Q_PROPERTY(bool registering READ registering NOTIFY modeChanged)
     Q_PROPERTY(QString modeSwitchText READ modeSwitchText NOTIFY modeChanged)
@@ -65,7 +104,9 @@ class LoginController : public ScreenController {
     Q_PROPERTY(bool resendVisible READ resendVisible NOTIFY countdownChanged)
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY countdownChanged)
     Q_PROPERTY(StatusLine *otpStatus READ otpStatus CONSTANT)
-    Q_PROPERTY(QVariantMap otpSizes READ otpSizes NOTIFY otpSizesChanged)
+    Q_PROPERTY(qreal otpPanelWidth READ otpPanelWidth NOTIFY otpSizesChanged)
+    Q_PROPERTY(qreal otpBoxWidth READ otpBoxWidth NOTIFY otpSizesChanged)
+    Q_PROPERTY(qreal otpBoxHeight READ otpBoxHeight NOTIFY otpSizesChanged)
 public:
     static constexpr int OTP_COOLDOWN_SECONDS = 300;
     static constexpr int OTP_LENGTH = 6;
@@ -76,6 +117,8 @@ public:
     static constexpr int CACHED_DATA_PAUSE_MS = 1000;
 
     explicit LoginController(QObject *parent = nullptr);
+
+    LoginMetrics *metrics() const { return static_cast<LoginMetrics *>(densityScale()); }
 
     // Keeps English letters and digits only; the caret moves left by what was removed.
     struct FilteredText {
@@ -145,7 +188,10 @@ public:
     bool resendVisible() const { return m_resendVisible; }
     QString countdownText() const { return m_countdownText; }
     StatusLine *otpStatus() { return &m_otpStatus; }
-    QVariantMap otpSizes() const { return m_otpSizes; }
+    // The code modal's sizes that follow the window's width; the others are metrics.
+    qreal otpPanelWidth() const;
+    qreal otpBoxWidth() const;
+    qreal otpBoxHeight() const;
 
     // The moment from which a new code may be asked for, in Unix seconds.
     qint64 otpResendTimestamp() const { return m_otpResendTimestamp; }
@@ -262,7 +308,6 @@ private:
     qint64 m_otpResendTimestamp = 0;
     bool m_resendVisible = true;
     QString m_countdownText;
-    QVariantMap m_otpSizes;
 
     std::unique_ptr<Timer> m_countdown;
     std::unique_ptr<Timer> m_keyboardCheck;
@@ -276,7 +321,6 @@ private:
     void resetPasswordVisibility();
     void scrollToFocusedField();
     void checkKeyboard();
-    void computeOtpSizes();
 
     void openConfirmDialog(const QString &countryCode, const QString &phone);
     void closeConfirmDialog();

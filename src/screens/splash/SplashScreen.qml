@@ -2,13 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.Splash
 
 Rectangle {
     id: screen
 
     readonly property alias controller: controller
-    readonly property var m: controller.metrics
+    readonly property SplashMetrics m: controller.metrics
 
     color: Theme.background
 
@@ -20,6 +20,7 @@ Rectangle {
         platform: AppPlatform
         clock: AppClock
         pause: AppPause
+        downloads: AppDownloads
         viewSize: Qt.size(screen.width, screen.height)
     }
 

@@ -1,11 +1,9 @@
 #include "splashcontroller.h"
 
 #include "apimanager.h"
-#include "networkhttpchannel.h"
+#include "downloadservice.h"
 #include "screenregistry.h"
 #include "timer.h"
-
-#include <QNetworkAccessManager>
 
 namespace {
 
@@ -14,32 +12,11 @@ const QString OFFLINE = QStringLiteral("تأكد من اتصالك بالإنت�
 const QString RETRYING = QStringLiteral("🔄 جاري إعادة الفحص...");
 const QString SERVER_UNREACHABLE = QStringLiteral("تعذر الاتصال بخوادم Kavora-AI، حاول مجدداً");
 
-using Kind = DensityScale::Kind;
-
 } // namespace
 
 SplashController::SplashController(QObject *parent)
-    : ScreenController({ 210.0, 0.6, 3.2 },
-        {
-            { "FONT_TITLE", 18.0, Kind::Whole, 12 },
-            { "FONT_BUTTON", 17.0, Kind::Whole, 11 },
-            { "ICON_SIZE", 64.0 },
-            { "BUTTON_HEIGHT", 48.0 },
-            { "CORNER_RADIUS_LG", 16.0, Kind::Whole, 7 },
-            { "SHADOW_MD", 7.0, Kind::Whole, 2 },
-            { "SEPARATION_LG", 16.0, Kind::Whole, 6 },
-        },
-        parent)
+    : ScreenController(new SplashMetrics, parent)
 {
-}
-
-void SplashController::setProbeChannel(HttpChannel *channel)
-{
-    m_probe = channel;
-    if (channel)
-        connect(channel, &HttpChannel::completed, this, [this](int result, int status) {
-            _on_probe_completed(result, status);
-        });
 }
 
 void SplashController::onStart()
@@ -47,24 +24,32 @@ void SplashController::onStart()
     if (!api())
         return;
     connect(api(), &ApiManager::global_data_updated, this, &SplashController::_on_global_data_updated);
-    if (!m_probe) {
-        auto *channel = new NetworkHttpChannel(new QNetworkAccessManager(this), this);
-        channel->setTimeLimitMs(PROBE_TIME_LIMIT_MS);
-        setProbeChannel(channel);
-    }
     _run_connectivity_check();
 }
 
 void SplashController::_run_connectivity_check()
 {
     m_status.show(CHECKING, StatusLine::Kind::Progress);
-    if (!m_probe || !m_probe->get(QUrl(api()->settings().CONNECTIVITY_PROBE_URL)))
+    // One probe at a time: a retry waits for the probe that is out.
+    if (m_probe)
+        return;
+    DownloadService::Request probe { QUrl(api()->settings().CONNECTIVITY_PROBE_URL) };
+    probe.timeLimitMs = PROBE_TIME_LIMIT_MS;
+    probe.statusOnly = true;
+    m_probe = downloads() ? downloads()->get(probe) : nullptr;
+    if (!m_probe) {
         _show_panel();
+        return;
+    }
+    connect(m_probe, &DownloadReply::finished, this, [this](DownloadReply::Outcome outcome, int status) {
+        m_probe = nullptr;
+        _on_probe_completed(outcome == DownloadReply::Outcome::Success, status);
+    });
 }
 
-void SplashController::_on_probe_completed(int result, int status)
+void SplashController::_on_probe_completed(bool answered, int status)
 {
-    if (result == 0 && status == 200) {
+    if (answered && status == 200) {
         _hide_panel();
         _route();
     } else {

@@ -5,13 +5,36 @@
 
 #include <QPointer>
 
-class HttpChannel;
+class DownloadReply;
+
+// The sizes of the screen, from the screen's DPI.
+#define SPLASH_METRICS(METRIC)                                                                                         \
+    METRIC(FONT_TITLE, Whole, 18.0, 12)                                                                                \
+    METRIC(FONT_BUTTON, Whole, 17.0, 11)                                                                               \
+    METRIC(ICON_SIZE, Real, 64.0)                                                                                      \
+    METRIC(BUTTON_HEIGHT, Real, 48.0)                                                                                  \
+    METRIC(CORNER_RADIUS_LG, Whole, 16.0, 7)                                                                           \
+    METRIC(SHADOW_MD, Whole, 7.0, 2)                                                                                   \
+    METRIC(SEPARATION_LG, Whole, 16.0, 6)
+
+class SplashMetrics : public DensityScale {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by its screen's controller")
+    KAVORA_METRICS(SPLASH_METRICS)
+public:
+    SplashMetrics()
+        : DensityScale({ 210.0, 0.6, 3.2 }, rows())
+    {
+    }
+};
 
 // The first screen: checks that the device is online, restores the session, loads the
 // merchant's data when there is a session, and hands over to the dashboard or the login.
 class SplashController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(SplashMetrics *metrics READ metrics CONSTANT)
     Q_PROPERTY(StatusLine *status READ status CONSTANT)
     Q_PROPERTY(bool panelShown READ panelShown NOTIFY stateChanged)
     Q_PROPERTY(bool is_retrying READ is_retrying NOTIFY stateChanged)
@@ -22,12 +45,11 @@ public:
 
     explicit SplashController(QObject *parent = nullptr);
 
+    SplashMetrics *metrics() const { return static_cast<SplashMetrics *>(densityScale()); }
+
     StatusLine *status() { return &m_status; }
     bool panelShown() const { return m_panelShown; }
     bool is_retrying() const { return m_retrying; }
-
-    // Tests hand in a probe channel of their own; by default the screen makes one.
-    void setProbeChannel(HttpChannel *channel);
 
     Q_INVOKABLE void retry();
 
@@ -42,14 +64,14 @@ protected:
     void onStart() override;
 
 private:
-    QPointer<HttpChannel> m_probe;
+    QPointer<DownloadReply> m_probe;
     StatusLine m_status;
     bool m_panelShown = false;
     bool m_retrying = false;
     bool m_waitingForData = false;
 
     void _run_connectivity_check();
-    void _on_probe_completed(int result, int status);
+    void _on_probe_completed(bool answered, int status);
     void _route();
     void _on_global_data_updated(bool success);
     void _show_panel();

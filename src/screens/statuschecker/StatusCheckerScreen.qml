@@ -2,13 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
-import Kavora.Screens
+import Kavora.Screens.StatusChecker
 
 Rectangle {
     id: screen
 
     readonly property alias controller: controller
-    readonly property var m: controller.metrics
+    readonly property StatusCheckerMetrics m: controller.metrics
 
     color: Theme.background
 

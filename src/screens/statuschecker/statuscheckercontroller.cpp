@@ -1,6 +1,7 @@
 #include "statuscheckercontroller.h"
 
 #include "apimanager.h"
+#include "scenetransition.h"
 #include "screenregistry.h"
 #include "timer.h"
 
@@ -14,31 +15,17 @@ const QString LIVE = QStringLiteral("✅ الاتصال نشط، جاري الع
 const QString BROKEN = QStringLiteral("⚠️ الاتصال مفصول! جاري طلب كود QR جديد...");
 const QString NO_ANSWER = QStringLiteral("❌ فشل الاتصال بالسيرفر. حاول مجدداً لاحقاً.");
 
-using Kind = DensityScale::Kind;
-
 } // namespace
 
 StatusCheckerController::StatusCheckerController(QObject *parent)
-    : ScreenController({ 210.0, 0.6, 3.2 },
-        {
-            { "FONT_STATUS", 18.0, Kind::Whole, 12 },
-            { "MARGIN_VERTICAL", 64.0, Kind::Whole, 20 },
-            { "MARGIN_SIDE", 29.0, Kind::Whole, 10 },
-            { "SEPARATION_LG", 16.0, Kind::Whole, 6 },
-            { "ICON_SIZE", 64.0 },
-            { "LABEL_WIDTH", 380.0 },
-        },
-        parent)
+    : ScreenController(new StatusCheckerMetrics, parent)
 {
     m_status.show(CHECKING, StatusLine::Kind::Progress);
 }
 
 StatusCheckerController::~StatusCheckerController() = default;
 
-qreal StatusCheckerController::labelWidth() const
-{
-    return std::min(metrics()->metric("LABEL_WIDTH"), 0.85 * viewSize().width());
-}
+qreal StatusCheckerController::labelWidth() const { return metricOrShare(metrics()->LABEL_WIDTH(), 0.85); }
 
 void StatusCheckerController::onStart()
 {

@@ -7,6 +7,27 @@
 
 class Timer;
 
+// The sizes of the screen, from the screen's DPI.
+#define STATUS_CHECKER_METRICS(METRIC)                                                                                 \
+    METRIC(FONT_STATUS, Whole, 18.0, 12)                                                                               \
+    METRIC(MARGIN_VERTICAL, Whole, 64.0, 20)                                                                           \
+    METRIC(MARGIN_SIDE, Whole, 29.0, 10)                                                                               \
+    METRIC(SEPARATION_LG, Whole, 16.0, 6)                                                                              \
+    METRIC(ICON_SIZE, Real, 64.0)                                                                                      \
+    METRIC(LABEL_WIDTH, Real, 380.0)
+
+class StatusCheckerMetrics : public DensityScale {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by its screen's controller")
+    KAVORA_METRICS(STATUS_CHECKER_METRICS)
+public:
+    StatusCheckerMetrics()
+        : DensityScale({ 210.0, 0.6, 3.2 }, rows())
+    {
+    }
+};
+
 // Opened by the dashboard's connection button: decides where the store's WhatsApp link stands
 // and routes on. An account that never linked goes to the linking screen with its first QR;
 // any other asks the backend once whether the link is live and goes back to the dashboard when
@@ -14,6 +35,7 @@ class Timer;
 class StatusCheckerController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(StatusCheckerMetrics *metrics READ metrics CONSTANT)
     Q_PROPERTY(StatusLine *status READ status CONSTANT)
     Q_PROPERTY(qreal labelWidth READ labelWidth NOTIFY layoutChanged)
 public:
@@ -25,6 +47,8 @@ public:
     static constexpr double BACK_WAIT_SECONDS = 1.0;
 
     explicit StatusCheckerController(QObject *parent = nullptr);
+
+    StatusCheckerMetrics *metrics() const { return static_cast<StatusCheckerMetrics *>(densityScale()); }
     ~StatusCheckerController() override;
 
     StatusLine *status() { return &m_status; }

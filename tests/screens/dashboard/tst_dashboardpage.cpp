@@ -4,12 +4,13 @@
 #include "pageharness.h"
 #include "qrreader.h"
 #include "sandboxprocess.h"
+#include "screenregistry.h"
 
 #include <QSignalSpy>
 
 namespace {
 
-const QString PAGE = QStringLiteral("qrc:/qt/qml/Kavora/Screens/dashboard/DashboardScreen.qml");
+const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::DASHBOARD).toString();
 // Long enough for the drawer's and the dialogs' animations to end.
 constexpr int SETTLE_MS = 700;
 

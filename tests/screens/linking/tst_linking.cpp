@@ -332,9 +332,8 @@ private slots:
         QFETCH(qreal, visibleHeight);
         LinkingRig rig;
         rig.screen->setViewSize({ 412, visibleHeight });
-        rig.screen->setContentHeight(contentHeight);
+        rig.screen->setNaturalHeight(contentHeight + 40 + 32);
         rig.screen->start();
-        rig.clock.advance(LinkingController::LAYOUT_SETTLE_MS);
         QTEST(rig.screen->pageScale(), "scale");
     }
 
@@ -342,14 +341,12 @@ private slots:
     {
         LinkingRig rig;
         rig.screen->setViewSize({ 412, 866 });
-        rig.screen->setContentHeight(1000);
+        rig.screen->setNaturalHeight(1000 + 40 + 32);
         rig.screen->start();
-        rig.clock.advance(LinkingController::LAYOUT_SETTLE_MS);
         const qreal shrunk = rig.screen->pageScale();
         QVERIFY(shrunk < 1.0);
-        rig.screen->setContentHeight(500);
+        rig.screen->setNaturalHeight(500);
         runStep(rig, "qr:ABCD1234");
-        rig.clock.advance(LinkingController::LAYOUT_SETTLE_MS);
         QCOMPARE(rig.screen->pageScale(), shrunk);
     }
 

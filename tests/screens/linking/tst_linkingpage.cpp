@@ -2,6 +2,7 @@
 #include "linkingcontroller.h"
 #include "pageharness.h"
 #include "sandboxprocess.h"
+#include "screenregistry.h"
 
 #include <QRegularExpression>
 
@@ -36,7 +37,7 @@ private slots:
         m_rig->api->refresh_whatsapp_qr();
         QTRY_VERIFY(!m_rig->api->current_qr_texture().isNull());
 
-        m_page = std::make_unique<PageHarness>(*m_rig, "qrc:/qt/qml/Kavora/Screens/linking/LinkingScreen.qml");
+        m_page = std::make_unique<PageHarness>(*m_rig, ScreenRegistry().pageFor(ScreenRegistry::LINKING).toString());
         QTRY_VERIFY(m_controller = m_page->find<LinkingController>("linkingController"));
     }
 
@@ -90,7 +91,6 @@ private slots:
         QTRY_VERIFY(shown("qrCard"));
         QCOMPARE(text("statusText"), QStringLiteral("✅ الكود جاهز للمسح!\n(ينتهي بعد: 40 ثانية)"));
         QTest::qWait(50);
-        m_rig->clock.advance(LinkingController::LAYOUT_SETTLE_MS);
         QVERIFY(m_controller->pageScale() < 1.0);
         QQuickItem *last = m_page->find("pairingButton");
         QVERIFY(last->mapToScene(QPointF(0, last->height())).y() <= 600);

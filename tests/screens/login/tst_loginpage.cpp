@@ -1,6 +1,7 @@
 #include "logincontroller.h"
 #include "pageharness.h"
 #include "sandboxprocess.h"
+#include "screenregistry.h"
 
 #include <QTest>
 
@@ -67,8 +68,7 @@ private slots:
     {
         QVERIFY(m_sandbox.start());
         m_rig = std::make_unique<ServiceRig>(m_sandbox.settings());
-        m_page
-            = std::make_unique<PageHarness>(*m_rig, QStringLiteral("qrc:/qt/qml/Kavora/Screens/login/LoginScreen.qml"));
+        m_page = std::make_unique<PageHarness>(*m_rig, ScreenRegistry().pageFor(ScreenRegistry::LOGIN).toString());
         QVERIFY(m_page->window());
         QTRY_VERIFY(m_controller = m_page->window()->findChild<LoginController *>());
         VERIFY_ACCESSIBLE(*m_page);

@@ -37,7 +37,7 @@ class BotLinkTest : public QObject {
         m_api->save_local_session("777123456", session, sector, false, "967");
         m_api->check_auto_login();
         m_link = std::make_unique<BotLinkController>();
-        m_link->attach(m_api.get(), &m_platform, &m_clock, &m_pause);
+        m_link->attach({ m_api.get(), &m_platform, &m_clock, &m_pause });
     }
 
 private slots:

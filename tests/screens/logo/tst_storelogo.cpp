@@ -2,6 +2,7 @@
 #include "datafolder.h"
 #include "fakeplatform.h"
 #include "manualclock.h"
+#include "networkdownloadservice.h"
 #include "pauseflag.h"
 #include "sandboxprocess.h"
 #include "storelogocontroller.h"
@@ -42,9 +43,10 @@ struct Rig {
         platform.setHasGalleryPicker(gallery);
         api.save_local_session(DEMO_PHONE, DEMO_SESSION, "phones", false, "967");
         api.check_auto_login();
-        logo.attach(&api, &platform, &clock, &pause);
+        logo.attach(services());
     }
 
+    ScreenServices services() { return { &api, &platform, &clock, &pause, &downloads }; }
     QString file() const { return api.dataFolder().filePath(DataFolder::STORE_LOGO_FILE); }
     QString lastStatus() const { return status.isEmpty() ? QString() : status.last().at(0).toString(); }
     bool load()
@@ -58,6 +60,7 @@ struct Rig {
     ManualClock clock;
     PauseFlag pause;
     QNetworkAccessManager network;
+    NetworkDownloadService downloads { &network };
     ApiManager api;
     StoreLogoController logo;
     QSignalSpy status { &logo, &StoreLogoController::status_requested };
@@ -279,7 +282,7 @@ private slots:
             // A dashboard opened on a cache that is already loaded fetches the missing logo too.
             QVERIFY(QFile::remove(first.file()));
             StoreLogoController reopened;
-            reopened.attach(&first.api, &first.platform, &first.clock, &first.pause);
+            reopened.attach(first.services());
             QTRY_VERIFY_WITH_TIMEOUT(reopened.has_logo(), 10000);
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first.file()), 10000);
         }
@@ -297,6 +300,30 @@ private slots:
         QFile file(next.file());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), kept);
+    }
+
+    void aKeptLogoThatDoesNotDecodeIsFetchedAgain_data()
+    {
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbled") << QByteArray("not a picture at all");
+        QTest::newRow("truncated") << encoded("JPG", Qt::darkYellow).left(40);
+    }
+    void aKeptLogoThatDoesNotDecodeIsFetchedAgain()
+    {
+        QFETCH(QByteArray, kept);
+        {
+            QFile file(DataFolder(m_dir->path()).filePath(DataFolder::STORE_LOGO_FILE));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(kept);
+        }
+        Rig rig(m_sandbox.settings(), m_dir->path(), true);
+        QVERIFY(!rig.logo.has_logo());
+        QVERIFY(rig.load());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.logo.has_logo(), 10000);
+        QFile file(rig.file());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), served(rig.api.store_logo_url()));
     }
 
     void desktopTapUploadsTheSampleAsJpeg()

@@ -1,5 +1,6 @@
 #include "pageharness.h"
 #include "sandboxprocess.h"
+#include "screenregistry.h"
 #include "servicerig.h"
 #include "sessionfile.h"
 #include "splashcontroller.h"
@@ -142,7 +143,7 @@ private slots:
     void thePageShowsThePanelAndItsButtonRetries()
     {
         ServiceRig rig(nothingListening());
-        PageHarness harness(rig, QStringLiteral("qrc:/qt/qml/Kavora/Screens/splash/SplashScreen.qml"));
+        PageHarness harness(rig, ScreenRegistry().pageFor(ScreenRegistry::SPLASH).toString());
         auto *controller = harness.find<SplashController>(QStringLiteral("splashController"));
         QVERIFY(controller);
         harness.screenshot(QStringLiteral("splash-checking"));

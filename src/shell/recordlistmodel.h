@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+// A list of backend records (products, complaints and orders, conversations, contacts) as the
+// list screens show them: the owning controller gives the records whole and a table of roles,
+// each a name and a function of the record, and the rows are appended a batch at a time as the
+// merchant scrolls, so a long catalogue never builds every delegate at once.
+class RecordListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by its screen's controller")
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(int totalCount READ totalCount NOTIFY countChanged)
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY countChanged)
+public:
+    using Record = nlohmann::ordered_json;
+    struct Role {
+        QByteArray name;
+        std::function<QVariant(const Record &)> value;
+    };
+
+    RecordListModel(std::vector<Role> roles, int batchSize, QObject *parent = nullptr);
+
+    // Replaces the list: the first batch is shown at once, the rest waits for the scrolling.
+    void setRecords(std::vector<Record> records);
+    // Empties the list.
+    void reset();
+    // Shows the next batch; false when every record is shown already.
+    Q_INVOKABLE bool load_next_batch();
+
+    int batchSize() const { return m_batchSize; }
+    int totalCount() const { return static_cast<int>(m_records.size()); }
+    bool hasMore() const { return m_shown < m_records.size(); }
+    // The record behind a shown row, or null.
+    const Record *recordAt(int row) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
+signals:
+    void countChanged();
+
+private:
+    std::vector<Role> m_roles;
+    int m_batchSize;
+    std::vector<Record> m_records;
+    size_t m_shown = 0;
+    bool m_changing = false;
+};

@@ -1,0 +1,102 @@
+#include "recordlistmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using Record = RecordListModel::Record;
+
+std::vector<Record> products(int count)
+{
+    std::vector<Record> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back({ { "fields", { { "name", "product " + std::to_string(i) }, { "price", i * 10 } } } });
+    return records;
+}
+
+std::vector<RecordListModel::Role> productRoles()
+{
+    return {
+        { "name",
+            [](const Record &record) {
+                return QVariant(QString::fromStdString(record["fields"]["name"].get<std::string>()));
+            } },
+        { "price", [](const Record &record) { return QVariant(record["fields"]["price"].get<int>()); } },
+    };
+}
+
+} // namespace
+
+class RecordListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void batchesAreAppendedAsTheListScrolls_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("batch");
+        QTest::addColumn<QList<int>>("shownAfterEachBatch");
+        QTest::newRow("products, 20 a batch") << 45 << 20 << QList<int> { 20, 40, 45 };
+        QTest::newRow("complaints, 15 a batch") << 30 << 15 << QList<int> { 15, 30 };
+        QTest::newRow("fewer than a batch") << 3 << 50 << QList<int> { 3 };
+        QTest::newRow("none") << 0 << 20 << QList<int> { 0 };
+    }
+    void batchesAreAppendedAsTheListScrolls()
+    {
+        QFETCH(int, records);
+        QFETCH(int, batch);
+        QFETCH(QList<int>, shownAfterEachBatch);
+        RecordListModel model(productRoles(), batch);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRecords(products(records));
+        QCOMPARE(model.totalCount(), records);
+        for (int shown : shownAfterEachBatch) {
+            QCOMPARE(model.rowCount(), shown);
+            QCOMPARE(model.canFetchMore({}), shown < records);
+            model.fetchMore({});
+        }
+        QVERIFY(!model.load_next_batch());
+        QVERIFY(!model.hasMore());
+    }
+
+    void rolesComeFromTheOwnersTable()
+    {
+        RecordListModel model(productRoles(), 20);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRecords(products(25));
+        const QHash<int, QByteArray> names = model.roleNames();
+        QCOMPARE(names.size(), 2);
+        const int name = names.key("name");
+        const int price = names.key("price");
+        QCOMPARE(model.data(model.index(3), name).toString(), QStringLiteral("product 3"));
+        QCOMPARE(model.data(model.index(3), price).toInt(), 30);
+        QVERIFY(!model.data(model.index(3), Qt::UserRole + 10).isValid());
+        QVERIFY(!model.data(model.index(22), name).isValid());
+        QVERIFY(model.recordAt(22) == nullptr);
+        model.load_next_batch();
+        QCOMPARE(model.data(model.index(22), name).toString(), QStringLiteral("product 22"));
+        QCOMPARE(model.recordAt(22)->at("fields").at("price").get<int>(), 220);
+    }
+
+    void newRecordsStartAgainFromTheFirstBatch()
+    {
+        RecordListModel model(productRoles(), 20);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy count(&model, &RecordListModel::countChanged);
+        model.setRecords(products(60));
+        model.load_next_batch();
+        model.load_next_batch();
+        QCOMPARE(model.rowCount(), 60);
+        model.setRecords(products(30));
+        QCOMPARE(model.rowCount(), 20);
+        model.reset();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.totalCount(), 0);
+        QCOMPARE(count.count(), 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordListTest)
+#include "tst_recordlist.moc"
