@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kavora/BareWindow/BareWindow.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kavora/BareWindow/barewindow/BareWindow.qml")));
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;

@@ -2,6 +2,7 @@
 #include "benchtable.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <map>
 #include <string>
 
@@ -29,6 +30,7 @@ QString milliseconds(double ms) { return QString::number(ms, 'f', ms < 10 ? 2 : 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("kavora.*=false"));
     // Repeated and interleaved, so a figure and its floor share the machine's moods.
     std::vector<char *> arguments(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=9";
