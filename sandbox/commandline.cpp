@@ -18,7 +18,11 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
         "Time after a QR was handed out until the WhatsApp account counts as linked.",
         "MS",
         "6000");
-    parser.addOptions({ deployment, port, database, linkDelay });
+    const QCommandLineOption seedProducts("seed-products",
+        "Fill the demo phone shop's catalogue up to N products.",
+        "N",
+        "0");
+    parser.addOptions({ deployment, port, database, linkDelay, seedProducts });
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -48,6 +52,11 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
     options.linkDelayMs = parser.value(linkDelay).toInt(&ok);
     if (!ok || options.linkDelayMs < 0) {
         error = "--link-delay-ms must be a whole number of milliseconds, 0 or more";
+        return std::nullopt;
+    }
+    options.seedProducts = parser.value(seedProducts).toInt(&ok);
+    if (!ok || options.seedProducts < 0) {
+        error = "--seed-products must be a whole number, 0 or more";
         return std::nullopt;
     }
     return options;

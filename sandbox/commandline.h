@@ -12,6 +12,7 @@ public:
     std::optional<int> port;
     QString databasePath;
     int linkDelayMs = 6000;
+    int seedProducts = 0;
 
     static std::optional<CommandLine> parse(const QStringList &arguments, QString &error);
 };

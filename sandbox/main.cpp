@@ -1,3 +1,4 @@
+#include "bigcatalogue.h"
 #include "commandline.h"
 #include "demodata.h"
 #include "deployment.h"
@@ -58,6 +59,7 @@ int main(int argc, char *argv[])
         DemoData::reset(store);
         qCInfo(lcSandbox) << "seeded a fresh database with the demo merchants";
     }
+    BigCatalogue::fillProducts(store, options->seedProducts);
 
     SandboxServer server(store, deployment->secretToken, options->linkDelayMs);
     if (!server.listen(static_cast<quint16>(*port), error)) {

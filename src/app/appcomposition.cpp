@@ -1,5 +1,6 @@
 #include "appcomposition.h"
 
+#include "addresspolicy.h"
 #include "apimanager.h"
 #include "movariaichat.h"
 #include "networkdownloadservice.h"
@@ -19,6 +20,7 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
     , m_pause(std::make_unique<PauseFlag>())
 {
     m_downloads = std::make_unique<NetworkDownloadService>(&m_network);
+    m_platform->setTrustedAddressBases(AddressPolicy::trustedBases(settings));
     m_api = std::make_unique<ApiManager>(std::move(settings), std::move(folder), m_platform.get(), &m_network);
     m_transition = std::make_unique<SceneTransition>(m_clock.get());
     m_notifications = std::make_unique<NotificationManager>(m_api.get(), m_platform.get(), &m_network);

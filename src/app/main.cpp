@@ -2,6 +2,7 @@
 #include "appfonts.h"
 #include "deploymentsettings_generated.h"
 #include "kavoraqmlplugins_generated.h"
+#include "firstframereport.h"
 #include "nativeplatform.h"
 #include "scenetransition.h"
 
@@ -69,7 +70,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
         QStringLiteral("Use DIR as the data folder."),
         QStringLiteral("DIR"));
-    parser.addOptions({ selfTest, screenshot, screenshotDelay, dataDir });
+    const QCommandLineOption reportFirstFrame(QStringLiteral("report-first-frame"),
+        QStringLiteral("Print when the first frame showing SCREEN was on screen and the memory then, and exit."),
+        QStringLiteral("SCREEN"));
+    const QCommandLineOption reportSettle(QStringLiteral("report-settle-ms"),
+        QStringLiteral("Milliseconds between that frame and the memory reading."),
+        QStringLiteral("MS"),
+        QStringLiteral("0"));
+    parser.addOptions({ selfTest, screenshot, screenshotDelay, dataDir, reportFirstFrame, reportSettle });
     parser.process(application);
 
     if (parser.isSet(selfTest))
@@ -95,6 +103,15 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(selfTest))
         runSelfTest(app, engine);
+
+    if (parser.isSet(reportFirstFrame)) {
+        const QString screen = parser.value(reportFirstFrame);
+        new FirstFrameReport(
+            window,
+            screen,
+            [&app, screen] { return app.transition().currentScene() == screen; },
+            parser.value(reportSettle).toInt());
+    }
 
     if (parser.isSet(screenshot)) {
         const QString file = parser.value(screenshot);

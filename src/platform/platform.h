@@ -5,6 +5,7 @@
 #include <QMarginsF>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWindow>
 #include <nlohmann/json.hpp>
@@ -32,8 +33,11 @@ public:
 
     Q_INVOKABLE virtual void copyToClipboard(const QString &text) = 0;
     Q_INVOKABLE virtual void vibrate(int milliseconds) = 0;
-    // Opens an address with its default handler (a browser, or WhatsApp for click-to-chat).
-    Q_INVOKABLE virtual bool openUrl(const QUrl &url) = 0;
+    // Opens an address with its default handler (a browser, or WhatsApp for click-to-chat),
+    // when AddressPolicy allows it; false for a refused address.
+    Q_INVOKABLE bool openUrl(const QUrl &url);
+    // The build's own bases, whose addresses open whatever their scheme (AddressPolicy).
+    void setTrustedAddressBases(const QStringList &bases);
     Q_INVOKABLE virtual void quitApp() = 0;
 
     // The cloud project configuration, handed over once at start.
@@ -60,6 +64,13 @@ public:
     // Publishes a picture of the data folder to the phone's gallery under `album` as `fileName`.
     // Completion through galleryPublishFinished.
     virtual void publishToGallery(const QString &localPath, const QString &album, const QString &fileName) = 0;
+
+protected:
+    // Hands an address AddressPolicy allowed to the phone.
+    virtual bool openAllowedUrl(const QUrl &url) = 0;
+
+private:
+    QStringList m_trustedAddressBases;
 
 signals:
     // The system back request: the back key or gesture, Escape on a desktop.

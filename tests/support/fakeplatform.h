@@ -36,7 +36,7 @@ public:
     QMarginsF safeArea() const override { return {}; }
     void copyToClipboard(const QString &text) override { copiedTexts.append(text); }
     void vibrate(int milliseconds) override { vibrations.append(milliseconds); }
-    bool openUrl(const QUrl &url) override
+    bool openAllowedUrl(const QUrl &url) override
     {
         openedUrls.append(url);
         return true;

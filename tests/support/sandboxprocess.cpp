@@ -21,7 +21,7 @@ SandboxProcess::~SandboxProcess()
     }
 }
 
-bool SandboxProcess::start(int linkDelayMs)
+bool SandboxProcess::start(int linkDelayMs, const QStringList &extraArguments)
 {
     const QString deployment = m_dir.filePath(QStringLiteral("deployment.json"));
     QFile file(deployment);
@@ -35,19 +35,20 @@ bool SandboxProcess::start(int linkDelayMs)
 
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral(KAVORA_SANDBOX_BINARY),
-        { QStringLiteral("--deployment"),
+        QStringList { QStringLiteral("--deployment"),
             deployment,
             QStringLiteral("--port"),
             QStringLiteral("0"),
             QStringLiteral("--database"),
             m_dir.filePath(QStringLiteral("sandbox.sqlite")),
             QStringLiteral("--link-delay-ms"),
-            QString::number(linkDelayMs) });
+            QString::number(linkDelayMs) }
+            + extraArguments);
     if (!m_process.waitForStarted(5000))
         return false;
     static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
     QByteArray seen;
-    for (int attempt = 0; attempt < 100 && m_port == 0; ++attempt) {
+    for (int attempt = 0; attempt < 600 && m_port == 0; ++attempt) {
         m_process.waitForReadyRead(100);
         seen += m_process.readAllStandardOutput();
         const auto match = listening.match(QString::fromUtf8(seen));

@@ -17,7 +17,8 @@ public:
     SandboxProcess();
     ~SandboxProcess();
 
-    bool start(int linkDelayMs = 6000);
+    // `extraArguments` go to the sandbox's command line as they are (big data: --seed-products N).
+    bool start(int linkDelayMs = 6000, const QStringList &extraArguments = {});
     quint16 port() const { return m_port; }
     // Settings of a build pointed at this sandbox.
     DeploymentSettings settings() const;

@@ -1,5 +1,6 @@
 #include "servicerig.h"
 
+#include "addresspolicy.h"
 #include "sessionfile.h"
 #include "testsettings.h"
 
@@ -7,6 +8,7 @@ ServiceRig::ServiceRig(const DeploymentSettings &settings, const QString &folder
     : path(folder.isEmpty() ? dir.path() : folder)
     , api(std::make_unique<ApiManager>(settings, DataFolder(path), &platform, &network))
 {
+    platform.setTrustedAddressBases(AddressPolicy::trustedBases(settings));
     QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
 }
 
@@ -21,6 +23,7 @@ ServiceRig::ServiceRig(FakeBackend)
           ApiManager::Channels { main, logo, product },
           nullptr))
 {
+    platform.setTrustedAddressBases(AddressPolicy::trustedBases(api->settings()));
     QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
 }
 

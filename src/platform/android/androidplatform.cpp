@@ -164,7 +164,7 @@ void AndroidPlatform::vibrate(int milliseconds)
         jint(milliseconds));
 }
 
-bool AndroidPlatform::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
+bool AndroidPlatform::openAllowedUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
 void AndroidPlatform::quitApp() { QCoreApplication::quit(); }
 

@@ -21,7 +21,7 @@ public:
     QMarginsF safeArea() const override;
     void copyToClipboard(const QString &text) override;
     void vibrate(int milliseconds) override;
-    bool openUrl(const QUrl &url) override;
+    bool openAllowedUrl(const QUrl &url) override;
     void quitApp() override;
     void configureFirebase(const nlohmann::ordered_json &config) override;
     bool hasGalleryPicker() const override { return true; }

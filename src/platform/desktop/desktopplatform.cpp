@@ -47,9 +47,10 @@ void DesktopPlatform::vibrate(int milliseconds)
     qCDebug(lcPlatform) << "no vibration on a desktop" << milliseconds << "ms";
 }
 
-bool DesktopPlatform::openUrl(const QUrl &url)
+bool DesktopPlatform::openAllowedUrl(const QUrl &url)
 {
-    qCInfo(lcPlatform) << "opening" << url.scheme() + QStringLiteral("://") + url.host() + url.path();
+    // The path of the store's address carries the session id: only the host is logged.
+    qCInfo(lcPlatform) << "opening an address on" << url.host();
     return QDesktopServices::openUrl(url);
 }
 

@@ -1,0 +1,15 @@
+#include "platform.h"
+
+#include "addresspolicy.h"
+#include "logging.h"
+
+bool Platform::openUrl(const QUrl &url)
+{
+    if (!AddressPolicy::mayOpen(url, m_trustedAddressBases)) {
+        qCWarning(lcPlatform) << "refused to open an address of scheme" << url.scheme();
+        return false;
+    }
+    return openAllowedUrl(url);
+}
+
+void Platform::setTrustedAddressBases(const QStringList &bases) { m_trustedAddressBases = bases; }
