@@ -5,14 +5,14 @@
 #include <QJSEngine>
 
 MovariAiChat::MovariAiChat(ApiManager *api, SceneTransition *transition, PauseFlag *pause, QObject *parent)
-    : QObject(parent)
+    : AssistantEntry(parent)
     , m_api(api)
     , m_transition(transition)
     , m_pause(pause)
 {
 }
 
-void MovariAiChat::open_chat(const QString &context)
+void MovariAiChat::open_chat(Context context, const nlohmann::ordered_json &)
 {
     m_context = context;
     m_open = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "overlaylayer.h"
+#include "assistantentry.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -10,31 +10,25 @@ class PauseFlag;
 class SceneTransition;
 
 // The assistant overlay above every screen. While it is open the app below is paused.
-class MovariAiChat : public QObject, public OverlayLayer {
+class MovariAiChat : public AssistantEntry {
     Q_OBJECT
-    Q_PROPERTY(bool is_open READ is_open NOTIFY openChanged)
-    Q_PROPERTY(QString context READ context NOTIFY openChanged)
+    Q_PROPERTY(int current_context READ current_context NOTIFY openChanged)
 public:
     MovariAiChat(ApiManager *api, SceneTransition *transition, PauseFlag *pause, QObject *parent = nullptr);
 
-    bool is_open() const { return m_open; }
-    QString context() const { return m_context; }
+    bool is_open() const override { return m_open; }
+    int current_context() const { return m_context; }
 
-    Q_INVOKABLE void open_chat(const QString &context);
-    Q_INVOKABLE void close_chat();
-
-    bool isOverlayOpen() const override { return m_open; }
-    void closeOverlay() override { close_chat(); }
-
-signals:
-    void openChanged();
+    using AssistantEntry::open_chat;
+    void open_chat(Context context, const nlohmann::ordered_json &extra) override;
+    void close_chat() override;
 
 private:
     ApiManager *m_api;
     SceneTransition *m_transition;
     PauseFlag *m_pause;
     bool m_open = false;
-    QString m_context;
+    Context m_context = MAIN_DASHBOARD;
 };
 
 struct MovariAiChatSingleton {

@@ -1,6 +1,7 @@
 #include "screencontroller.h"
 
 #include "apimanager.h"
+#include "assistantentry.h"
 #include "clock.h"
 #include "downloadservice.h"
 #include "pauseflag.h"
@@ -23,6 +24,7 @@ Platform *ScreenController::platform() const { return m_platform; }
 Clock *ScreenController::clock() const { return m_clock; }
 PauseFlag *ScreenController::pause() const { return m_pause; }
 DownloadService *ScreenController::downloads() const { return m_downloads; }
+AssistantEntry *ScreenController::chat() const { return m_chat; }
 
 ScreenServices ScreenController::services() const { return { m_api, m_platform, m_clock, m_pause, m_downloads }; }
 
@@ -59,6 +61,12 @@ void ScreenController::setPause(PauseFlag *pause)
 void ScreenController::setDownloads(DownloadService *downloads)
 {
     m_downloads = downloads;
+    emit servicesChanged();
+}
+
+void ScreenController::setChat(AssistantEntry *chat)
+{
+    m_chat = chat;
     emit servicesChanged();
 }
 

@@ -11,12 +11,14 @@
 #include <vector>
 
 class ApiManager;
+class AssistantEntry;
 class Clock;
 class DownloadService;
 class PauseFlag;
 class Platform;
 class SceneTransition;
 Q_MOC_INCLUDE("apimanager.h")
+Q_MOC_INCLUDE("assistantentry.h")
 Q_MOC_INCLUDE("clock.h")
 Q_MOC_INCLUDE("downloadservice.h")
 Q_MOC_INCLUDE("pauseflag.h")
@@ -39,6 +41,7 @@ class ScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Clock *clock READ clock WRITE setClock NOTIFY servicesChanged)
     Q_PROPERTY(PauseFlag *pause READ pause WRITE setPause NOTIFY servicesChanged)
     Q_PROPERTY(DownloadService *downloads READ downloads WRITE setDownloads NOTIFY servicesChanged)
+    Q_PROPERTY(AssistantEntry *chat READ chat WRITE setChat NOTIFY servicesChanged)
     Q_PROPERTY(QSizeF viewSize READ viewSize WRITE setViewSize NOTIFY viewSizeChanged)
     Q_PROPERTY(qreal naturalHeight READ naturalHeight WRITE setNaturalHeight NOTIFY pageScaleChanged)
     Q_PROPERTY(qreal pageScale READ pageScale NOTIFY pageScaleChanged)
@@ -58,6 +61,8 @@ public:
     void setPause(PauseFlag *pause);
     DownloadService *downloads() const;
     void setDownloads(DownloadService *downloads);
+    AssistantEntry *chat() const;
+    void setChat(AssistantEntry *chat);
     ScreenServices services() const;
     DensityScale *densityScale() const { return m_metrics; }
     QSizeF viewSize() const { return m_viewSize; }
@@ -113,6 +118,7 @@ private:
     QPointer<Clock> m_clock;
     QPointer<PauseFlag> m_pause;
     QPointer<DownloadService> m_downloads;
+    QPointer<AssistantEntry> m_chat;
     std::vector<ScreenPart *> m_parts;
     DensityScale *m_metrics;
     QSizeF m_viewSize;
