@@ -18,7 +18,11 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
         "Time after a QR was handed out until the WhatsApp account counts as linked.",
         "MS",
         "6000");
-    parser.addOptions({ deployment, port, database, linkDelay });
+    const QCommandLineOption idleLimit("idle-limit-ms",
+        "Time a connection may stay without a request before it is closed.",
+        "MS",
+        "20000");
+    parser.addOptions({ deployment, port, database, linkDelay, idleLimit });
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -48,6 +52,11 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
     options.linkDelayMs = parser.value(linkDelay).toInt(&ok);
     if (!ok || options.linkDelayMs < 0) {
         error = "--link-delay-ms must be a whole number of milliseconds, 0 or more";
+        return std::nullopt;
+    }
+    options.idleLimitMs = parser.value(idleLimit).toInt(&ok);
+    if (!ok || options.idleLimitMs < 1) {
+        error = "--idle-limit-ms must be a whole number of milliseconds, 1 or more";
         return std::nullopt;
     }
     return options;

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -59,7 +60,10 @@ int main(int argc, char *argv[])
         qCInfo(lcSandbox) << "seeded a fresh database with the demo merchants";
     }
 
-    SandboxServer server(store, deployment->secretToken, options->linkDelayMs);
+    SandboxServer server(store,
+        deployment->secretToken,
+        options->linkDelayMs,
+        { options->idleLimitMs, std::max(1, options->idleLimitMs / 2) });
     if (!server.listen(static_cast<quint16>(*port), error)) {
         std::fprintf(stderr, "kavora-sandbox: cannot listen on 127.0.0.1:%d: %s\n", *port, qPrintable(error));
         return 1;

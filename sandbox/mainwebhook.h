@@ -2,6 +2,7 @@
 
 #include "httpresponse.h"
 #include "merchant.h"
+#include "passwordhasher.h"
 
 #include <QString>
 
@@ -20,7 +21,10 @@ public:
 
     static bool knowsRoute(const QString &route);
     void setFilesBaseUrl(const QString &baseUrl);
-    HttpResponse handle(const nlohmann::ordered_json &request);
+    // The secrets a request has checked or stored, with their salts, so their digests can be worked out off the
+    // event loop and handed to `handle`. Empty for requests without a secret.
+    QList<PasswordHasher::Work> passwordWork(const nlohmann::ordered_json &request) const;
+    HttpResponse handle(const nlohmann::ordered_json &request, const QList<PasswordHasher::Work> &hashed = {});
 
 private:
     using Json = nlohmann::ordered_json;
@@ -57,7 +61,11 @@ private:
     static QString countryCode(const Json &request, const char *key);
     static bool isValidPhone(const QString &phone);
 
+    bool passwordMatches(const QString &password, const Merchant &merchant) const;
+
     SandboxStore &m_store;
+    // The digests of the request being handled.
+    QList<PasswordHasher::Work> m_hashed;
     QString m_secretToken;
     int m_linkDelayMs;
     QString m_filesBaseUrl;

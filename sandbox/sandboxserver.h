@@ -19,7 +19,11 @@ class SandboxStore;
 class SandboxServer : public QObject {
     Q_OBJECT
 public:
-    SandboxServer(SandboxStore &store, const QString &secretToken, int linkDelayMs, QObject *parent = nullptr);
+    SandboxServer(SandboxStore &store,
+        const QString &secretToken,
+        int linkDelayMs,
+        HttpConnection::Limits limits = {},
+        QObject *parent = nullptr);
 
     bool listen(quint16 port, QString &error);
     quint16 port() const;
