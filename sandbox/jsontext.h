@@ -14,7 +14,6 @@ class JsonText {
 public:
     static constexpr int maxNestingDepth = 128;
 
-    static bool nestsAtMost(const QByteArray &text, int limit);
     static std::string dump(const nlohmann::ordered_json &value);
     static std::optional<nlohmann::ordered_json> parse(const QByteArray &text);
     static std::optional<nlohmann::ordered_json> parseObject(const QByteArray &text);
