@@ -2,6 +2,7 @@
 #include "failuremessages.h"
 #include "jsonread.h"
 #include "requestqueue.h"
+#include "testsettings.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -191,6 +192,21 @@ private slots:
         QCOMPARE(fixture.logo->noProgressLimitMs, 5000);
         QCOMPARE(fixture.product->noProgressLimitMs, 5000);
         QVERIFY(fixture.logo->bodyLimitBytes > 0 && fixture.logo->bodyLimitBytes <= 8 * 1024 * 1024);
+    }
+
+    void aTimeLimitOfZeroSetsNone()
+    {
+        DeploymentSettings settings = TestSettings::at(QStringLiteral("http://backend.test"));
+        settings.MAIN_WEBHOOK_TIMEOUT_SECONDS = 0;
+        auto *main = new FakeHttpChannel;
+        auto *logo = new FakeHttpChannel;
+        auto *product = new FakeHttpChannel;
+        main->setTimeLimitMs(-1);
+        QTemporaryDir dir;
+        ApiManager api(settings, DataFolder(dir.path()), nullptr, { main, logo, product }, nullptr);
+        QCOMPARE(main->timeLimitMs, 0);
+        QCOMPARE(logo->noProgressLimitMs, 0);
+        QCOMPARE(product->noProgressLimitMs, 0);
     }
 };
 
