@@ -22,7 +22,11 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
         "Time a connection may stay without a request before it is closed.",
         "MS",
         "20000");
-    parser.addOptions({ deployment, port, database, linkDelay, idleLimit });
+    const QCommandLineOption codeLimit("code-limit",
+        "One-time codes one phone may be sent within a quarter of an hour.",
+        "N",
+        "5");
+    parser.addOptions({ deployment, port, database, linkDelay, idleLimit, codeLimit });
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -57,6 +61,11 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
     options.idleLimitMs = parser.value(idleLimit).toInt(&ok);
     if (!ok || options.idleLimitMs < 1) {
         error = "--idle-limit-ms must be a whole number of milliseconds, 1 or more";
+        return std::nullopt;
+    }
+    options.codeLimit = parser.value(codeLimit).toInt(&ok);
+    if (!ok || options.codeLimit < 1) {
+        error = "--code-limit must be a whole number, 1 or more";
         return std::nullopt;
     }
     return options;

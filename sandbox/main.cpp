@@ -64,6 +64,7 @@ int main(int argc, char *argv[])
         deployment->secretToken,
         options->linkDelayMs,
         { options->idleLimitMs, std::max(1, options->idleLimitMs / 2) });
+    server.setCodeLimit(options->codeLimit);
     if (!server.listen(static_cast<quint16>(*port), error)) {
         std::fprintf(stderr, "kavora-sandbox: cannot listen on 127.0.0.1:%d: %s\n", *port, qPrintable(error));
         return 1;

@@ -18,8 +18,7 @@ constexpr int otpMaxWrongAttempts = 5;
 // The login flow resends its code through the registration route; a login code this recent makes that a resend.
 constexpr qint64 loginResendWindowMs = 30 * 60 * 1000;
 constexpr int minPasswordLength = 6;
-// Codes one phone may be sent within the window, so the code routes cannot flood a number.
-constexpr int otpMaxPerWindow = 5;
+// The window in which one phone may be sent only so many codes, so the code routes cannot flood a number.
 constexpr qint64 otpWindowMs = 15 * 60 * 1000;
 const QStringList sectors = { "cars", "honey", "phones", "networks", "furniture", "housewares" };
 
@@ -469,7 +468,7 @@ ordered_json MainWebhook::issueLinkCode(const Merchant &merchant, bool asDataUrl
 ordered_json
 MainWebhook::sendOtp(const QString &phone, const QString &countryCode, const QString &purpose, const QString &route)
 {
-    if (m_store.otpCountSince(phone, countryCode, nowMs() - otpWindowMs) >= otpMaxPerWindow)
+    if (m_store.otpCountSince(phone, countryCode, nowMs() - otpWindowMs) >= m_codeLimit)
         return otpFailure("طلبت رموزاً كثيرة لهذا الرقم، انتظر ربع ساعة ثم حاول من جديد.");
     OtpCode code;
     code.phone = phone;

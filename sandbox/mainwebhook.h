@@ -21,6 +21,8 @@ public:
 
     static bool knowsRoute(const QString &route);
     void setFilesBaseUrl(const QString &baseUrl);
+    // One-time codes one phone may be sent within the window.
+    void setCodeLimit(int codes) { m_codeLimit = codes; }
     // The secrets a request has checked or stored, with their salts, so their digests can be worked out off the
     // event loop and handed to `handle`. Empty for requests without a secret.
     QList<PasswordHasher::Work> passwordWork(const nlohmann::ordered_json &request) const;
@@ -68,5 +70,6 @@ private:
     QList<PasswordHasher::Work> m_hashed;
     QString m_secretToken;
     int m_linkDelayMs;
+    int m_codeLimit = 5;
     QString m_filesBaseUrl;
 };

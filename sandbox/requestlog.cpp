@@ -10,7 +10,7 @@ using nlohmann::ordered_json;
 namespace {
 
 // Fields that hold a secret of the merchant or of the deployment, at any depth.
-const QStringList secretKeys = { "password", "secret_token", "otp_code", "security_answer", "fcm_token" };
+const QStringList secretKeys = { "password", "secret_token", "otp_code", "security_answer" };
 
 void maskSecrets(ordered_json &value)
 {

@@ -27,6 +27,7 @@ public:
 
     bool listen(quint16 port, QString &error);
     quint16 port() const;
+    void setCodeLimit(int codes) { m_mainWebhook.setCodeLimit(codes); }
 
 private:
     void handle(const HttpRequest &request, const HttpResponder &responder);

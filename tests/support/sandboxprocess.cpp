@@ -42,7 +42,10 @@ bool SandboxProcess::start(int linkDelayMs)
             QStringLiteral("--database"),
             m_dir.filePath(QStringLiteral("sandbox.sqlite")),
             QStringLiteral("--link-delay-ms"),
-            QString::number(linkDelayMs) });
+            QString::number(linkDelayMs),
+            // The app's tests ask for many codes for the demo phones; the limit has tests of its own.
+            QStringLiteral("--code-limit"),
+            QStringLiteral("1000") });
     if (!m_process.waitForStarted(5000))
         return false;
     static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
