@@ -22,7 +22,15 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
         "Fill the demo phone shop's catalogue up to N products.",
         "N",
         "0");
-    parser.addOptions({ deployment, port, database, linkDelay, seedProducts });
+    const QCommandLineOption idleLimit("idle-limit-ms",
+        "Time a connection may stay without a request before it is closed.",
+        "MS",
+        "20000");
+    const QCommandLineOption codeLimit("code-limit",
+        "One-time codes one phone may be sent within a quarter of an hour.",
+        "N",
+        "5");
+    parser.addOptions({ deployment, port, database, linkDelay, idleLimit, codeLimit, seedProducts });
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -52,6 +60,16 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
     options.linkDelayMs = parser.value(linkDelay).toInt(&ok);
     if (!ok || options.linkDelayMs < 0) {
         error = "--link-delay-ms must be a whole number of milliseconds, 0 or more";
+        return std::nullopt;
+    }
+    options.idleLimitMs = parser.value(idleLimit).toInt(&ok);
+    if (!ok || options.idleLimitMs < 1) {
+        error = "--idle-limit-ms must be a whole number of milliseconds, 1 or more";
+        return std::nullopt;
+    }
+    options.codeLimit = parser.value(codeLimit).toInt(&ok);
+    if (!ok || options.codeLimit < 1) {
+        error = "--code-limit must be a whole number, 1 or more";
         return std::nullopt;
     }
     options.seedProducts = parser.value(seedProducts).toInt(&ok);

@@ -8,19 +8,49 @@
 namespace {
 constexpr qsizetype maxHeaderBytes = 64 * 1024;
 constexpr qsizetype maxBodyBytes = 32 * 1024 * 1024;
+// One whole request and a little of the next: pipelined bytes beyond this are not buffered.
+constexpr qsizetype maxBufferedBytes = maxHeaderBytes + maxBodyBytes + 64 * 1024;
 }
 
-HttpConnection::HttpConnection(QTcpSocket *socket, Handler handler, QObject *parent)
+HttpConnection::HttpConnection(QTcpSocket *socket, Handler handler, Limits limits, QObject *parent)
     : QObject(parent)
     , m_socket(socket)
     , m_handler(std::move(handler))
+    , m_limits(limits)
 {
     m_socket->setParent(this);
-    connect(m_socket, &QTcpSocket::readyRead, this, [this] {
-        m_buffer += m_socket->readAll();
-        processBuffer();
+    m_socket->setReadBufferSize(maxBufferedBytes);
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        if (!m_busy)
+            m_socket->abort();
     });
+    connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onBytes);
     connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    waitForNextRequest();
+}
+
+void HttpConnection::onBytes()
+{
+    const bool startsARequest = m_buffer.isEmpty();
+    m_buffer += m_socket->read(maxBufferedBytes - m_buffer.size());
+    if (m_buffer.size() >= maxBufferedBytes && !m_busy) {
+        reject(413, "too many bytes buffered");
+        return;
+    }
+    // A held answer (a delay, no answer) leaves the next request waiting in the buffer; the read
+    // buffer's cap then stops reading from the client until it is answered.
+    if (startsARequest && !m_buffer.isEmpty() && !m_busy)
+        m_deadline.start(m_limits.requestMs);
+    processBuffer();
+}
+
+void HttpConnection::waitForNextRequest()
+{
+    if (m_buffer.isEmpty())
+        m_deadline.start(m_limits.idleMs);
+    else
+        m_deadline.start(m_limits.requestMs);
 }
 
 void HttpConnection::respond(quint64 sequence, const HttpResponse &response)
@@ -33,8 +63,10 @@ void HttpConnection::respond(quint64 sequence, const HttpResponse &response)
         m_socket->disconnectFromHost();
         return;
     }
-    // Queued, so a handler that answers at once does not re-enter the parser.
-    QMetaObject::invokeMethod(this, &HttpConnection::processBuffer, Qt::QueuedConnection);
+    waitForNextRequest();
+    // Queued, so a handler that answers at once does not re-enter the parser. Bytes the read
+    // buffer's cap held back while busy are read now.
+    QMetaObject::invokeMethod(this, &HttpConnection::onBytes, Qt::QueuedConnection);
 }
 
 void HttpConnection::processBuffer()
@@ -45,6 +77,7 @@ void HttpConnection::processBuffer()
     if (takeRequest(request) != Parse::Complete)
         return;
     m_busy = true;
+    m_deadline.stop();
     m_continueSent = false;
     m_handler(request, HttpResponder(this, ++m_sequence));
 }

@@ -4,6 +4,7 @@
 #include "httpresponder.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 
@@ -17,7 +18,14 @@ class HttpConnection : public QObject {
 public:
     using Handler = std::function<void(const HttpRequest &, const HttpResponder &)>;
 
-    HttpConnection(QTcpSocket *socket, Handler handler, QObject *parent = nullptr);
+    // How long a connection may sit without a request (idle) and take to deliver one (headers and
+    // body), so idle or trickling clients cannot hold the server's connections for ever.
+    struct Limits {
+        int idleMs = 20000;
+        int requestMs = 10000;
+    };
+
+    HttpConnection(QTcpSocket *socket, Handler handler, Limits limits, QObject *parent = nullptr);
 
     void respond(quint64 sequence, const HttpResponse &response);
 
@@ -29,8 +37,13 @@ private:
     void reject(int status, const QByteArray &message);
     void writeResponse(const HttpResponse &response);
 
+    void onBytes();
+    void waitForNextRequest();
+
     QTcpSocket *m_socket;
     Handler m_handler;
+    Limits m_limits;
+    QTimer m_deadline;
     QByteArray m_buffer;
     bool m_busy = false;
     bool m_closeAfterAnswer = false;

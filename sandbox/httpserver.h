@@ -10,7 +10,10 @@
 class HttpServer : public QObject {
     Q_OBJECT
 public:
-    explicit HttpServer(HttpConnection::Handler handler, QObject *parent = nullptr);
+    // Connections beyond this are closed as they arrive, so a flood cannot starve the event loop.
+    static constexpr int maxConnections = 128;
+
+    HttpServer(HttpConnection::Handler handler, HttpConnection::Limits limits, QObject *parent = nullptr);
 
     bool listen(quint16 port);
     quint16 port() const;
@@ -19,4 +22,6 @@ public:
 private:
     QTcpServer m_server;
     HttpConnection::Handler m_handler;
+    HttpConnection::Limits m_limits;
+    int m_open = 0;
 };

@@ -9,10 +9,21 @@ std::string JsonText::dump(const ordered_json &value)
     return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
+// A document nested deeper than the bound is refused: the parser's callback drops the deep part before it is built
+// (building and copying one recurses once per level and would overflow the stack) and the refusal is noted.
 std::optional<ordered_json> JsonText::parse(const QByteArray &text)
 {
-    ordered_json value = ordered_json::parse(text.constBegin(), text.constEnd(), nullptr, false);
-    if (value.is_discarded())
+    bool tooDeep = false;
+    const ordered_json::parser_callback_t bounded
+        = [&tooDeep](int depth, ordered_json::parse_event_t event, ordered_json &) {
+              const bool opens = event == ordered_json::parse_event_t::object_start
+                  || event == ordered_json::parse_event_t::array_start;
+              if (opens && depth >= maxNestingDepth)
+                  tooDeep = true;
+              return !tooDeep;
+          };
+    ordered_json value = ordered_json::parse(text.constBegin(), text.constEnd(), bounded, false);
+    if (tooDeep || value.is_discarded())
         return std::nullopt;
     return value;
 }

@@ -12,6 +12,8 @@
 // other way round. Dumping never throws on bad UTF-8.
 class JsonText {
 public:
+    static constexpr int maxNestingDepth = 128;
+
     static std::string dump(const nlohmann::ordered_json &value);
     static std::optional<nlohmann::ordered_json> parse(const QByteArray &text);
     static std::optional<nlohmann::ordered_json> parseObject(const QByteArray &text);

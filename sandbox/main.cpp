@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -61,7 +62,11 @@ int main(int argc, char *argv[])
     }
     BigCatalogue::fillProducts(store, options->seedProducts);
 
-    SandboxServer server(store, deployment->secretToken, options->linkDelayMs);
+    SandboxServer server(store,
+        deployment->secretToken,
+        options->linkDelayMs,
+        { options->idleLimitMs, std::max(1, options->idleLimitMs / 2) });
+    server.setCodeLimit(options->codeLimit);
     if (!server.listen(static_cast<quint16>(*port), error)) {
         std::fprintf(stderr, "kavora-sandbox: cannot listen on 127.0.0.1:%d: %s\n", *port, qPrintable(error));
         return 1;

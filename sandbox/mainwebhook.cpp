@@ -18,6 +18,8 @@ constexpr int otpMaxWrongAttempts = 5;
 // The login flow resends its code through the registration route; a login code this recent makes that a resend.
 constexpr qint64 loginResendWindowMs = 30 * 60 * 1000;
 constexpr int minPasswordLength = 6;
+// The window in which one phone may be sent only so many codes, so the code routes cannot flood a number.
+constexpr qint64 otpWindowMs = 15 * 60 * 1000;
 const QStringList sectors = { "cars", "honey", "phones", "networks", "furniture", "housewares" };
 
 // What a new account gets: a free trial, the figures the registration screen promises.
@@ -66,8 +68,39 @@ bool MainWebhook::knowsRoute(const QString &route) { return routeTable().count(r
 
 void MainWebhook::setFilesBaseUrl(const QString &baseUrl) { m_filesBaseUrl = baseUrl; }
 
-HttpResponse MainWebhook::handle(const ordered_json &request)
+QList<PasswordHasher::Work> MainWebhook::passwordWork(const ordered_json &request) const
 {
+    const QString route = JsonText::text(request, "route");
+    if (JsonText::text(request, "secret_token") != m_secretToken)
+        return {};
+    const QString password = JsonText::text(request, "password");
+    if (password.isEmpty())
+        return {};
+    if (route == "register") {
+        return { { password, PasswordHasher::newSalt(), {} },
+            { trimmed(request, "security_answer"), PasswordHasher::newSalt(), {} } };
+    }
+    const char *phoneKey = route == "login" ? "phone" : route == "request-otp-login" ? "phone_number" : nullptr;
+    if (!phoneKey)
+        return {};
+    const auto merchant = m_store.merchantByPhone(trimmed(request, phoneKey), countryCode(request, "country_code"));
+    if (!merchant)
+        return {};
+    return { { password, merchant->passwordSalt, {} } };
+}
+
+bool MainWebhook::passwordMatches(const QString &password, const Merchant &merchant) const
+{
+    for (const PasswordHasher::Work &work : m_hashed) {
+        if (work.secret == password && work.salt == merchant.passwordSalt)
+            return PasswordHasher::sameDigest(work.digest, merchant.passwordDigest);
+    }
+    return PasswordHasher::matches(password, merchant.passwordSalt, merchant.passwordDigest);
+}
+
+HttpResponse MainWebhook::handle(const ordered_json &request, const QList<PasswordHasher::Work> &hashed)
+{
+    m_hashed = hashed;
     const QString route = JsonText::text(request, "route");
     const QString token = JsonText::text(request, "secret_token");
     if (token.isEmpty() || token != m_secretToken)
@@ -91,7 +124,7 @@ ordered_json MainWebhook::login(const ordered_json &request)
     if (phone.isEmpty() || password.isEmpty())
         return failure("يرجى إدخال رقم الهاتف وكلمة المرور.");
     const auto merchant = m_store.merchantByPhone(phone, countryCode(request, "country_code"));
-    if (!merchant || !PasswordHasher::matches(password, merchant->passwordSalt, merchant->passwordDigest))
+    if (!merchant || !passwordMatches(password, *merchant))
         return failure("الحساب غير مسجل أو كلمة المرور خاطئة");
 
     const QString sessionId = RandomToken::sessionId();
@@ -132,6 +165,7 @@ ordered_json MainWebhook::registerMerchant(const ordered_json &request)
     if (m_store.merchantByPhone(merchant.phone, merchant.countryCode))
         return failure("رقم الهاتف مسجل مسبقاً!");
 
+    merchant.hashed = m_hashed;
     merchant.sessionId = RandomToken::sessionId();
     merchant.remainingChats = trialChats;
     merchant.totalChatsAllTime = trialChats;
@@ -175,7 +209,7 @@ ordered_json MainWebhook::requestOtpLogin(const ordered_json &request)
     const auto merchant = m_store.merchantByPhone(phone, code);
     if (!merchant)
         return otpFailure("هذا الرقم غير مسجل لدينا، أنشئ حساباً جديداً أولاً.");
-    if (!PasswordHasher::matches(password, merchant->passwordSalt, merchant->passwordDigest))
+    if (!passwordMatches(password, *merchant))
         return otpFailure("كلمة المرور غير صحيحة.");
     return sendOtp(phone, code, "login", "request-otp-login");
 }
@@ -443,6 +477,8 @@ ordered_json MainWebhook::issueLinkCode(const Merchant &merchant, bool asDataUrl
 ordered_json
 MainWebhook::sendOtp(const QString &phone, const QString &countryCode, const QString &purpose, const QString &route)
 {
+    if (m_store.otpCountSince(phone, countryCode, nowMs() - otpWindowMs) >= m_codeLimit)
+        return otpFailure("طلبت رموزاً كثيرة لهذا الرقم، انتظر ربع ساعة ثم حاول من جديد.");
     OtpCode code;
     code.phone = phone;
     code.countryCode = countryCode;

@@ -2,6 +2,7 @@
 
 #include "httpresponse.h"
 #include "merchant.h"
+#include "passwordhasher.h"
 
 #include <QString>
 
@@ -20,7 +21,12 @@ public:
 
     static bool knowsRoute(const QString &route);
     void setFilesBaseUrl(const QString &baseUrl);
-    HttpResponse handle(const nlohmann::ordered_json &request);
+    // One-time codes one phone may be sent within the window.
+    void setCodeLimit(int codes) { m_codeLimit = codes; }
+    // The secrets a request has checked or stored, with their salts, so their digests can be worked out off the
+    // event loop and handed to `handle`. Empty for requests without a secret.
+    QList<PasswordHasher::Work> passwordWork(const nlohmann::ordered_json &request) const;
+    HttpResponse handle(const nlohmann::ordered_json &request, const QList<PasswordHasher::Work> &hashed = {});
 
 private:
     using Json = nlohmann::ordered_json;
@@ -59,8 +65,13 @@ private:
     static QString catalogueSector(const Json &request, const Merchant &merchant);
     static bool isValidPhone(const QString &phone);
 
+    bool passwordMatches(const QString &password, const Merchant &merchant) const;
+
     SandboxStore &m_store;
+    // The digests of the request being handled.
+    QList<PasswordHasher::Work> m_hashed;
     QString m_secretToken;
     int m_linkDelayMs;
+    int m_codeLimit = 5;
     QString m_filesBaseUrl;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "passwordhasher.h"
+
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,9 @@ public:
     QString password;
     int questionIndex = 1;
     QString securityAnswer;
+    // The digests of the password and the answer, in that order, when already worked out; the store hashes the
+    // clear text otherwise.
+    QList<PasswordHasher::Work> hashed;
     QString sessionId;
     bool isFirst = true;
     bool linked = false;

@@ -3,10 +3,9 @@
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
-// Enough to be honest about hashing while keeping a reset of the seeded merchants quick.
-constexpr int iterations = 4096;
 constexpr int digestLength = 32;
 }
 
@@ -26,14 +25,30 @@ QByteArray PasswordHasher::digest(const QString &secret, const QByteArray &salt)
         digestLength);
 }
 
-bool PasswordHasher::matches(const QString &secret, const QByteArray &salt, const QByteArray &expected)
+QList<PasswordHasher::Work> PasswordHasher::digestAll(QList<Work> work)
 {
-    const QByteArray actual = digest(secret, salt);
+    for (Work &item : work)
+        item.digest = digest(item.secret, item.salt);
+    return work;
+}
+
+QList<PasswordHasher::Work> PasswordHasher::digestAllAtOnce(QList<Work> work)
+{
+    QtConcurrent::blockingMap(work, [](Work &item) { item.digest = digest(item.secret, item.salt); });
+    return work;
+}
+
+bool PasswordHasher::sameDigest(const QByteArray &actual, const QByteArray &expected)
+{
     if (actual.size() != expected.size() || expected.isEmpty())
         return false;
-    // Constant time, so the answer's timing tells nothing about how close a guess was.
     char difference = 0;
     for (qsizetype i = 0; i < actual.size(); ++i)
         difference |= static_cast<char>(actual[i] ^ expected[i]);
     return difference == 0;
+}
+
+bool PasswordHasher::matches(const QString &secret, const QByteArray &salt, const QByteArray &expected)
+{
+    return sameDigest(digest(secret, salt), expected);
 }

@@ -3,8 +3,10 @@
 #include "jsontext.h"
 #include "sandboxlog.h"
 
+#include <QFutureWatcher>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 using nlohmann::ordered_json;
 
@@ -27,9 +29,13 @@ HttpResponse malformedAnswer()
 }
 }
 
-SandboxServer::SandboxServer(SandboxStore &store, const QString &secretToken, int linkDelayMs, QObject *parent)
+SandboxServer::SandboxServer(SandboxStore &store,
+    const QString &secretToken,
+    int linkDelayMs,
+    HttpConnection::Limits limits,
+    QObject *parent)
     : QObject(parent)
-    , m_http([this](const HttpRequest &request, const HttpResponder &responder) { handle(request, responder); })
+    , m_http([this](const HttpRequest &request, const HttpResponder &responder) { handle(request, responder); }, limits)
     , m_mainWebhook(store, secretToken, linkDelayMs)
     , m_fileStore(store)
     , m_merchantChat(store)
@@ -110,19 +116,33 @@ void SandboxServer::handleMainWebhook(const HttpRequest &request, const HttpResp
             {});
         return;
     }
-    serve(
-        responder,
-        logId,
-        "main webhook route " + route,
-        m_faults.take(route),
-        [this, request = *body] { return m_mainWebhook.handle(request); },
-        [route](int status) {
-            return HttpResponse::json({ { "route", route.toStdString() },
-                                          { "success", false },
-                                          { "status", "error" },
-                                          { "error", "عطل مؤقت في الخادم (محاكاة)." } },
-                status);
-        });
+    const auto proceed = [this, responder, logId, route, request = *body](const QList<PasswordHasher::Work> &hashed) {
+        serve(
+            responder,
+            logId,
+            "main webhook route " + route,
+            m_faults.take(route),
+            [this, request, hashed] { return m_mainWebhook.handle(request, hashed); },
+            [route](int status) {
+                return HttpResponse::json({ { "route", route.toStdString() },
+                                              { "success", false },
+                                              { "status", "error" },
+                                              { "error", "عطل مؤقت في الخادم (محاكاة)." } },
+                    status);
+            });
+    };
+    QList<PasswordHasher::Work> work = m_mainWebhook.passwordWork(*body);
+    if (work.isEmpty()) {
+        proceed({});
+        return;
+    }
+    // Hashing takes a few hundred milliseconds: on a worker, so other requests are served meanwhile.
+    auto *watcher = new QFutureWatcher<QList<PasswordHasher::Work>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, proceed] {
+        watcher->deleteLater();
+        proceed(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(&PasswordHasher::digestAll, std::move(work)));
 }
 
 void SandboxServer::handleUpload(const QString &collection, const HttpRequest &request, const HttpResponder &responder)

@@ -20,10 +20,15 @@ class SandboxStore;
 class SandboxServer : public QObject {
     Q_OBJECT
 public:
-    SandboxServer(SandboxStore &store, const QString &secretToken, int linkDelayMs, QObject *parent = nullptr);
+    SandboxServer(SandboxStore &store,
+        const QString &secretToken,
+        int linkDelayMs,
+        HttpConnection::Limits limits = {},
+        QObject *parent = nullptr);
 
     bool listen(quint16 port, QString &error);
     quint16 port() const;
+    void setCodeLimit(int codes) { m_mainWebhook.setCodeLimit(codes); }
 
 private:
     void handle(const HttpRequest &request, const HttpResponder &responder);

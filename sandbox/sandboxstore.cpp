@@ -143,8 +143,13 @@ std::optional<Merchant> SandboxStore::merchantBySession(const QString &sessionId
 
 qint64 SandboxStore::addMerchant(const NewMerchant &merchant)
 {
-    const QByteArray passwordSalt = PasswordHasher::newSalt();
-    const QByteArray answerSalt = PasswordHasher::newSalt();
+    QList<PasswordHasher::Work> hashed = merchant.hashed;
+    if (hashed.size() != 2) {
+        hashed = PasswordHasher::digestAllAtOnce({ { merchant.password, PasswordHasher::newSalt(), {} },
+            { merchant.securityAnswer.trimmed(), PasswordHasher::newSalt(), {} } });
+    }
+    const PasswordHasher::Work &password = hashed[0];
+    const PasswordHasher::Work &answer = hashed[1];
     QSqlQuery query = run(
         "INSERT INTO merchants (phone, country_code, owner_name, business_name, sector, password_salt, "
         "password_digest, question_index, answer_salt, answer_digest, is_first, linked, employee_status, "
@@ -155,11 +160,11 @@ qint64 SandboxStore::addMerchant(const NewMerchant &merchant)
             merchant.ownerName,
             merchant.businessName,
             merchant.sector,
-            passwordSalt,
-            PasswordHasher::digest(merchant.password, passwordSalt),
+            password.salt,
+            password.digest,
             merchant.questionIndex,
-            answerSalt,
-            PasswordHasher::digest(merchant.securityAnswer.trimmed(), answerSalt),
+            answer.salt,
+            answer.digest,
             merchant.isFirst,
             merchant.linked,
             merchant.employeeStatus,
@@ -318,6 +323,13 @@ std::optional<OtpCode> SandboxStore::latestOtp(const QString &phone, const QStri
     if (!query.next())
         return std::nullopt;
     return otpFrom(query);
+}
+
+int SandboxStore::otpCountSince(const QString &phone, const QString &countryCode, qint64 sinceMs)
+{
+    QSqlQuery query = run("SELECT COUNT(*) FROM otp_codes WHERE phone = ? AND country_code = ? AND sent_at_ms >= ?",
+        { phone, countryCode, sinceMs });
+    return query.next() ? query.value(0).toInt() : 0;
 }
 
 void SandboxStore::countOtpAttempt(qint64 otpId)

@@ -60,6 +60,7 @@ public:
 
     qint64 addOtp(const OtpCode &code);
     std::optional<OtpCode> latestOtp(const QString &phone, const QString &countryCode, const QString &purpose = {});
+    int otpCountSince(const QString &phone, const QString &countryCode, qint64 sinceMs);
     void countOtpAttempt(qint64 otpId);
     void markOtpUsed(qint64 otpId);
     std::vector<OtpCode> outbox();

@@ -12,7 +12,7 @@ namespace {
 
     QString text(const Json &data, const char *key, const QString &fallback = {})
     {
-        return JsonRead::text(data, key, fallback);
+        return JsonRead::shownText(data, key, fallback);
     }
 
     QString webAddress(const Json &data, const char *key)

@@ -1,9 +1,9 @@
 #include "apimanager.h"
 
 #include "failuremessages.h"
+#include "filestoreupload.h"
 #include "jsonread.h"
 #include "logging.h"
-#include "multipartbody.h"
 #include "networkhttpchannel.h"
 #include "phonechecks.h"
 #include "platform.h"
@@ -18,7 +18,6 @@ using JsonRead::toStdString;
 
 namespace {
 
-constexpr QByteArrayView JSON_CONTENT_TYPE = "application/json";
 constexpr auto LOGO_BOUNDARY = "KavoraStoreLogoBoundary7f3a9c2e5b8d1f46a0";
 constexpr auto PRODUCT_BOUNDARY = "KavoraProductImageBoundary4e8b2d6a9c1f73b5";
 
@@ -62,63 +61,89 @@ ApiManager::ApiManager(DeploymentSettings settings,
     , m_settings(std::move(settings))
     , m_folder(std::move(folder))
     , m_platform(platform)
-    , m_channels(channels)
+    , m_session(m_folder)
+    , m_queue(new RequestQueue(channels.n8n_request, QUrl(m_settings.N8N_BASE_URL), this))
     , m_profile(m_folder)
 {
     if (m_platform)
         m_platform->configureFirebase(m_settings.FIREBASE_CONFIG);
-    attachChannels();
-    registerRoutes();
+    // A time limit of 0 in the deployment sets none.
+    const int timeLimitMs = std::max(0, m_settings.MAIN_WEBHOOK_TIMEOUT_SECONDS) * 1000;
+    channels.n8n_request->setParent(m_queue);
+    channels.n8n_request->setTimeLimitMs(timeLimitMs);
+    m_queue->setAnswerHandler([this](const Request &request, int result, int status, const QByteArray &body) {
+        _on_n8n_request_completed(request, result, status, body);
+    });
+    m_logoUpload = new FileStoreUpload(channels.pocketbase_request,
+        m_settings.POCKETBASE_URL,
+        { "logo", "store_logo.png", LOGO_BOUNDARY },
+        timeLimitMs,
+        this);
+    m_productUpload = new FileStoreUpload(channels.pocketbase_product_request,
+        m_settings.POCKETBASE_URL,
+        { "file", "product_image.png", PRODUCT_BOUNDARY },
+        timeLimitMs,
+        this);
+    connect(m_logoUpload, &FileStoreUpload::finished, this, &ApiManager::_on_logo_upload_completed);
+    connect(m_productUpload, &FileStoreUpload::finished, this, &ApiManager::_on_product_upload_completed);
 }
 
-void ApiManager::attachChannels()
-{
-    const int timeLimitMs = std::max(1, m_settings.MAIN_WEBHOOK_TIMEOUT_SECONDS) * 1000;
-    for (HttpChannel *channel :
-        { m_channels.n8n_request, m_channels.pocketbase_request, m_channels.pocketbase_product_request }) {
-        channel->setParent(this);
-        channel->setTimeLimitMs(timeLimitMs);
-    }
-    connect(m_channels.n8n_request,
-        &HttpChannel::completed,
-        this,
-        [this](int result, int status, const HttpChannel::Headers &, const QByteArray &body) {
-            _on_n8n_request_completed(result, status, body);
-        });
-    connect(m_channels.pocketbase_request,
-        &HttpChannel::completed,
-        this,
-        [this](int result, int status, const HttpChannel::Headers &, const QByteArray &body) {
-            _on_logo_upload_completed(result, status, body);
-        });
-    connect(m_channels.pocketbase_product_request,
-        &HttpChannel::completed,
-        this,
-        [this](int result, int status, const HttpChannel::Headers &, const QByteArray &body) {
-            _on_product_upload_completed(result, status, body);
-        });
-}
+ApiManager::~ApiManager() = default;
 
-void ApiManager::registerRoutes()
+// ---- routes ----
+
+const std::vector<ApiManager::Route> &ApiManager::routes()
 {
-    m_routes = {
-        { "login", &ApiManager::_on_login },
-        { "register", &ApiManager::_on_register },
-        { "request-otp", &ApiManager::_on_request_otp },
-        { "request-otp-login", &ApiManager::_on_request_otp },
-        { "verify-otp", &ApiManager::_on_verify_otp },
-        { "add-instantiate", &ApiManager::_on_add_instantiate },
-        { "refresh-qr", &ApiManager::_on_refresh_qr },
-        { "check-auth", &ApiManager::_on_check_auth },
-        { "products-get", &ApiManager::_on_products_get },
-        { "product-add", &ApiManager::_on_product_change },
-        { "product-delete", &ApiManager::_on_product_change },
-        { "merchant-profile-update", &ApiManager::_on_merchant_profile_update },
-        { "recharge-request", &ApiManager::_on_recharge_request },
-        { "employee-toggle", &ApiManager::_on_employee_toggle },
-        { "logo-update", &ApiManager::_on_logo_update },
-        { "logout", &ApiManager::_on_logout },
+    using Fail = void (*)(ApiManager &, const QString &, const Request &);
+    static const Fail productFailed = [](ApiManager &api, const QString &, const Request &request) {
+        emit api.product_action_finished(false, QString::fromStdString(request.route));
     };
+    static const Fail qrFailed
+        = [](ApiManager &api, const QString &message, const Request &) { emit api.qr_code_failed(message); };
+    static const std::vector<Route> table = {
+        { "login", &ApiManager::_on_login, nullptr },
+        { "register", &ApiManager::_on_register, nullptr },
+        { "request-otp", &ApiManager::_on_request_otp, nullptr },
+        { "request-otp-login", &ApiManager::_on_request_otp, nullptr },
+        { "verify-otp", &ApiManager::_on_verify_otp, nullptr },
+        { "add-instantiate", &ApiManager::_on_add_instantiate, qrFailed },
+        { "refresh-qr", &ApiManager::_on_refresh_qr, qrFailed },
+        { "check-auth", &ApiManager::_on_check_auth, nullptr },
+        { "products-get", &ApiManager::_on_products_get, nullptr },
+        { "product-add", &ApiManager::_on_product_change, productFailed },
+        { "product-delete", &ApiManager::_on_product_change, productFailed },
+        { "merchant-profile-update",
+            &ApiManager::_on_merchant_profile_update,
+            [](ApiManager &api, const QString &, const Request &) { emit api.merchant_profile_updated(false); } },
+        { "recharge-request",
+            &ApiManager::_on_recharge_request,
+            [](ApiManager &api, const QString &message, const Request &) {
+                emit api.recharge_requested(false, message);
+            } },
+        { "employee-toggle",
+            &ApiManager::_on_employee_toggle,
+            [](ApiManager &api, const QString &, const Request &) { emit api.employee_action_finished(false, {}); } },
+        { "logo-update",
+            &ApiManager::_on_logo_update,
+            [](ApiManager &api, const QString &, const Request &) { emit api.logo_upload_finished(false, {}); } },
+        { "logout",
+            &ApiManager::_on_logout,
+            [](ApiManager &api, const QString &, const Request &) {
+                if (!api.user_phone().isEmpty())
+                    api.logout();
+                emit api.logout_finished(false);
+            } },
+    };
+    return table;
+}
+
+const ApiManager::Route *ApiManager::routeNamed(const std::string &name)
+{
+    for (const Route &route : routes()) {
+        if (name == route.name)
+            return &route;
+    }
+    return nullptr;
 }
 
 // ---- session ----
@@ -132,36 +157,51 @@ bool ApiManager::save_local_session(const QString &phone,
     return SessionFile::save(m_folder, MerchantSession { phone, s_id, sector, c_code, is_f });
 }
 
-void ApiManager::writeSession() { SessionFile::save(m_folder, m_session); }
+void ApiManager::writeSession() { m_session.save(); }
 
 bool ApiManager::check_auto_login()
 {
-    const auto stored = SessionFile::load(m_folder);
-    if (!stored)
+    if (!m_session.restore())
         return false;
-    m_session = *stored;
     emit sessionChanged();
-    return m_session.isComplete();
+    return m_session.merchant.isComplete();
 }
 
 void ApiManager::logout()
 {
-    m_session = MerchantSession {};
-    m_storeLogoUrl.clear();
-    m_pendingLogoUrl.clear();
-    m_qrTexture = QImage();
-    m_pairingCode.clear();
+    std::vector<Request> dropped = m_queue->cancelAll();
+    const bool logoOut = m_logoUpload->cancel();
+    const bool productOut = m_productUpload->cancel();
+
+    m_session.wipe();
     m_cache.clear();
     m_tempProductName.clear();
     m_tempProductPrice = 0.0;
     m_tempProductDetails.clear();
     m_profile.clear();
-    m_folder.remove(DataFolder::SESSION_FILE);
     m_folder.remove(DataFolder::PROFILE_CACHE_FILE);
     emit sessionChanged();
     emit storeLogoUrlChanged();
     emit linkingChanged();
     emit cacheChanged();
+
+    // The old session's waits end once, after the wipe, so a listener reads the signed-out state.
+    const QString message = FailureMessages::sessionEnded();
+    if (!dropped.empty()) {
+        qCInfo(lcBackend) << "signed out with" << dropped.size() << "requests unanswered; they are dropped";
+        emit login_finished(false, message, false);
+        emit global_data_updated(false);
+    }
+    for (const Request &request : dropped) {
+        if (const Route *route = routeNamed(request.route); route && route->fail)
+            route->fail(*this, message, request);
+        if (request.after)
+            request.after(false);
+    }
+    if (logoOut)
+        emit logo_upload_finished(false, {});
+    if (productOut)
+        emit product_action_finished(false, QStringLiteral("product-add"));
 }
 
 const ApiManager::Json &ApiManager::load_merchant_profile_cache()
@@ -191,97 +231,56 @@ ApiManager::Json ApiManager::requestFor(const char *route) const
     return payload;
 }
 
-void ApiManager::post(Json payload, std::function<void()> after, Place place)
+void ApiManager::post(Json payload, QString context, std::function<void(bool answered)> after, Place place)
 {
-    Request request { payload.value("route", std::string()), std::move(payload), std::move(after) };
-    if (place == Place::Front)
-        m_queue.push_front(std::move(request));
-    else
-        m_queue.push_back(std::move(request));
-    sendNext();
-}
-
-void ApiManager::sendNext()
-{
-    if (m_inFlight || m_queue.empty())
-        return;
-    m_inFlight = std::move(m_queue.front());
-    m_queue.pop_front();
-    _send_n8n_post_request(m_settings.N8N_BASE_URL, m_inFlight->payload);
-}
-
-void ApiManager::_send_n8n_post_request(const QString &url, const Json &payload)
-{
-    const QUrl address(url);
-    qCInfo(lcBackend) << "POST" << address.host() + address.path() << "route"
-                      << payload.value("route", std::string()).c_str();
-    if (!m_channels.n8n_request->post(address, JSON_CONTENT_TYPE.toByteArray(), JsonRead::dump(payload))) {
-        later([this] { _on_n8n_request_completed(FailureMessages::RequestFailed, 0, {}); });
-    }
+    std::string route = JsonRead::text(payload, "route", {}).toStdString();
+    m_queue->post({ std::move(route), std::move(payload), std::move(context), std::move(after) }, place);
 }
 
 void ApiManager::later(std::function<void()> action) { QTimer::singleShot(0, this, std::move(action)); }
 
-void ApiManager::_on_n8n_request_completed(int result, int response_code, const QByteArray &body)
+void ApiManager::_on_n8n_request_completed(const Request &request,
+    int result,
+    int response_code,
+    const QByteArray &body)
 {
-    if (!m_inFlight)
-        return;
-    std::optional<Request> finished = std::move(m_inFlight);
-    m_inFlight.reset();
-
-    // The answer is handled with the request still at hand, so the failure of an unusable
-    // answer can be told to the screen that waits on it. Requests that handlers post meanwhile
-    // queue up and go out once this one is done.
-    m_inFlight = Request { finished->route, {}, {} };
     if (result != FailureMessages::Success) {
-        qCWarning(lcBackend) << "route" << finished->route.c_str() << "failed in transport, outcome" << result;
-        endInFlightAsFailure(FailureMessages::forTransportOutcome(result));
+        qCWarning(lcBackend) << "route" << request.route.c_str() << "failed in transport, outcome" << result;
+        failRequest(request, FailureMessages::forTransportOutcome(result));
     } else if (!FailureMessages::isAcceptedStatus(response_code)) {
-        qCWarning(lcBackend) << "route" << finished->route.c_str() << "answered HTTP" << response_code;
-        endInFlightAsFailure(FailureMessages::forHttpStatus(response_code));
+        qCWarning(lcBackend) << "route" << request.route.c_str() << "answered HTTP" << response_code;
+        failRequest(request, FailureMessages::forHttpStatus(response_code));
     } else {
-        const auto answer = JsonRead::parseObject(body);
-        const std::string route = answer ? answer->value("route", std::string()) : std::string();
-        const auto handler = m_routes.find(route);
-        if (!answer || handler == m_routes.end()) {
-            qCWarning(lcBackend) << "route" << finished->route.c_str() << "got an unusable answer";
-            endInFlightAsFailure(FailureMessages::malformedAnswer());
-        } else {
-            (this->*handler->second)(*answer, response_code);
-        }
+        dispatch(request, response_code, body);
     }
-    m_inFlight.reset();
-    if (finished->after)
-        finished->after();
-    sendNext();
 }
 
-void ApiManager::endInFlightAsFailure(const QString &message)
+// An answer acts only for the request it answers: it must be an object that names the route
+// that was asked. Anything else is unusable and ends the request as a failure.
+void ApiManager::dispatch(const Request &request, int response_code, const QByteArray &body)
+{
+    const auto answer = JsonRead::parseObject(body);
+    const auto named = answer ? JsonRead::textIfAny(*answer, "route") : std::nullopt;
+    const Route *route = routeNamed(request.route);
+    if (!answer || !named || named->toStdString() != request.route || !route) {
+        qCWarning(lcBackend) << "route" << request.route.c_str() << "got an unusable answer";
+        failRequest(request, FailureMessages::malformedAnswer());
+        return;
+    }
+    try {
+        (this->*route->handle)(*answer, request, response_code);
+    } catch (const std::exception &error) {
+        qCWarning(lcBackend) << "route" << request.route.c_str() << "answer could not be handled:" << error.what();
+        failRequest(request, FailureMessages::malformedAnswer());
+    }
+}
+
+void ApiManager::failRequest(const Request &request, const QString &message)
 {
     emit login_finished(false, message, false);
     emit global_data_updated(false);
-    emitRouteFailure(m_inFlight->route, message);
-}
-
-void ApiManager::emitRouteFailure(const std::string &route, const QString &message)
-{
-    if (route == "product-add" || route == "product-delete") {
-        emit product_action_finished(false, QString::fromStdString(route));
-    } else if (route == "add-instantiate" || route == "refresh-qr") {
-        emit qr_code_failed(message);
-    } else if (route == "employee-toggle") {
-        emit employee_action_finished(false, {});
-    } else if (route == "merchant-profile-update") {
-        emit merchant_profile_updated(false);
-    } else if (route == "recharge-request") {
-        emit recharge_requested(false, message);
-    } else if (route == "logo-update") {
-        m_pendingLogoUrl.clear();
-        emit logo_upload_finished(false, {});
-    } else if (route == "logout") {
-        logout();
-        emit logout_finished(false);
-    }
+    if (const Route *route = routeNamed(request.route); route && route->fail)
+        route->fail(*this, message, request);
 }
 
 // ---- operations ----
@@ -292,25 +291,25 @@ void ApiManager::fetch_all_data_to_cache(bool force_refresh)
         emit global_data_updated(true);
         return;
     }
-    fetch_stores_by_sector(m_session.sector);
+    fetch_stores_by_sector(m_session.merchant.sector);
 }
 
 void ApiManager::fetch_stores_by_sector(const QString &sector)
 {
     Json payload = requestFor("products-get");
-    payload["session_id"] = toStdString(m_session.session_id);
-    payload["user_phone"] = toStdString(m_session.phone);
+    payload["session_id"] = toStdString(m_session.merchant.session_id);
+    payload["user_phone"] = toStdString(m_session.merchant.phone);
     payload["sector"] = toStdString(sector);
     post(std::move(payload));
 }
 
-void ApiManager::reloadThen(std::function<void()> after)
+void ApiManager::reloadThen(std::function<void(bool answered)> after)
 {
     Json payload = requestFor("products-get");
-    payload["session_id"] = toStdString(m_session.session_id);
-    payload["user_phone"] = toStdString(m_session.phone);
-    payload["sector"] = toStdString(m_session.sector);
-    post(std::move(payload), std::move(after), Place::Front);
+    payload["session_id"] = toStdString(m_session.merchant.session_id);
+    payload["user_phone"] = toStdString(m_session.merchant.phone);
+    payload["sector"] = toStdString(m_session.merchant.sector);
+    post(std::move(payload), {}, std::move(after), Place::Front);
 }
 
 void ApiManager::login_merchant(const QString &phone, const QString &password, const QString &country_code)
@@ -388,38 +387,38 @@ void ApiManager::verify_otp(const QString &country_code, const QString &phone_nu
 
 void ApiManager::request_add_instantiate()
 {
-    if (m_session.phone.isEmpty() || m_session.session_id.isEmpty()) {
+    if (m_session.merchant.phone.isEmpty() || m_session.merchant.session_id.isEmpty()) {
         later([this] { emit qr_code_failed(QStringLiteral("فشل طلب التفعيل")); });
         return;
     }
     Json payload = requestFor("add-instantiate");
-    payload["phone"] = toStdString(m_session.phone);
-    payload["session_id"] = toStdString(m_session.session_id);
-    payload["sector"] = toStdString(m_session.sector);
-    payload["country_code"] = toStdString(m_session.country_code);
+    payload["phone"] = toStdString(m_session.merchant.phone);
+    payload["session_id"] = toStdString(m_session.merchant.session_id);
+    payload["sector"] = toStdString(m_session.merchant.sector);
+    payload["country_code"] = toStdString(m_session.merchant.country_code);
     post(std::move(payload));
 }
 
 void ApiManager::refresh_whatsapp_qr()
 {
-    if (m_session.phone.isEmpty()) {
+    if (m_session.merchant.phone.isEmpty()) {
         later([this] { emit qr_code_failed(QStringLiteral("حدث خطأ غير معروف في السيرفر.")); });
         return;
     }
     setLinking(QImage(), QString());
     Json payload = requestFor("refresh-qr");
-    payload["phone"] = toStdString(m_session.phone);
-    payload["session_id"] = toStdString(m_session.session_id);
+    payload["phone"] = toStdString(m_session.merchant.phone);
+    payload["session_id"] = toStdString(m_session.merchant.session_id);
     post(std::move(payload));
 }
 
 void ApiManager::check_whatsapp_auth_status()
 {
-    if (m_session.phone.isEmpty())
+    if (m_session.merchant.phone.isEmpty())
         return;
     Json payload = requestFor("check-auth");
-    payload["phone"] = toStdString(m_session.phone);
-    payload["session_id"] = toStdString(m_session.session_id);
+    payload["phone"] = toStdString(m_session.merchant.phone);
+    payload["session_id"] = toStdString(m_session.merchant.session_id);
     post(std::move(payload));
 }
 
@@ -429,9 +428,9 @@ void ApiManager::add_product(const QString &product_name,
     const QString &image_url)
 {
     Json payload = requestFor("product-add");
-    payload["session_id"] = toStdString(m_session.session_id);
-    payload["user_phone"] = toStdString(m_session.phone);
-    payload["sector"] = toStdString(m_session.sector);
+    payload["session_id"] = toStdString(m_session.merchant.session_id);
+    payload["user_phone"] = toStdString(m_session.merchant.phone);
+    payload["sector"] = toStdString(m_session.merchant.sector);
     payload["product_name"] = toStdString(product_name);
     payload["price"] = price;
     payload["details"] = toStdString(details);
@@ -464,13 +463,13 @@ void ApiManager::update_merchant_profile(const QString &business_name,
     profile["delivery_coverage"] = toStdString(delivery_coverage);
     profile["additional_info"] = toStdString(additional_info);
     profile["warranty_info"] = toStdString(warranty_info);
-    profile["country_code"] = toStdString(m_session.country_code);
+    profile["country_code"] = toStdString(m_session.merchant.country_code);
     m_profile.setPending(profile, ui_state);
 
     Json payload = requestFor("merchant-profile-update");
-    payload["session_id"] = toStdString(m_session.session_id);
-    payload["user_phone"] = toStdString(m_session.phone);
-    payload["sector"] = toStdString(m_session.sector);
+    payload["session_id"] = toStdString(m_session.merchant.session_id);
+    payload["user_phone"] = toStdString(m_session.merchant.phone);
+    payload["sector"] = toStdString(m_session.merchant.sector);
     payload.update(profile);
     post(std::move(payload));
 }
@@ -478,8 +477,8 @@ void ApiManager::update_merchant_profile(const QString &business_name,
 void ApiManager::delete_product(qint64 product_id)
 {
     Json payload = requestFor("product-delete");
-    payload["session_id"] = toStdString(m_session.session_id);
-    payload["sector"] = toStdString(m_session.sector);
+    payload["session_id"] = toStdString(m_session.merchant.session_id);
+    payload["sector"] = toStdString(m_session.merchant.sector);
     payload["product_id"] = product_id;
     post(std::move(payload));
 }
@@ -492,9 +491,9 @@ void ApiManager::submit_recharge_request(const QString &type,
     int db_limit)
 {
     Json payload = requestFor("recharge-request");
-    payload["session_id"] = toStdString(m_session.session_id);
-    payload["user_phone"] = toStdString(m_session.phone);
-    payload["sector"] = toStdString(m_session.sector);
+    payload["session_id"] = toStdString(m_session.merchant.session_id);
+    payload["user_phone"] = toStdString(m_session.merchant.phone);
+    payload["sector"] = toStdString(m_session.merchant.sector);
     payload["request_type"] = toStdString(type);
     payload["package_name"] = toStdString(package_name);
     payload["chat_count"] = chat_count;
@@ -509,16 +508,16 @@ void ApiManager::submit_recharge_request(const QString &type,
 void ApiManager::toggle_employee(bool is_active)
 {
     Json payload = requestFor("employee-toggle");
-    payload["user_sector"] = toStdString(m_session.sector);
-    payload["session_id"] = toStdString(m_session.session_id);
-    payload["user_phone"] = toStdString(m_session.phone);
+    payload["user_sector"] = toStdString(m_session.merchant.sector);
+    payload["session_id"] = toStdString(m_session.merchant.session_id);
+    payload["user_phone"] = toStdString(m_session.merchant.phone);
     payload["employee_status"] = is_active;
     post(std::move(payload));
 }
 
 void ApiManager::logout_merchant()
 {
-    if (m_session.phone.isEmpty()) {
+    if (m_session.merchant.phone.isEmpty()) {
         later([this] {
             logout();
             emit logout_finished(false);
@@ -526,47 +525,57 @@ void ApiManager::logout_merchant()
         return;
     }
     Json payload = requestFor("logout");
-    payload["session_id"] = toStdString(m_session.session_id);
-    payload["user_phone"] = toStdString(m_session.phone);
-    payload["sector"] = toStdString(m_session.sector);
+    payload["session_id"] = toStdString(m_session.merchant.session_id);
+    payload["user_phone"] = toStdString(m_session.merchant.phone);
+    payload["sector"] = toStdString(m_session.merchant.sector);
     post(std::move(payload));
 }
 
 // ---- answers ----
 
-void ApiManager::_on_login(const Json &answer, int)
+// A sign-in answer names the session it opens; one that claims success without a phone or a
+// session id opens none and is an unusable answer, so nothing is written.
+void ApiManager::signInFrom(const Json &answer, MerchantSession session, const QString &message, bool isConnected)
+{
+    session.phone = JsonRead::text(answer, "phone", {});
+    session.session_id = JsonRead::text(answer, "session_id", {});
+    session.sector = JsonRead::text(answer, "sector", {});
+    session.country_code = JsonRead::text(answer, "country_code", session.country_code);
+    if (session.phone.isEmpty() || session.session_id.isEmpty()) {
+        qCWarning(lcBackend) << "a sign-in answer claimed success without a phone or a session id";
+        emit login_finished(false, FailureMessages::malformedAnswer(), false);
+        emit global_data_updated(false);
+        return;
+    }
+    m_session.merchant = session;
+    writeSession();
+    emit sessionChanged();
+    emit login_finished(true, message, isConnected);
+}
+
+void ApiManager::_on_login(const Json &answer, const Request &, int)
 {
     if (!JsonRead::flag(answer, "success", false)) {
         emit login_finished(false, errorOr(answer, "الحساب غير مسجل أو كلمة المرور خاطئة"), false);
         return;
     }
-    m_session.phone = JsonRead::text(answer, "phone", {});
-    m_session.session_id = JsonRead::text(answer, "session_id", m_session.session_id);
-    m_session.sector = JsonRead::text(answer, "sector", {});
-    m_session.is_first = JsonRead::flag(answer, "is_first", m_session.is_first);
-    m_session.country_code = JsonRead::text(answer, "country_code", m_session.country_code);
-    writeSession();
-    emit sessionChanged();
-    emit login_finished(true, QStringLiteral("welcome_back"), JsonRead::flag(answer, "is_connected", false));
+    MerchantSession session = m_session.merchant;
+    session.is_first = JsonRead::flag(answer, "is_first", session.is_first);
+    signInFrom(answer, session, QStringLiteral("welcome_back"), JsonRead::flag(answer, "is_connected", false));
 }
 
-void ApiManager::_on_register(const Json &answer, int)
+void ApiManager::_on_register(const Json &answer, const Request &, int)
 {
     if (!JsonRead::flag(answer, "success", false)) {
         emit login_finished(false, errorOr(answer, "رقم الهاتف مسجل مسبقاً!"), false);
         return;
     }
-    m_session.phone = JsonRead::text(answer, "phone", {});
-    m_session.session_id = JsonRead::text(answer, "session_id", {});
-    m_session.sector = JsonRead::text(answer, "sector", {});
-    m_session.is_first = JsonRead::flag(answer, "is_first", true);
-    m_session.country_code = JsonRead::text(answer, "country_code", m_session.country_code);
-    writeSession();
-    emit sessionChanged();
-    emit login_finished(true, QStringLiteral("تم إنشاء الحساب بنجاح"), false);
+    MerchantSession session = m_session.merchant;
+    session.is_first = JsonRead::flag(answer, "is_first", true);
+    signInFrom(answer, session, QStringLiteral("تم إنشاء الحساب بنجاح"), false);
 }
 
-void ApiManager::_on_request_otp(const Json &answer, int)
+void ApiManager::_on_request_otp(const Json &answer, const Request &, int)
 {
     if (statusIsSuccess(answer))
         emit otp_request_completed(true, messageOr(answer, "message", "تم إرسال رمز OTP بنجاح."));
@@ -574,7 +583,7 @@ void ApiManager::_on_request_otp(const Json &answer, int)
         emit otp_request_completed(false, messageOr(answer, "message", "فشل إرسال رمز OTP."));
 }
 
-void ApiManager::_on_verify_otp(const Json &answer, int)
+void ApiManager::_on_verify_otp(const Json &answer, const Request &, int)
 {
     if (statusIsSuccess(answer))
         emit otp_verification_completed(true, messageOr(answer, "message", "تم التحقق بنجاح."));
@@ -603,34 +612,34 @@ QImage ApiManager::_create_texture_from_base64(const QString &base64)
 
 void ApiManager::setLinking(const QImage &texture, const QString &pairingCode)
 {
-    m_qrTexture = texture;
-    m_pairingCode = pairingCode;
+    m_session.current_qr_texture = texture;
+    m_session.current_pairing_code = pairingCode;
     emit linkingChanged();
 }
 
 void ApiManager::emitLinkingAnswer()
 {
-    if (!m_qrTexture.isNull() || !m_pairingCode.isEmpty())
-        emit registration_qr_received(m_qrTexture, m_pairingCode);
+    if (!m_session.current_qr_texture.isNull() || !m_session.current_pairing_code.isEmpty())
+        emit registration_qr_received(m_session.current_qr_texture, m_session.current_pairing_code);
     else
         emit qr_code_failed(QStringLiteral("فشل في تحويل بيانات الصورة محلياً."));
 }
 
-void ApiManager::_on_add_instantiate(const Json &answer, int)
+void ApiManager::_on_add_instantiate(const Json &answer, const Request &, int)
 {
     if (!JsonRead::flag(answer, "success", false)) {
         emit qr_code_failed(errorOr(answer, "فشل طلب التفعيل"));
         return;
     }
     const QString qr = JsonRead::text(answer, "qr_base64", {});
-    m_session.is_first = JsonRead::flag(answer, "is_first", m_session.is_first);
+    m_session.merchant.is_first = JsonRead::flag(answer, "is_first", m_session.merchant.is_first);
     setLinking(_create_texture_from_base64(qr), JsonRead::text(answer, "pairing_code", {}));
     writeSession();
     emit sessionChanged();
     emitLinkingAnswer();
 }
 
-void ApiManager::_on_refresh_qr(const Json &answer, int)
+void ApiManager::_on_refresh_qr(const Json &answer, const Request &, int)
 {
     if (!JsonRead::flag(answer, "success", false)) {
         emit qr_code_failed(errorOr(answer, "حدث خطأ غير معروف في السيرفر."));
@@ -643,7 +652,7 @@ void ApiManager::_on_refresh_qr(const Json &answer, int)
     emitLinkingAnswer();
 }
 
-void ApiManager::_on_check_auth(const Json &answer, int status)
+void ApiManager::_on_check_auth(const Json &answer, const Request &, int status)
 {
     if (status != 200)
         return;
@@ -653,15 +662,16 @@ void ApiManager::_on_check_auth(const Json &answer, int status)
         emit whatsapp_disconnected();
 }
 
-void ApiManager::_on_products_get(const Json &answer, int)
+void ApiManager::_on_products_get(const Json &answer, const Request &, int)
 {
     if (!JsonRead::flag(answer, "success", false)) {
         emit global_data_updated(false);
         return;
     }
     m_cache.applyAnswer(answer);
-    if (const QString logo = JsonRead::text(answer, "logo_url", {}); !logo.isEmpty() && logo != m_storeLogoUrl) {
-        m_storeLogoUrl = logo;
+    if (const QString logo = JsonRead::text(answer, "logo_url", {});
+        !logo.isEmpty() && logo != m_session.store_logo_url) {
+        m_session.store_logo_url = logo;
         emit storeLogoUrlChanged();
     }
     m_profile.synchroniseFromBackend(JsonRead::member(answer, "merchant_profile"));
@@ -670,17 +680,19 @@ void ApiManager::_on_products_get(const Json &answer, int)
     emit global_data_updated(true);
 }
 
-void ApiManager::_on_product_change(const Json &answer, int)
+void ApiManager::_on_product_change(const Json &answer, const Request &request, int)
 {
-    const QString action = QString::fromStdString(answer.value("route", std::string()));
+    const QString action = QString::fromStdString(request.route);
     if (!JsonRead::flag(answer, "success", false)) {
         emit product_action_finished(false, action);
         return;
     }
-    reloadThen([this, action] { emit product_action_finished(true, action); });
+    // The product is stored whatever the reload brings; only a logout that drops the reload ends
+    // the wait as a failure.
+    reloadThen([this, action](bool answered) { emit product_action_finished(answered, action); });
 }
 
-void ApiManager::_on_merchant_profile_update(const Json &answer, int)
+void ApiManager::_on_merchant_profile_update(const Json &answer, const Request &, int)
 {
     if (!JsonRead::flag(answer, "success", false)) {
         emit merchant_profile_updated(false);
@@ -693,30 +705,29 @@ void ApiManager::_on_merchant_profile_update(const Json &answer, int)
     fetch_all_data_to_cache(true);
 }
 
-void ApiManager::_on_recharge_request(const Json &answer, int)
+void ApiManager::_on_recharge_request(const Json &answer, const Request &, int)
 {
     emit recharge_requested(JsonRead::flag(answer, "success", false), JsonRead::text(answer, "message", {}));
 }
 
-void ApiManager::_on_employee_toggle(const Json &answer, int)
+void ApiManager::_on_employee_toggle(const Json &answer, const Request &, int)
 {
     emit employee_action_finished(JsonRead::flag(answer, "success", false),
         messageOr(answer, "message", "فشل في تغيير حالة الموظف الذكي"));
 }
 
-void ApiManager::_on_logo_update(const Json &answer, int)
+void ApiManager::_on_logo_update(const Json &answer, const Request &request, int)
 {
-    const QString pending = std::exchange(m_pendingLogoUrl, {});
-    if (!JsonRead::flag(answer, "success", false) || pending.isEmpty()) {
+    if (!JsonRead::flag(answer, "success", false) || request.context.isEmpty()) {
         emit logo_upload_finished(false, {});
         return;
     }
-    m_storeLogoUrl = pending;
+    m_session.store_logo_url = request.context;
     emit storeLogoUrlChanged();
-    emit logo_upload_finished(true, m_storeLogoUrl);
+    emit logo_upload_finished(true, m_session.store_logo_url);
 }
 
-void ApiManager::_on_logout(const Json &answer, int)
+void ApiManager::_on_logout(const Json &answer, const Request &, int)
 {
     logout();
     emit logout_finished(JsonRead::flag(answer, "success", false));
@@ -724,77 +735,33 @@ void ApiManager::_on_logout(const Json &answer, int)
 
 // ---- uploads ----
 
-void ApiManager::uploadToFileStore(HttpChannel *channel,
-    const QString &collection,
-    const QByteArray &fileField,
-    const QByteArray &fileName,
-    const QByteArray &preferredBoundary,
-    const QByteArray &fileBytes)
-{
-    const QByteArray boundary = MultipartBody::boundaryFor(preferredBoundary, fileBytes);
-    const QUrl address(
-        m_settings.POCKETBASE_URL + QStringLiteral("/api/collections/") + collection + QStringLiteral("/records"));
-    qCInfo(lcBackend) << "upload to" << address.host() + address.path();
-    const bool started = channel->post(address,
-        "multipart/form-data; boundary=" + boundary,
-        MultipartBody::build(boundary, m_session.phone, fileField, fileName, fileBytes));
-    if (!started) {
-        later([this, channel] {
-            if (channel == m_channels.pocketbase_request)
-                emit logo_upload_finished(false, {});
-            else
-                emit product_action_finished(false, QStringLiteral("product-add"));
-        });
-    }
-}
-
-std::optional<QString>
-ApiManager::fileAddressFrom(int result, int status, const QByteArray &body, const char *fileField) const
-{
-    if (result != FailureMessages::Success || (status != 200 && status != 201)) {
-        qCWarning(lcBackend) << "upload failed, outcome" << result << "HTTP" << status;
-        return std::nullopt;
-    }
-    const auto record = JsonRead::parseObject(body);
-    if (!record)
-        return std::nullopt;
-    const QString collectionId = JsonRead::text(*record, "collectionId", {});
-    const QString id = JsonRead::text(*record, "id", {});
-    const QString fileName = JsonRead::text(*record, fileField, {});
-    if (collectionId.isEmpty() || id.isEmpty() || fileName.isEmpty())
-        return std::nullopt;
-    return m_settings.POCKETBASE_URL + QStringLiteral("/api/files/") + collectionId + u'/' + id + u'/' + fileName;
-}
-
 void ApiManager::upload_image_to_pocketbase(const QString &local_file_path, const QString &collection_name)
 {
+    if (m_logoUpload->isBusy()) {
+        qCWarning(lcBackend) << "a logo upload is still out; the new one is refused";
+        emit logo_upload_finished(false, {});
+        return;
+    }
     QFile file(local_file_path);
     if (local_file_path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         emit logo_upload_finished(false, {});
         return;
     }
-    uploadToFileStore(m_channels.pocketbase_request,
-        collection_name,
-        "logo",
-        "store_logo.png",
-        LOGO_BOUNDARY,
-        file.readAll());
+    m_logoUpload->start(collection_name, m_session.merchant.phone, file.readAll());
 }
 
-void ApiManager::_on_logo_upload_completed(int result, int status, const QByteArray &body)
+void ApiManager::_on_logo_upload_completed(const std::optional<QString> &address)
 {
-    const auto address = fileAddressFrom(result, status, body, "logo");
     if (!address) {
         emit logo_upload_finished(false, {});
         return;
     }
-    m_pendingLogoUrl = *address;
     Json payload = requestFor("logo-update");
-    payload["session_id"] = toStdString(m_session.session_id);
-    payload["user_phone"] = toStdString(m_session.phone);
-    payload["sector"] = toStdString(m_session.sector);
+    payload["session_id"] = toStdString(m_session.merchant.session_id);
+    payload["user_phone"] = toStdString(m_session.merchant.phone);
+    payload["sector"] = toStdString(m_session.merchant.sector);
     payload["logo_url"] = toStdString(*address);
-    post(std::move(payload));
+    post(std::move(payload), *address);
 }
 
 void ApiManager::add_product_with_chain(const QString &product_name,
@@ -806,6 +773,11 @@ void ApiManager::add_product_with_chain(const QString &product_name,
         add_product(product_name, price, details, {});
         return;
     }
+    if (m_productUpload->isBusy()) {
+        qCWarning(lcBackend) << "a product picture is still uploading; the new product is refused";
+        emit product_action_finished(false, QStringLiteral("product-add"));
+        return;
+    }
     m_tempProductName = product_name;
     m_tempProductPrice = price;
     m_tempProductDetails = details;
@@ -814,17 +786,11 @@ void ApiManager::add_product_with_chain(const QString &product_name,
         emit product_action_finished(false, QStringLiteral("product-add"));
         return;
     }
-    uploadToFileStore(m_channels.pocketbase_product_request,
-        QStringLiteral("products_images"),
-        "file",
-        "product_image.png",
-        PRODUCT_BOUNDARY,
-        file.readAll());
+    m_productUpload->start(QStringLiteral("products_images"), m_session.merchant.phone, file.readAll());
 }
 
-void ApiManager::_on_product_upload_completed(int result, int status, const QByteArray &body)
+void ApiManager::_on_product_upload_completed(const std::optional<QString> &address)
 {
-    const auto address = fileAddressFrom(result, status, body, "file");
     if (!address) {
         emit product_action_finished(false, QStringLiteral("product-add"));
         return;

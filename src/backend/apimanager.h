@@ -1,25 +1,29 @@
 #pragma once
 
+#include "apisession.h"
 #include "datafolder.h"
 #include "deploymentsettings.h"
 #include "httpchannel.h"
 #include "merchantdatacache.h"
 #include "merchantprofilestore.h"
 #include "merchantsession.h"
+#include "requestqueue.h"
 
 #include <QImage>
 #include <QObject>
-#include <deque>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <unordered_map>
+#include <optional>
 
+class FileStoreUpload;
 class Platform;
 class QNetworkAccessManager;
 
 // The app's one client of the backend: it owns the merchant session and the data cache,
 // posts every request to the main webhook, uploads images to the file store and turns each
-// answer into the completion event the waiting screen listens to.
+// answer into the completion event the waiting screen listens to. Inside, the session (ApiSession),
+// the main webhook's queue (RequestQueue) and the two uploads (FileStoreUpload) are parts of their
+// own; the routes are one table, a row per route with its answer handler and its failure event.
 class ApiManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString user_phone READ user_phone NOTIFY sessionChanged)
@@ -55,19 +59,20 @@ public:
         QNetworkAccessManager *network,
         QObject *parent = nullptr);
     ApiManager(DeploymentSettings settings, DataFolder folder, Platform *platform, Channels channels, QObject *parent);
+    ~ApiManager() override;
 
     const DeploymentSettings &settings() const { return m_settings; }
     const DataFolder &dataFolder() const { return m_folder; }
 
-    QString user_phone() const { return m_session.phone; }
-    QString session_id() const { return m_session.session_id; }
-    QString user_sector() const { return m_session.sector; }
-    QString user_country_code() const { return m_session.country_code; }
-    bool is_first() const { return m_session.is_first; }
-    const MerchantSession &session() const { return m_session; }
-    QString store_logo_url() const { return m_storeLogoUrl; }
-    QImage current_qr_texture() const { return m_qrTexture; }
-    QString current_pairing_code() const { return m_pairingCode; }
+    QString user_phone() const { return m_session.merchant.phone; }
+    QString session_id() const { return m_session.merchant.session_id; }
+    QString user_sector() const { return m_session.merchant.sector; }
+    QString user_country_code() const { return m_session.merchant.country_code; }
+    bool is_first() const { return m_session.merchant.is_first; }
+    const MerchantSession &session() const { return m_session.merchant; }
+    QString store_logo_url() const { return m_session.store_logo_url; }
+    QImage current_qr_texture() const { return m_session.current_qr_texture; }
+    QString current_pairing_code() const { return m_session.current_pairing_code; }
 
     bool is_cache_valid() const { return m_cache.is_cache_valid; }
     bool cache_employee_status() const { return m_cache.cache_employee_status; }
@@ -96,6 +101,8 @@ public:
         bool is_f,
         const QString &c_code);
     Q_INVOKABLE bool check_auto_login();
+    // The local wipe. It also ends the old session's traffic: the request out and every queued
+    // one are dropped and their waits end once as failures; uploads out are dropped alike.
     Q_INVOKABLE void logout();
     const Json &load_merchant_profile_cache();
 
@@ -118,6 +125,7 @@ public:
     Q_INVOKABLE void request_add_instantiate();
     Q_INVOKABLE void refresh_whatsapp_qr();
     Q_INVOKABLE void check_whatsapp_auth_status();
+    // Refused with a failed `product_action_finished` while a product picture is still uploading.
     Q_INVOKABLE void add_product_with_chain(const QString &product_name,
         double price,
         const QString &details,
@@ -145,6 +153,7 @@ public:
         int db_limit);
     Q_INVOKABLE void toggle_employee(bool is_active);
     Q_INVOKABLE void logout_merchant();
+    // Refused with a failed `logo_upload_finished` while a logo is still uploading.
     Q_INVOKABLE void upload_image_to_pocketbase(const QString &local_file_path,
         const QString &collection_name = QStringLiteral("stores"));
 
@@ -175,73 +184,63 @@ signals:
     void logout_finished(bool success);
 
 private:
-    // A main-webhook request waiting for the channel or out on it. `after` runs once the
-    // answer (or the failure) has been handled, whatever it was.
-    struct Request {
-        std::string route;
-        Json payload;
-        std::function<void()> after;
+    using Request = RequestQueue::Request;
+    using Place = RequestQueue::Place;
+
+    // One row per route: the handler of its answer and how its own wait ends when the request
+    // fails (transport, HTTP, an unusable answer, a logout that drops it); nullptr when the
+    // broadcast `login_finished` and `global_data_updated` are all its waiters hear.
+    struct Route {
+        const char *name;
+        void (ApiManager::*handle)(const Json &answer, const Request &request, int status);
+        void (*fail)(ApiManager &api, const QString &message, const Request &request);
     };
-    using RouteHandler = void (ApiManager::*)(const Json &answer, int status);
+    static const std::vector<Route> &routes();
+    static const Route *routeNamed(const std::string &name);
 
     DeploymentSettings m_settings;
     DataFolder m_folder;
     Platform *m_platform;
-    Channels m_channels;
-    std::deque<Request> m_queue;
-    std::optional<Request> m_inFlight;
-    std::unordered_map<std::string, RouteHandler> m_routes;
+    ApiSession m_session;
+    RequestQueue *m_queue;
+    FileStoreUpload *m_logoUpload;
+    FileStoreUpload *m_productUpload;
 
-    MerchantSession m_session;
-    QString m_storeLogoUrl;
-    QString m_pendingLogoUrl;
-    QImage m_qrTexture;
-    QString m_pairingCode;
     MerchantDataCache m_cache;
     MerchantProfileStore m_profile;
     QString m_tempProductName;
     double m_tempProductPrice = 0.0;
     QString m_tempProductDetails;
 
-    void attachChannels();
-    void registerRoutes();
     Json requestFor(const char *route) const;
-    enum class Place { Back, Front };
-    void post(Json payload, std::function<void()> after = {}, Place place = Place::Back);
-    void sendNext();
-    void _send_n8n_post_request(const QString &url, const Json &payload);
-    void _on_n8n_request_completed(int result, int response_code, const QByteArray &body);
-    void endInFlightAsFailure(const QString &message);
-    void emitRouteFailure(const std::string &route, const QString &message);
+    void
+    post(Json payload, QString context = {}, std::function<void(bool answered)> after = {}, Place place = Place::Back);
+    void _on_n8n_request_completed(const Request &request, int result, int response_code, const QByteArray &body);
+    void dispatch(const Request &request, int response_code, const QByteArray &body);
+    void failRequest(const Request &request, const QString &message);
+    void endDroppedTraffic();
     void later(std::function<void()> action);
     void writeSession();
     void setLinking(const QImage &texture, const QString &pairingCode);
-    void reloadThen(std::function<void()> after);
+    void reloadThen(std::function<void(bool answered)> after);
 
-    void _on_login(const Json &answer, int status);
-    void _on_register(const Json &answer, int status);
-    void _on_request_otp(const Json &answer, int status);
-    void _on_verify_otp(const Json &answer, int status);
-    void _on_add_instantiate(const Json &answer, int status);
-    void _on_refresh_qr(const Json &answer, int status);
-    void _on_check_auth(const Json &answer, int status);
-    void _on_products_get(const Json &answer, int status);
-    void _on_product_change(const Json &answer, int status);
-    void _on_merchant_profile_update(const Json &answer, int status);
-    void _on_recharge_request(const Json &answer, int status);
-    void _on_employee_toggle(const Json &answer, int status);
-    void _on_logo_update(const Json &answer, int status);
-    void _on_logout(const Json &answer, int status);
+    void _on_login(const Json &answer, const Request &request, int status);
+    void _on_register(const Json &answer, const Request &request, int status);
+    void _on_request_otp(const Json &answer, const Request &request, int status);
+    void _on_verify_otp(const Json &answer, const Request &request, int status);
+    void _on_add_instantiate(const Json &answer, const Request &request, int status);
+    void _on_refresh_qr(const Json &answer, const Request &request, int status);
+    void _on_check_auth(const Json &answer, const Request &request, int status);
+    void _on_products_get(const Json &answer, const Request &request, int status);
+    void _on_product_change(const Json &answer, const Request &request, int status);
+    void _on_merchant_profile_update(const Json &answer, const Request &request, int status);
+    void _on_recharge_request(const Json &answer, const Request &request, int status);
+    void _on_employee_toggle(const Json &answer, const Request &request, int status);
+    void _on_logo_update(const Json &answer, const Request &request, int status);
+    void _on_logout(const Json &answer, const Request &request, int status);
+    void signInFrom(const Json &answer, MerchantSession session, const QString &message, bool isConnected);
     void emitLinkingAnswer();
 
-    // Uploads
-    void uploadToFileStore(HttpChannel *channel,
-        const QString &collection,
-        const QByteArray &fileField,
-        const QByteArray &fileName,
-        const QByteArray &preferredBoundary,
-        const QByteArray &fileBytes);
-    std::optional<QString> fileAddressFrom(int result, int status, const QByteArray &body, const char *fileField) const;
-    void _on_logo_upload_completed(int result, int status, const QByteArray &body);
-    void _on_product_upload_completed(int result, int status, const QByteArray &body);
+    void _on_logo_upload_completed(const std::optional<QString> &address);
+    void _on_product_upload_completed(const std::optional<QString> &address);
 };

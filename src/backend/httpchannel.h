@@ -18,8 +18,15 @@ public:
     // False when the request cannot even be started (the channel is busy or the address is unusable).
     virtual bool get(const QUrl &url) = 0;
     virtual bool post(const QUrl &url, const QByteArray &contentType, const QByteArray &body) = 0;
-    // Milliseconds a request may take before it ends as a time-out; 0 sets no limit.
+    // Drops the request in flight: no completion follows and the channel is free at once.
+    virtual void abort() = 0;
+    // Milliseconds a whole request may take before it ends as a time-out; 0 sets no limit.
     virtual void setTimeLimitMs(int ms) = 0;
+    // Milliseconds a request may go without a byte moving either way before it ends as a time-out;
+    // 0 sets no limit. For transfers whose length depends on the uplink, not on the server.
+    virtual void setNoProgressLimitMs(int ms) = 0;
+    // An answer body larger than this ends the request as "body size limit exceeded".
+    virtual void setBodyLimitBytes(qint64 bytes) = 0;
 
 signals:
     void completed(int result, int status, const HttpChannel::Headers &headers, const QByteArray &body);

@@ -5,34 +5,27 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
+using FailureMessages::TransportOutcome;
+
 NetworkHttpChannel::NetworkHttpChannel(QNetworkAccessManager *network, QObject *parent)
     : HttpChannel(parent)
     , m_network(network)
 {
     m_timeLimit.setSingleShot(true);
-    connect(&m_timeLimit, &QTimer::timeout, this, [this] {
-        if (m_reply) {
-            m_timedOut = true;
-            m_reply->abort();
-        }
-    });
+    m_noProgressLimit.setSingleShot(true);
+    connect(&m_timeLimit, &QTimer::timeout, this, [this] { endWith(TransportOutcome::Timeout); });
+    connect(&m_noProgressLimit, &QTimer::timeout, this, [this] { endWith(TransportOutcome::Timeout); });
 }
 
-NetworkHttpChannel::~NetworkHttpChannel()
-{
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
-}
+NetworkHttpChannel::~NetworkHttpChannel() { abort(); }
 
 int NetworkHttpChannel::transportOutcomeFor(QNetworkReply::NetworkError error)
 {
-    using FailureMessages::TransportOutcome;
     switch (error) {
     case QNetworkReply::NoError:
         return TransportOutcome::Success;
+    // What an offline phone reports: the merchant should read "cannot connect".
+    case QNetworkReply::UnknownNetworkError:
     case QNetworkReply::ConnectionRefusedError:
         return TransportOutcome::CannotConnect;
     case QNetworkReply::HostNotFoundError:
@@ -52,7 +45,6 @@ int NetworkHttpChannel::transportOutcomeFor(QNetworkReply::NetworkError error)
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::UnknownNetworkError:
     case QNetworkReply::UnknownProxyError:
         return TransportOutcome::ConnectionError;
     default:
@@ -76,16 +68,61 @@ bool NetworkHttpChannel::post(const QUrl &url, const QByteArray &contentType, co
     return start(m_network->post(request, body));
 }
 
+void NetworkHttpChannel::abort()
+{
+    m_timeLimit.stop();
+    m_noProgressLimit.stop();
+    if (QNetworkReply *reply = m_reply) {
+        m_reply.clear();
+        release(reply);
+    }
+}
+
+void NetworkHttpChannel::release(QNetworkReply *reply)
+{
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
 bool NetworkHttpChannel::start(QNetworkReply *reply)
 {
     if (!reply)
         return false;
     m_reply = reply;
-    m_timedOut = false;
+    m_abortedWith = TransportOutcome::Success;
     connect(reply, &QNetworkReply::finished, this, &NetworkHttpChannel::finish);
+    connect(reply, &QNetworkReply::uploadProgress, this, &NetworkHttpChannel::onProgress);
+    connect(reply, &QNetworkReply::downloadProgress, this, &NetworkHttpChannel::onDownloadProgress);
     if (m_timeLimitMs > 0)
         m_timeLimit.start(m_timeLimitMs);
+    if (m_noProgressLimitMs > 0)
+        m_noProgressLimit.start(m_noProgressLimitMs);
     return true;
+}
+
+void NetworkHttpChannel::onProgress()
+{
+    if (m_noProgressLimitMs > 0 && m_reply)
+        m_noProgressLimit.start(m_noProgressLimitMs);
+}
+
+void NetworkHttpChannel::onDownloadProgress(qint64 received, qint64 total)
+{
+    if (received > m_bodyLimitBytes || total > m_bodyLimitBytes) {
+        endWith(TransportOutcome::BodySizeLimitExceeded);
+        return;
+    }
+    onProgress();
+}
+
+// Ends the request in flight with a failure of our own making; `finish` then reports it.
+void NetworkHttpChannel::endWith(int outcome)
+{
+    if (!m_reply || m_abortedWith != TransportOutcome::Success)
+        return;
+    m_abortedWith = outcome;
+    m_reply->abort();
 }
 
 void NetworkHttpChannel::finish()
@@ -93,17 +130,16 @@ void NetworkHttpChannel::finish()
     QNetworkReply *reply = m_reply;
     m_reply.clear();
     m_timeLimit.stop();
+    m_noProgressLimit.stop();
     if (!reply)
         return;
     reply->deleteLater();
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    int result = FailureMessages::TransportOutcome::Success;
-    if (m_timedOut)
-        result = FailureMessages::TransportOutcome::Timeout;
-    else if (!statusAttribute.isValid())
+    int result = m_abortedWith;
+    if (result == TransportOutcome::Success && !statusAttribute.isValid())
         result = transportOutcomeFor(reply->error());
-    const int status = statusAttribute.toInt();
-    const QByteArray body = result == FailureMessages::TransportOutcome::Success ? reply->readAll() : QByteArray();
+    const int status = result == TransportOutcome::Success ? statusAttribute.toInt() : 0;
+    const QByteArray body = result == TransportOutcome::Success ? reply->readAll() : QByteArray();
     Headers headers;
     for (const auto &pair : reply->rawHeaderPairs())
         headers.append({ pair.first, pair.second });

@@ -31,4 +31,6 @@ bool isAcceptedStatus(int status) { return status == 200 || status == 201 || sta
 
 QString malformedAnswer() { return QStringLiteral("خطأ في تنسيق البيانات المستلمة"); }
 
+QString sessionEnded() { return QStringLiteral("أُلغي الطلب لأن الجلسة انتهت بتسجيل الخروج"); }
+
 } // namespace FailureMessages

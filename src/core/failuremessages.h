@@ -29,5 +29,7 @@ QString forHttpStatus(int status);
 // 200, 201 and 202 are the answers the app reads; every other status is a failure.
 bool isAcceptedStatus(int status);
 QString malformedAnswer();
+// A request dropped because the merchant signed out before its answer came.
+QString sessionEnded();
 
 } // namespace FailureMessages

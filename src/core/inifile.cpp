@@ -101,28 +101,39 @@ std::optional<IniFile> IniFile::parse(const QByteArray &bytes)
         auto value = parseValue(line.sliced(equals + 1).trimmed());
         if (!value)
             return std::nullopt;
-        current->emplace_back(line.first(equals).trimmed().toString(), std::move(*value));
+        const QStringView raw = line.sliced(equals + 1).trimmed();
+        current->push_back({ line.first(equals).trimmed().toString(),
+            std::move(*value),
+            raw.startsWith(u'"') ? QString() : raw.toString() });
     }
     return file;
 }
 
-QVariant IniFile::value(const QString &section, const QString &key) const
+const IniFile::Entry *IniFile::find(const QString &section, const QString &key) const
 {
     for (const auto &[name, entries] : m_sections) {
         if (name != section)
             continue;
-        for (const auto &[entryKey, entryValue] : entries) {
-            if (entryKey == key)
-                return entryValue;
+        for (const Entry &entry : entries) {
+            if (entry.key == key)
+                return &entry;
         }
     }
-    return {};
+    return nullptr;
+}
+
+QVariant IniFile::value(const QString &section, const QString &key) const
+{
+    const Entry *entry = find(section, key);
+    return entry ? entry->value : QVariant();
 }
 
 QString IniFile::text(const QString &section, const QString &key, const QString &fallback) const
 {
-    const QVariant found = value(section, key);
-    return found.isValid() ? found.toString() : fallback;
+    const Entry *entry = find(section, key);
+    if (!entry)
+        return fallback;
+    return entry->value.typeId() == QMetaType::QString ? entry->value.toString() : entry->written;
 }
 
 bool IniFile::flag(const QString &section, const QString &key, bool fallback) const
@@ -151,13 +162,15 @@ IniFile::Entries &IniFile::sectionEntries(const QString &section)
 void IniFile::setValue(const QString &section, const QString &key, const QVariant &value)
 {
     Entries &entries = sectionEntries(section);
-    for (auto &[entryKey, entryValue] : entries) {
-        if (entryKey == key) {
-            entryValue = value;
+    const QString written = value.typeId() == QMetaType::QString ? QString() : formatValue(value);
+    for (Entry &entry : entries) {
+        if (entry.key == key) {
+            entry.value = value;
+            entry.written = written;
             return;
         }
     }
-    entries.emplace_back(key, value);
+    entries.push_back({ key, value, written });
 }
 
 QByteArray IniFile::toBytes() const
@@ -167,8 +180,8 @@ QByteArray IniFile::toBytes() const
         if (!out.isEmpty())
             out += u'\n';
         out += u'[' + name + QStringLiteral("]\n\n");
-        for (const auto &[key, value] : entries)
-            out += key + u'=' + formatValue(value) + u'\n';
+        for (const Entry &entry : entries)
+            out += entry.key + u'=' + formatValue(entry.value) + u'\n';
     }
     return out.toUtf8();
 }

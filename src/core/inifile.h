@@ -16,6 +16,8 @@ public:
 
     // A text, a bool, a whole number or a real; an invalid QVariant when the key is absent.
     QVariant value(const QString &section, const QString &key) const;
+    // The text as written: a quoted value unquoted, a bare one verbatim (a phone keeps its leading
+    // zero, a long id every digit).
     QString text(const QString &section, const QString &key, const QString &fallback = {}) const;
     bool flag(const QString &section, const QString &key, bool fallback) const;
     qint64 number(const QString &section, const QString &key, qint64 fallback) const;
@@ -25,7 +27,15 @@ public:
     QByteArray toBytes() const;
 
 private:
-    using Entries = std::vector<std::pair<QString, QVariant>>;
+    struct Entry {
+        QString key;
+        QVariant value;
+        // The bare text of an unquoted value; a quoted value is its own text.
+        QString written;
+    };
+    using Entries = std::vector<Entry>;
+
+    const Entry *find(const QString &section, const QString &key) const;
     std::vector<std::pair<QString, Entries>> m_sections;
 
     Entries &sectionEntries(const QString &section);

@@ -6,8 +6,35 @@
 
 namespace JsonRead {
 
+bool nestsAtMost(const QByteArray &bytes, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : bytes) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 std::optional<Json> parse(const QByteArray &bytes)
 {
+    if (!nestsAtMost(bytes, MAX_NESTING_DEPTH))
+        return std::nullopt;
     Json value = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (value.is_discarded())
         return std::nullopt;
@@ -65,7 +92,7 @@ QString valueText(const Json &value)
     return dumpText(value);
 }
 
-QString text(const Json &object, const char *key, const QString &fallback)
+QString shownText(const Json &object, const char *key, const QString &fallback)
 {
     const Json *value = member(object, key);
     if (!value || value->is_null())
@@ -73,19 +100,40 @@ QString text(const Json &object, const char *key, const QString &fallback)
     return valueText(*value);
 }
 
+std::optional<QString> textIfAny(const Json &object, const char *key)
+{
+    const Json *value = member(object, key);
+    if (!value)
+        return std::nullopt;
+    if (const auto *string = value->get_ptr<const Json::string_t *>())
+        return toQString(*string);
+    return std::nullopt;
+}
+
+QString text(const Json &object, const char *key, const QString &fallback)
+{
+    return textIfAny(object, key).value_or(fallback);
+}
+
 bool flag(const Json &object, const char *key, bool fallback)
 {
     const Json *value = member(object, key);
-    return value && value->is_boolean() ? value->get<bool>() : fallback;
+    const auto *boolean = value ? value->get_ptr<const Json::boolean_t *>() : nullptr;
+    return boolean ? *boolean : fallback;
 }
 
 static std::optional<double> numberOf(const Json &value)
 {
-    if (value.is_number())
-        return value.get<double>();
-    if (value.is_string()) {
+    if (const auto *real = value.get_ptr<const Json::number_float_t *>())
+        return *real;
+    // Unsigned first: nlohmann hands out the signed slot for unsigned numbers too.
+    if (const auto *whole = value.get_ptr<const Json::number_unsigned_t *>())
+        return static_cast<double>(*whole);
+    if (const auto *whole = value.get_ptr<const Json::number_integer_t *>())
+        return static_cast<double>(*whole);
+    if (const auto *string = value.get_ptr<const Json::string_t *>()) {
         bool ok = false;
-        const double number = toQString(value.get_ref<const std::string &>()).trimmed().toDouble(&ok);
+        const double number = toQString(*string).trimmed().toDouble(&ok);
         if (ok)
             return number;
     }
@@ -97,16 +145,13 @@ int wholeNumber(const Json &object, const char *key, int fallback)
     const Json *value = member(object, key);
     if (!value)
         return fallback;
-    if (value->is_number_integer()) {
-        if (value->is_number_unsigned()) {
-            const auto number = value->get<std::uint64_t>();
-            return number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                ? std::numeric_limits<int>::max()
-                : static_cast<int>(number);
-        }
-        const auto number = value->get<std::int64_t>();
+    if (const auto *number = value->get_ptr<const Json::number_unsigned_t *>()) {
+        return *number > static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                                     : static_cast<int>(*number);
+    }
+    if (const auto *number = value->get_ptr<const Json::number_integer_t *>()) {
         return static_cast<int>(
-            std::clamp<std::int64_t>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            std::clamp<std::int64_t>(*number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     const auto number = numberOf(*value);
     if (!number || std::isnan(*number))

@@ -148,13 +148,13 @@ QString ProductCard::priceOf(const Json &lowered)
         if (price.contains(unit))
             return price;
     }
-    const QString currency = JsonRead::text(lowered, "currency", {});
+    const QString currency = JsonRead::shownText(lowered, "currency", {});
     return currency.isEmpty() ? price : price + u' ' + currency;
 }
 
 QString ProductCard::imageUrlOf(const Json &lowered)
 {
-    const QString text = JsonRead::text(lowered, "image_url", {}).trimmed();
+    const QString text = JsonRead::shownText(lowered, "image_url", {}).trimmed();
     if (text.startsWith(u'[') && text.endsWith(u']'))
         return imageFromArrayText(text);
     return text;

@@ -8,7 +8,7 @@ using StoreProfileLayout::WALLETS_LIST;
 namespace {
 void fillWhenPresent(QString &field, const nlohmann::ordered_json &record, const char *key)
 {
-    field = JsonRead::text(record, key, field);
+    field = JsonRead::shownText(record, key, field);
 }
 
 void fillFromUiState(StoreProfileEntries &entries, const nlohmann::ordered_json &uiState)
@@ -24,7 +24,7 @@ void fillFromUiState(StoreProfileEntries &entries, const nlohmann::ordered_json 
         if (!wallet)
             continue;
         entries.wallets[i].checked = JsonRead::flag(*wallet, "checked", false);
-        entries.wallets[i].text = JsonRead::text(*wallet, "text", {});
+        entries.wallets[i].text = JsonRead::shownText(*wallet, "text", {});
     }
 }
 }

@@ -4,6 +4,7 @@
 #include "phonechecks.h"
 
 #include <QTest>
+#include <cmath>
 
 using Json = nlohmann::ordered_json;
 
@@ -34,6 +35,54 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(int, expected);
         QCOMPARE(JsonRead::wholeNumber(*JsonRead::parseObject(answer), "n", -1), expected);
+    }
+
+    void wrongKindsCountAsAbsent_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("null") << QByteArray("null");
+        QTest::newRow("number") << QByteArray("12");
+        QTest::newRow("object") << QByteArray(R"({"a":1})");
+        QTest::newRow("array") << QByteArray("[true]");
+        QTest::newRow("text") << QByteArray(R"("yes")");
+        QTest::newRow("flag") << QByteArray("true");
+        QTest::newRow("huge number") << QByteArray("1e400");
+        QTest::newRow("NaN text") << QByteArray(R"("NaN")");
+        QTest::newRow("Infinity text") << QByteArray(R"("Infinity")");
+    }
+
+    // Every lookup takes a value only of its own kind and never throws on another.
+    void wrongKindsCountAsAbsent()
+    {
+        QFETCH(QByteArray, value);
+        const auto object = JsonRead::parseObject("{\"v\":" + value + "}");
+        if (!object)
+            return;
+        const Json *field = JsonRead::member(*object, "v");
+        QCOMPARE(JsonRead::text(*object, "v", "-").toStdString() == "-", !field->is_string());
+        QCOMPARE(JsonRead::flag(*object, "v", false), field->is_boolean() && *field == true);
+        QVERIFY(std::isfinite(JsonRead::real(*object, "v", 0)));
+        JsonRead::wholeNumber(*object, "v", 0);
+        QCOMPARE(&JsonRead::recordData(*field), field);
+    }
+
+    void nestingIsBoundedBeforeParsing_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("parses");
+        const auto nested = [](int levels) { return QByteArray(levels, '[') + QByteArray(levels, ']'); };
+        QTest::newRow("at the bound") << "{\"a\":" + nested(JsonRead::MAX_NESTING_DEPTH - 1) + "}" << true;
+        QTest::newRow("one past") << "{\"a\":" + nested(JsonRead::MAX_NESTING_DEPTH) + "}" << false;
+        QTest::newRow("100000 levels then a key") << "{\"a\":" + nested(100000) + ",\"b\":1}" << false;
+        QTest::newRow("brackets inside strings") << "{\"a\":\"" + QByteArray(1000, '[') + "\"}" << true;
+        QTest::newRow("escaped quote does not end a string") << "{\"a\":\"\\\"" + QByteArray(1000, '{') + "\"}" << true;
+    }
+
+    void nestingIsBoundedBeforeParsing()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, parses);
+        QCOMPARE(JsonRead::parseObject(text).has_value(), parses);
     }
 
     void recordsAreFilteredInOrder()

@@ -65,6 +65,45 @@ private slots:
         }
     }
 
+    // A hand-edited file leaves texts unquoted; they are read as written, never as numbers.
+    void sessionTextsStayAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("sessionId");
+        QTest::addColumn<QString>("countryCode");
+        QTest::newRow("leading zero") << QByteArray("[auth]\nphone=0777123456\nsession_id=\"s\"\n") << "0777123456"
+                                      << "s"
+                                      << "";
+        QTest::newRow("twenty digits") << QByteArray("[auth]\nphone=\"1\"\nsession_id=12345678901234567890\n") << "1"
+                                       << "12345678901234567890"
+                                       << "";
+        QTest::newRow("plus sign and real-looking")
+            << QByteArray("[auth]\nphone=1.50\nsession_id=1e5\ncountry_code=+967\n") << "1.50"
+            << "1e5"
+            << "+967";
+        QTest::newRow("quoted stays quoted-free")
+            << QByteArray("[auth]\nphone=\"0777\"\nsession_id=\"007\"\ncountry_code=\"967\"\n") << "0777"
+            << "007"
+            << "967";
+    }
+
+    void sessionTextsStayAsWritten()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, phone);
+        QFETCH(QString, sessionId);
+        QFETCH(QString, countryCode);
+        QTemporaryDir dir;
+        const DataFolder folder(dir.path());
+        QVERIFY(AtomicFile::write(folder.filePath(DataFolder::SESSION_FILE), content));
+        const auto session = SessionFile::load(folder);
+        QVERIFY(session);
+        QCOMPARE(session->phone, phone);
+        QCOMPARE(session->session_id, sessionId);
+        QCOMPARE(session->country_code, countryCode);
+    }
+
     void iniKeepsKindsOfValues()
     {
         IniFile ini;

@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -67,7 +69,11 @@ private slots:
     void refusesUploadsItCannotStore();
     void linksWhatsAppAfterTheDelay();
     void appliesFaultsBeforeTheRoute();
-    void recordsRequestsVerbatim();
+    void recordsRequestsMaskedAndBounded();
+    void closesIdleAndTricklingConnections();
+    void survivesDeepNestingAndKeepsServing();
+    void limitsCodeRequestsPerPhone();
+    void servesOthersWhileAPasswordIsHashed();
     void keepsStateInTheDatabaseFileAndResets();
     void registersPushTokens();
     void servesConversationsOfManyCustomers();
@@ -826,7 +832,7 @@ void TestSandbox::appliesFaultsBeforeTheRoute()
     QCOMPARE(fault({ { "target", "login" }, { "times", 0 } }), 400);
 }
 
-void TestSandbox::recordsRequestsVerbatim()
+void TestSandbox::recordsRequestsMaskedAndBounded()
 {
     QCOMPARE(send("POST", "/dev/requests/clear").status, 200);
     const QByteArray body = R"({"secret_token":"wrong","route":"check-auth","price":1.50,"z":1,"a":2})";
@@ -834,14 +840,25 @@ void TestSandbox::recordsRequestsVerbatim()
     QCOMPARE(send("GET", "/probe").status, 200);
     QCOMPARE(send("POST", "/api/collections/stores/records", "--b--\r\n", "multipart/form-data; boundary=b").status,
         400);
+    route("login", { { "phone", "777123456" }, { "country_code", "967" }, { "password", "demo1234" } });
+    const QByteArray large = "{\"route\":\"check-auth\",\"pad\":\"" + QByteArray(100000, 'p') + "\"}";
+    QCOMPARE(send("POST", "/webhook/rudeviviz", large).status, 403);
 
     const Reply log = send("GET", "/dev/requests.json");
-    QVERIFY(log.body.contains(body));
+    QVERIFY(!log.body.contains("wrong"));
+    QVERIFY(!log.body.contains("demo1234"));
+    QVERIFY(!log.body.contains(secretToken.toUtf8()));
+    QVERIFY(log.body.size() < 8000);
     const QJsonArray entries = QJsonDocument::fromJson(log.body).array();
-    QCOMPARE(entries.size(), 3);
-    QCOMPARE(entries[0].toObject()["endpoint"], QJsonValue("main"));
-    QCOMPARE(entries[0].toObject()["route"], QJsonValue("check-auth"));
-    QCOMPARE(entries[0].toObject()["status"], QJsonValue(403));
+    QCOMPARE(entries.size(), 5);
+    const QJsonObject refused = entries[0].toObject();
+    QCOMPARE(refused["endpoint"], QJsonValue("main"));
+    QCOMPARE(refused["route"], QJsonValue("check-auth"));
+    QCOMPARE(refused["status"], QJsonValue(403));
+    QVERIFY(QDateTime::fromString(refused["time"].toString(), Qt::ISODateWithMs).isValid());
+    QCOMPARE(refused["body"].toObject()["secret_token"], QJsonValue("***"));
+    // Key order is kept as received.
+    QVERIFY(log.body.contains(R"("route":"check-auth","price":1.5,"z":1,"a":2)"));
     QCOMPARE(entries[1].toObject()["endpoint"], QJsonValue("probe"));
     QCOMPARE(entries[2].toObject()["endpoint"], QJsonValue("filestore"));
     QCOMPARE(entries[2].toObject()["route"], QJsonValue("stores"));
@@ -850,6 +867,68 @@ void TestSandbox::recordsRequestsVerbatim()
     QCOMPARE(summary["size"], QJsonValue(7));
     QCOMPARE(summary["sha256"].toString(),
         QString::fromLatin1(QCryptographicHash::hash("--b--\r\n", QCryptographicHash::Sha256).toHex()));
+    QCOMPARE(entries[3].toObject()["body"].toObject()["password"], QJsonValue("***"));
+    QCOMPARE(entries[4].toObject()["body"].toObject()["size"], QJsonValue(large.size()));
+}
+
+void TestSandbox::closesIdleAndTricklingConnections()
+{
+    QVERIFY(stop());
+    QVERIFY(start({ "--idle-limit-ms", "400" }));
+    QTcpSocket idle;
+    QTcpSocket trickling;
+    for (QTcpSocket *socket : { &idle, &trickling }) {
+        socket->connectToHost(QHostAddress::LocalHost, m_port);
+        QVERIFY(socket->waitForConnected(2000));
+    }
+    trickling.write("POST /webhook/rudeviviz HTTP/1.1\r\nHost: x\r\n");
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTRY_COMPARE_WITH_TIMEOUT(idle.state(), QAbstractSocket::UnconnectedState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(trickling.state(), QAbstractSocket::UnconnectedState, 5000);
+    QVERIFY(elapsed.elapsed() < 4000);
+    QCOMPARE(send("GET", "/probe").status, 200);
+}
+
+void TestSandbox::survivesDeepNestingAndKeepsServing()
+{
+    const QByteArray deep = "{\"route\":\"login\",\"a\":" + QByteArray(100000, '[') + ",\"b\":1}";
+    QCOMPARE(send("POST", "/webhook/rudeviviz", deep).status, 400);
+    QCOMPARE(send("POST", "/webhook/devovar_merchant_chat", deep).status, 400);
+    QCOMPARE(send("GET", "/probe").status, 200);
+}
+
+void TestSandbox::limitsCodeRequestsPerPhone()
+{
+    const QJsonObject request { { "phone_number", "771112299" }, { "country_code", "967" } };
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(route("request-otp", request).json()["status"], QJsonValue("success"));
+    const QJsonObject refused = route("request-otp", request).json();
+    QCOMPARE(refused["status"], QJsonValue("error"));
+    QVERIFY(refused["message"].toString().contains("انتظر"));
+    QCOMPARE(route("request-otp", { { "phone_number", "771112298" }, { "country_code", "967" } }).json()["status"],
+        QJsonValue("success"));
+}
+
+void TestSandbox::servesOthersWhileAPasswordIsHashed()
+{
+    QNetworkRequest request(QUrl(QString("http://127.0.0.1:%1/webhook/rudeviviz").arg(m_port)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    const QJsonObject login { { "route", "login" },
+        { "secret_token", secretToken },
+        { "phone", "777123456" },
+        { "country_code", "967" },
+        { "password", "demo1234" } };
+    QNetworkReply *signingIn = m_network.post(request, QJsonDocument(login).toJson(QJsonDocument::Compact));
+    QElapsedTimer probe;
+    probe.start();
+    QCOMPARE(send("GET", "/probe").status, 200);
+    const qint64 probeMs = probe.elapsed();
+    QVERIFY(!signingIn->isFinished());
+    QVERIFY2(probeMs < 150, QByteArray::number(probeMs).constData());
+    QTRY_VERIFY_WITH_TIMEOUT(signingIn->isFinished(), 10000);
+    QCOMPARE(QJsonDocument::fromJson(signingIn->readAll()).object()["success"], QJsonValue(true));
+    signingIn->deleteLater();
 }
 
 void TestSandbox::keepsStateInTheDatabaseFileAndResets()

@@ -15,6 +15,9 @@ public:
 
     QList<Sent> sent;
     int timeLimitMs = 0;
+    int noProgressLimitMs = 0;
+    qint64 bodyLimitBytes = 0;
+    int aborted = 0;
 
     bool isBusy() const override { return m_busy; }
     bool get(const QUrl &url) override { return record({ url, {}, {} }); }
@@ -23,9 +26,20 @@ public:
         return record({ url, contentType, body });
     }
     void setTimeLimitMs(int ms) override { timeLimitMs = ms; }
+    void setNoProgressLimitMs(int ms) override { noProgressLimitMs = ms; }
+    void setBodyLimitBytes(qint64 bytes) override { bodyLimitBytes = bytes; }
+    void abort() override
+    {
+        if (m_busy)
+            ++aborted;
+        m_busy = false;
+    }
 
+    // Answers the request in flight; a dropped (aborted) request gets no answer, as on the network.
     void respond(int result, int status, const QByteArray &body)
     {
+        if (!m_busy)
+            return;
         m_busy = false;
         emit completed(result, status, {}, body);
     }

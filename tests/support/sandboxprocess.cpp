@@ -42,7 +42,10 @@ bool SandboxProcess::start(int linkDelayMs, const QStringList &extraArguments)
             QStringLiteral("--database"),
             m_dir.filePath(QStringLiteral("sandbox.sqlite")),
             QStringLiteral("--link-delay-ms"),
-            QString::number(linkDelayMs) }
+            QString::number(linkDelayMs),
+            // The app's tests ask for many codes for the demo phones; the limit has tests of its own.
+            QStringLiteral("--code-limit"),
+            QStringLiteral("1000") }
             + extraArguments);
     if (!m_process.waitForStarted(5000))
         return false;

@@ -2,10 +2,16 @@
 
 #include "servicerig.h"
 
-// An ApiManager on fake channels with a signed-in merchant, and one way to send each route.
+// An ApiManager on fake channels (or on the network, at the given backend) with a signed-in
+// merchant, and one way to send each route.
 struct ApiFixture : ServiceRig {
     ApiFixture()
         : ServiceRig(FakeBackend {})
+    {
+        signIn("777123456", "s-1", "phones");
+    }
+    explicit ApiFixture(const DeploymentSettings &settings)
+        : ServiceRig(settings)
     {
         signIn("777123456", "s-1", "phones");
     }
@@ -51,7 +57,8 @@ struct ApiFixture : ServiceRig {
             out.write("jpegbytes");
             out.close();
             a.upload_image_to_pocketbase(file);
-            logo->respond(0, 200, R"({"collectionId":"c1","id":"r1","logo":"a.png"})");
+            if (logo)
+                logo->respond(0, 200, R"({"collectionId":"c1","id":"r1","logo":"a.png"})");
         }
     }
 };

@@ -1,4 +1,5 @@
 #include "apifixture.h"
+#include "failuremessages.h"
 #include "jsonread.h"
 #include "multipartbody.h"
 
@@ -167,13 +168,34 @@ private slots:
         QCOMPARE(unlinked.count(), 1);
     }
 
-    void loginWithoutSessionIdKeepsThePreviousOne()
+    void signInWithoutPhoneOrSessionIdFails_data()
     {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("login without session id") << "login" << QByteArray(R"({"phone":"777123456","sector":"cars"})");
+        QTest::newRow("login without phone") << "login" << QByteArray(R"({"session_id":"attacker"})");
+        QTest::newRow("login with a numeric session id") << "login" << QByteArray(R"({"phone":"1","session_id":5})");
+        QTest::newRow("register without session id") << "register" << QByteArray(R"({"phone":"777123456"})");
+    }
+
+    // A success that opens no session is no success: nothing is stored, the old session stays.
+    void signInWithoutPhoneOrSessionIdFails()
+    {
+        QFETCH(QString, route);
+        QFETCH(QByteArray, answer);
         ApiFixture fixture;
-        fixture.api->login_merchant("777123456", "pw", "967");
-        fixture.main->respond(0, 200, R"({"route":"login","success":true,"phone":"777123456","sector":"cars"})");
+        QSignalSpy login(fixture.api.get(), &ApiManager::login_finished);
+        fixture.send(route);
+        auto body = JsonRead::parseObject(answer);
+        (*body)["route"] = route.toStdString();
+        (*body)["success"] = true;
+        fixture.main->respond(0, 200, JsonRead::dump(*body));
+        QCOMPARE(login.count(), 1);
+        QCOMPARE(login.at(0).at(0).toBool(), false);
+        QCOMPARE(login.at(0).at(1).toString(), FailureMessages::malformedAnswer());
         QCOMPARE(fixture.api->session_id(), QStringLiteral("s-1"));
-        QCOMPARE(fixture.api->user_sector(), QStringLiteral("cars"));
+        QVERIFY(fixture.api->check_auto_login());
+        QCOMPARE(fixture.api->session_id(), QStringLiteral("s-1"));
     }
 
     void loadAnswers()

@@ -48,8 +48,24 @@ private slots:
             { "not json", 0, 200, "<html>oops</html>" },
             { "unknown route", 0, 200, R"({"route":"something-else","success":true})" },
             { "array", 0, 200, "[1,2]" },
+            { "route null", 0, 200, R"({"route":null,"success":true})" },
+            { "route number", 0, 200, R"({"route":7,"success":true})" },
+            { "route object", 0, 200, R"({"route":{"a":"logout"},"success":true})" },
+            { "route array", 0, 200, R"({"route":["logout"],"success":true})" },
+            { "no route", 0, 200, R"({"success":true})" },
+            { "nested too deep", 0, 200, "{\"route\":\"x\",\"a\":" + QByteArray(100000, '[') + "}" },
         };
         for (const QString &route : routes) {
+            // The backend always names the route it was asked; an answer naming another is
+            // unusable, whichever route's handler it would have reached.
+            for (const char *other : { "logout", "login", "products-get" }) {
+                if (route == QLatin1String(other))
+                    continue;
+                const QByteArray body = QByteArray("{\"route\":\"") + other
+                    + "\",\"success\":true,\"phone\":\"1\",\"session_id\":\"attacker\",\"sector\":\"cars\"}";
+                QTest::addRow("%s answered as %s", qPrintable(route), other)
+                    << route << 0 << 200 << body << FailureMessages::malformedAnswer();
+            }
             for (const Outcome &outcome : outcomes) {
                 const QString message = outcome.result ? FailureMessages::forTransportOutcome(outcome.result)
                     : outcome.status != 200            ? FailureMessages::forHttpStatus(outcome.status)
@@ -100,8 +116,13 @@ private slots:
         QVERIFY(once(recharge, { "recharge-request" }));
         QVERIFY(once(logo, { "logo-update" }));
         QVERIFY(once(logout, { "logout" }));
-        if (route == u"logout")
+        if (route == u"logout") {
             QVERIFY(api.user_phone().isEmpty());
+        } else {
+            QCOMPARE(api.session_id(), QStringLiteral("s-1"));
+            QVERIFY(api.check_auto_login());
+            QCOMPARE(api.session_id(), QStringLiteral("s-1"));
+        }
         if (route == u"product-add" || route == u"product-delete")
             QCOMPARE(product.at(0).at(1).toString(), route);
         if (route == u"logo-update")

@@ -270,7 +270,8 @@ private slots:
         rig.requestCode();
         const QJsonObject asked = m_sandbox.requestsFor("request-otp-login").constFirst();
         QCOMPARE(asked.value("phone_number").toString(), QStringLiteral("777123456"));
-        QCOMPARE(asked.value("password").toString(), QStringLiteral("demo1234"));
+        // The sandbox's log masks the password it received.
+        QCOMPARE(asked.value("password").toString(), QStringLiteral("***"));
 
         rig.login.editOtpCode(m_sandbox.lastCodeFor("777123456"));
         rig.login.verifyCode();
