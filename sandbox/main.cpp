@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
             qPrintable(error));
         return 1;
     }
-    if (!store.hasMerchants()) {
+    if (!store.holdsCurrentData()) {
         DemoData::reset(store);
         qCInfo(lcSandbox) << "seeded a fresh database with the demo merchants";
     }

@@ -100,8 +100,16 @@ bool SandboxStore::open(const QString &path, QString &error)
     return true;
 }
 
-bool SandboxStore::hasMerchants()
+namespace {
+// Raised whenever a table's columns or the digests' cost change.
+constexpr int SCHEMA_VERSION = 2;
+}
+
+bool SandboxStore::holdsCurrentData()
 {
+    QSqlQuery version = run("PRAGMA user_version");
+    if (!version.next() || version.value(0).toInt() != SCHEMA_VERSION)
+        return false;
     QSqlQuery check = run("SELECT name FROM sqlite_master WHERE type='table' AND name='merchants'");
     if (!check.next())
         return false;
@@ -115,6 +123,7 @@ void SandboxStore::recreateSchema()
         run(QString("DROP TABLE IF EXISTS %1").arg(table));
     for (const char *statement : schema)
         run(statement);
+    run(QString("PRAGMA user_version=%1").arg(SCHEMA_VERSION));
 }
 
 bool SandboxStore::beginTransaction() { return QSqlDatabase::database(m_connectionName).transaction(); }

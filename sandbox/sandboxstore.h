@@ -25,7 +25,9 @@ public:
     SandboxStore &operator=(const SandboxStore &) = delete;
 
     bool open(const QString &path, QString &error);
-    bool hasMerchants();
+    // Whether the database holds merchants in the form this sandbox writes; a database kept from an older
+    // sandbox (other columns, cheaper password digests) is seeded anew instead.
+    bool holdsCurrentData();
     void recreateSchema();
     bool beginTransaction();
     bool commit();
