@@ -90,9 +90,13 @@ std::optional<IniFile> IniFile::parse(const QByteArray &bytes)
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[')) {
-            if (!line.endsWith(u']') || line.size() < 3)
+            const QString name = line.size() > 1 && line.endsWith(u']')
+                ? line.sliced(1, line.size() - 2).trimmed().toString()
+                : QString();
+            // A blank name could not be written back, so the file would not read as it was written.
+            if (name.isEmpty())
                 return std::nullopt;
-            current = &file.sectionEntries(line.sliced(1, line.size() - 2).trimmed().toString());
+            current = &file.sectionEntries(name);
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
