@@ -1,8 +1,8 @@
 #pragma once
 
 #include "addproductcontroller.h"
+#include "fakeoverlay.h"
 #include "labeltext.h"
-#include "overlaylayer.h"
 #include "servicerig.h"
 
 #include <QFile>
@@ -11,20 +11,13 @@
 #include <QSignalSpy>
 #include <memory>
 
-// The assistant overlay as the back request sees it.
-struct FakeAssistantOverlay : OverlayLayer {
-    bool open = false;
-    bool isOverlayOpen() const override { return open; }
-    void closeOverlay() override { open = false; }
-};
-
 // A merchant signed in against the sandbox, its store loaded or not, and the add-product form on
 // top. Time moves only when the test says.
 struct AddProductRig : ServiceRig {
     static constexpr auto DEMO_PHONE = "777123456";
     static constexpr auto DEMO_SESSION = "demo-session-0001";
 
-    FakeAssistantOverlay overlay;
+    FakeOverlay overlay;
     std::unique_ptr<AddProductController> screen;
 
     AddProductRig(const DeploymentSettings &settings, const QString &sector, bool gallery = false)

@@ -6,26 +6,14 @@
 #include "sandboxprocess.h"
 #include "screenregistry.h"
 #include "sectorfields.h"
+#include "testpictures.h"
 
-#include <QBuffer>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
-
-QByteArray encoded(const char *format)
-{
-    QImage image(60, 40, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QJsonObject lastProduct(const ApiManager &api)
 {
@@ -44,15 +32,6 @@ class AddProductTest : public QObject {
 
     SandboxProcess m_sandbox;
     QNetworkAccessManager m_network;
-
-    QByteArray served(const QString &url)
-    {
-        QNetworkReply *reply = m_network.get(QNetworkRequest(QUrl(url)));
-        QSignalSpy done(reply, &QNetworkReply::finished);
-        done.wait(10000);
-        reply->deleteLater();
-        return reply->readAll();
-    }
 
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start(200)); }
@@ -248,7 +227,7 @@ private slots:
         const QString imageUrl = fields.value("image_url").toString();
         QCOMPARE(imageUrl.isEmpty(), !picture);
         if (picture)
-            QCOMPARE(served(imageUrl), AddProductRig::samplePicture());
+            QCOMPARE(TestPictures::served(m_network, imageUrl), AddProductRig::samplePicture());
 
         // The next product without a new pick is nudged again.
         form.setName(QStringLiteral("ثاني"));
@@ -313,10 +292,11 @@ private slots:
         QTest::newRow("not a picture's bytes") << QList<QByteArray>() << true << unreadableText << false;
         QTest::newRow("bytes of no picture") << QList<QByteArray> { "garbage" } << false << unreadableText << false;
         QTest::newRow("empty bytes") << QList<QByteArray> { QByteArray() } << false << unreadableText << false;
-        QTest::newRow("jpeg") << QList<QByteArray> { encoded("JPG") } << false
+        QTest::newRow("jpeg") << QList<QByteArray> { TestPictures::encoded("JPG", Qt::darkCyan) } << false
                               << AddProductForm::pictureFetchedSuccess() << true;
-        QTest::newRow("png, the first of two") << QList<QByteArray> { encoded("PNG"), encoded("JPG") } << false
-                                               << AddProductForm::pictureFetchedSuccess() << true;
+        QTest::newRow("png, the first of two") << QList<QByteArray> { TestPictures::encoded("PNG", Qt::darkCyan),
+            TestPictures::encoded("JPG", Qt::darkCyan) }
+                                               << false << AddProductForm::pictureFetchedSuccess() << true;
     }
     void galleryOutcomes()
     {
@@ -357,7 +337,7 @@ private slots:
     {
         AddProductRig rig(m_sandbox.settings(), QStringLiteral("honey"), true);
         AddProductController &form = rig.start();
-        const QByteArray first = encoded("JPG");
+        const QByteArray first = TestPictures::encoded("JPG", Qt::darkCyan);
         form._on_select_image_pressed();
         emit rig.platform.galleryPickFinished({ first });
         for (const QList<QByteArray> &next : { QList<QByteArray>(), QList<QByteArray> { "garbage" } }) {
@@ -383,7 +363,7 @@ private slots:
         QCOMPARE(form.status()->text(), AddProductRig::shown(AddProductForm::galleryLeftInfo()));
 
         // The gallery may still answer afterwards; the picture is taken.
-        emit rig.platform.galleryPickFinished({ encoded("JPG") });
+        emit rig.platform.galleryPickFinished({ TestPictures::encoded("JPG", Qt::darkCyan) });
         QVERIFY(form.hasPreview());
         QCOMPARE(form.status()->text(), AddProductRig::shown(AddProductForm::pictureFetchedSuccess()));
 
