@@ -314,6 +314,7 @@ Rectangle {
             id: scroller
             flickable: flick
             margin: screen.keyboardScrollMargin
+            moveMs: 280
         }
 
         Column {
