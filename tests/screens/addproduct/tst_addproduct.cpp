@@ -152,7 +152,10 @@ private slots:
         QVERIFY(!form.saving());
         // A dialog takes the focus, so the keyboard closes under it.
         QCOMPARE(form.focusedField().isEmpty(), !dialog.isEmpty());
-        QTest::qWait(100);
+        // The channel keeps its order: a product sent would reach the sandbox before this reload.
+        QSignalSpy loaded(rig.api.get(), &ApiManager::global_data_updated);
+        rig.api->fetch_all_data_to_cache(true);
+        QVERIFY(loaded.wait(10000));
         QVERIFY(m_sandbox.requestsFor(QStringLiteral("product-add")).isEmpty());
     }
 
