@@ -12,6 +12,8 @@ bool isLatinLetter(QChar c) { return c.isLetter() && c.script() == QChar::Script
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isAsciiPunctuation(QChar c) { return c.unicode() < 0x80 && c.isPunct(); }
 bool isAsciiSymbol(QChar c) { return c.unicode() < 0x80 && c.isSymbol(); }
+bool isClosingBracket(QChar c) { return c == u')' || c == u']' || c == u'}'; }
+QChar openingOf(QChar closing) { return closing == u')' ? QChar(u'(') : closing == u']' ? QChar(u'[') : QChar(u'{'); }
 bool isRunPart(QChar c)
 {
     return isLatinLetter(c) || isAsciiDigit(c) || isAsciiPunctuation(c) || isAsciiSymbol(c) || c == u' ';
@@ -51,7 +53,13 @@ QString LabelText::isolateLatinRuns(const QString &text)
             continue;
         }
         // The run spans Latin words and the spaces between them, and ends at the last letter
-        // or digit plus the punctuation written right against it.
+        // or digit plus the punctuation written right against it. Digits written right before
+        // the first letter belong to it ("20000km").
+        qsizetype start = i;
+        while (start > 0 && isAsciiDigit(text.at(start - 1))) {
+            result.chop(1);
+            --start;
+        }
         qsizetype scan = i;
         qsizetype lastWordEnd = i;
         while (scan < text.size() && isRunPart(text.at(scan))) {
@@ -59,13 +67,17 @@ QString LabelText::isolateLatinRuns(const QString &text)
                 lastWordEnd = scan + 1;
             ++scan;
         }
+        // A closing bracket whose opening one stands outside the run stays with the line, so the
+        // pair mirrors together: "(PC):" keeps both brackets around the run.
+        const QString word = text.mid(start, lastWordEnd - start);
         qsizetype end = lastWordEnd;
-        while (end < text.size() && (isAsciiPunctuation(text.at(end)) || isAsciiSymbol(text.at(end))))
+        while (end < text.size() && (isAsciiPunctuation(text.at(end)) || isAsciiSymbol(text.at(end)))
+            && !(isClosingBracket(text.at(end)) && !word.contains(openingOf(text.at(end)))))
             ++end;
         if (end == lastWordEnd) {
-            result.append(text.mid(i, end - i));
+            result.append(text.mid(start, end - start));
         } else {
-            result.append(isolated(text.mid(i, end - i)));
+            result.append(isolated(text.mid(start, end - start)));
         }
         i = end;
     }

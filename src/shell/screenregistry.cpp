@@ -27,7 +27,7 @@ ScreenRegistry::ScreenRegistry()
         { DASHBOARD, screenPage("Dashboard", "DashboardScreen.qml") },
         { PROFILE_EDITOR, pendingPage(PROFILE_EDITOR) },
         { PRODUCTS, pendingPage(PRODUCTS) },
-        { ADD_PRODUCT, pendingPage(ADD_PRODUCT) },
+        { ADD_PRODUCT, screenPage("AddProduct", "AddProductScreen.qml") },
         { COMPLAINTS, pendingPage(COMPLAINTS) },
         { RECHARGE, pendingPage(RECHARGE) },
         { CHAT_VIEWER, pendingPage(CHAT_VIEWER) },

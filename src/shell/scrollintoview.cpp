@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 #include <algorithm>
+#include <cmath>
 
 ScrollIntoView::ScrollIntoView(QQuickItem *parent)
     : QQuickItem(parent)
@@ -36,6 +37,14 @@ void ScrollIntoView::setMargin(qreal margin)
         return;
     m_margin = margin;
     emit marginChanged();
+}
+
+void ScrollIntoView::setMoveMs(int ms)
+{
+    if (ms == m_moveMs)
+        return;
+    m_moveMs = ms;
+    emit moveMsChanged();
 }
 
 void ScrollIntoView::reveal()
@@ -76,5 +85,27 @@ void ScrollIntoView::updatePolish()
         wanted = area.top() - m_margin;
     wanted = std::clamp<qreal>(wanted, 0, maxY);
     if (!qFuzzyCompare(wanted + 1, contentY + 1))
-        m_flickable->setProperty("contentY", wanted);
+        moveTo(wanted);
+}
+
+void ScrollIntoView::moveTo(qreal contentY)
+{
+    // A move still running heads for an older place: the new one starts from where it stands.
+    if (m_move)
+        m_move->stop();
+    if (m_moveMs <= 0) {
+        m_flickable->setProperty("contentY", contentY);
+        return;
+    }
+    const qreal from = m_flickable->property("contentY").toReal();
+    // A shift of less than a pixel would only blur the page.
+    if (std::abs(contentY - from) < 1)
+        return;
+    auto *move = new QPropertyAnimation(m_flickable, "contentY", this);
+    move->setDuration(m_moveMs);
+    move->setStartValue(from);
+    move->setEndValue(contentY);
+    move->setEasingCurve(QEasingCurve::OutCubic);
+    m_move = move;
+    move->start(QAbstractAnimation::DeleteWhenStopped);
 }

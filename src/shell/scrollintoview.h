@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,6 +14,8 @@ class ScrollIntoView : public QQuickItem {
     Q_PROPERTY(QQuickItem *flickable READ flickable WRITE setFlickable NOTIFY flickableChanged)
     Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged)
     Q_PROPERTY(qreal margin READ margin WRITE setMargin NOTIFY marginChanged)
+    // How long the move to the new offset takes, easing out; 0 jumps there.
+    Q_PROPERTY(int moveMs READ moveMs WRITE setMoveMs NOTIFY moveMsChanged)
 public:
     explicit ScrollIntoView(QQuickItem *parent = nullptr);
 
@@ -22,6 +25,8 @@ public:
     void setTarget(QQuickItem *target);
     qreal margin() const { return m_margin; }
     void setMargin(qreal margin);
+    int moveMs() const { return m_moveMs; }
+    void setMoveMs(int ms);
 
     Q_INVOKABLE void reveal();
 
@@ -29,6 +34,7 @@ signals:
     void flickableChanged();
     void targetChanged();
     void marginChanged();
+    void moveMsChanged();
 
 protected:
     void updatePolish() override;
@@ -37,7 +43,10 @@ private:
     QPointer<QQuickItem> m_flickable;
     QPointer<QQuickItem> m_target;
     qreal m_margin = 0;
+    int m_moveMs = 0;
+    QPointer<QPropertyAnimation> m_move;
     bool m_following = false;
 
     void followTarget();
+    void moveTo(qreal contentY);
 };

@@ -1,4 +1,5 @@
 #include "densityscale.h"
+#include "labeltext.h"
 #include "manualclock.h"
 #include "overlaylayer.h"
 #include "scenetransition.h"
@@ -36,6 +37,31 @@ class ShellTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void latinRunsAreIsolatedWithThePunctuationAgainstThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+
+        const auto iso = [](const char *run) { return LabelText::isolated(QString::fromUtf8(run)); };
+        QTest::newRow("a mark after the run")
+            << QStringLiteral("مرحباً بك في Kavora-AI!") << QStringLiteral("مرحباً بك في ") + iso("Kavora-AI!");
+        QTest::newRow("dots after the run")
+            << QStringLiteral("⏳ جاري تحديث كود QR...") << QStringLiteral("⏳ جاري تحديث كود ") + iso("QR...");
+        QTest::newRow("digits written against the letters")
+            << QStringLiteral("الممشى 20000km.") << QStringLiteral("الممشى ") + iso("20000km.");
+        QTest::newRow("a bracket opened before the run stays with the line")
+            << QStringLiteral("💻 بيئة تطوير (PC): تم") << QStringLiteral("💻 بيئة تطوير (PC): تم");
+        QTest::newRow("a bracket pair inside the run")
+            << QStringLiteral("الدالة f(x), هنا") << QStringLiteral("الدالة ") + iso("f(x),") + QStringLiteral(" هنا");
+        QTest::newRow("a Latin line is left alone") << QStringLiteral("Kavora (PC)!") << QStringLiteral("Kavora (PC)!");
+    }
+    void latinRunsAreIsolatedWithThePunctuationAgainstThem()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(LabelText::isolateLatinRuns(text), shown);
+    }
+
     void densityScale_data()
     {
         QTest::addColumn<double>("referenceDpi");

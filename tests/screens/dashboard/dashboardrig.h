@@ -1,20 +1,13 @@
 #pragma once
 
 #include "dashboardcontroller.h"
-#include "overlaylayer.h"
+#include "fakeoverlay.h"
 #include "servicerig.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <memory>
-
-// The assistant overlay as the back request sees it.
-struct FakeOverlay : OverlayLayer {
-    bool open = false;
-    bool isOverlayOpen() const override { return open; }
-    void closeOverlay() override { open = false; }
-};
 
 // The dashboard on a client with a fake main channel and a signed-in merchant. The test answers
 // each request itself and moves the screen's time by hand.

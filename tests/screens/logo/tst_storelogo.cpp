@@ -6,10 +6,9 @@
 #include "pauseflag.h"
 #include "sandboxprocess.h"
 #include "storelogocontroller.h"
+#include "testpictures.h"
 
-#include <QBuffer>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,17 +21,6 @@ const QString UPLOADED
     = QStringLiteral("✔️ تم تحديث شعار المتجر بنجاح على خوادم Kavora!");
 const QString UPLOAD_FAILED = QStringLiteral("❌ فشل الرفع، تم التراجع عن الشعار محلياً");
 const QString UPLOADING = QStringLiteral("⏳ جاري رفع الشعار الجديد وتحديث المستودع...");
-
-QByteArray encoded(const char *format, const QColor &colour)
-{
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 // One start of the dashboard's logo: a data folder, the phone, the merchant signed in, and
 // the logo controller with its status texts recorded.
@@ -77,14 +65,7 @@ class StoreLogoTest : public QObject {
     std::unique_ptr<QTemporaryDir> m_dir;
     QNetworkAccessManager m_network;
 
-    QByteArray served(const QString &url)
-    {
-        QNetworkReply *reply = m_network.get(QNetworkRequest(QUrl(url)));
-        QSignalSpy done(reply, &QNetworkReply::finished);
-        done.wait(10000);
-        reply->deleteLater();
-        return reply->readAll();
-    }
+    QByteArray served(const QString &url) { return TestPictures::served(m_network, url); }
 
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start(200)); }
@@ -138,11 +119,11 @@ private slots:
         QTest::newRow("bytes of no picture")
             << QList<QByteArray> { QByteArray("not a picture") } << false
             << QStringLiteral("❌ فشل النظام في معالجة بايتات الشعار المختار.") << StatusLine::Kind::Error << 0 << false;
-        QTest::newRow("jpeg") << QList<QByteArray> { encoded("JPG", Qt::red) } << false << UPLOADED
+        QTest::newRow("jpeg") << QList<QByteArray> { TestPictures::encoded("JPG", Qt::red) } << false << UPLOADED
                               << StatusLine::Kind::Success << 3000 << true;
         QTest::newRow("png kept as png under the jpg name")
-            << QList<QByteArray> { encoded("PNG", Qt::green), encoded("PNG", Qt::blue) } << false << UPLOADED
-            << StatusLine::Kind::Success << 3000 << true;
+            << QList<QByteArray> { TestPictures::encoded("PNG", Qt::green), TestPictures::encoded("PNG", Qt::blue) }
+            << false << UPLOADED << StatusLine::Kind::Success << 3000 << true;
     }
 
     void pickOutcomes()
@@ -201,7 +182,7 @@ private slots:
         QCOMPARE(rig.status.last().at(2).toInt(), 2500);
 
         // A pick that comes in after all is still taken.
-        emit rig.platform.galleryPickFinished({ encoded("JPG", Qt::red) });
+        emit rig.platform.galleryPickFinished({ TestPictures::encoded("JPG", Qt::red) });
         QVERIFY(rig.logo.has_logo());
         QTRY_COMPARE_WITH_TIMEOUT(rig.uploads.count(), 1, 10000);
     }
@@ -212,7 +193,7 @@ private slots:
         rig.logo._on_btn_upload_logo_pressed();
         emit rig.platform.windowFocusChanged(true);
         rig.clock.advance(200);
-        emit rig.platform.galleryPickFinished({ encoded("JPG", Qt::red) });
+        emit rig.platform.galleryPickFinished({ TestPictures::encoded("JPG", Qt::red) });
         rig.clock.advance(1000);
         QCOMPARE(rig.lastStatus(), UPLOADING);
         QTRY_COMPARE_WITH_TIMEOUT(rig.uploads.count(), 1, 10000);
@@ -244,7 +225,7 @@ private slots:
         m_sandbox.fault({ { "target", faultTarget }, { "status", 500 } });
 
         rig.logo._on_btn_upload_logo_pressed();
-        emit rig.platform.galleryPickFinished({ encoded("JPG", Qt::red) });
+        emit rig.platform.galleryPickFinished({ TestPictures::encoded("JPG", Qt::red) });
         QTRY_COMPARE_WITH_TIMEOUT(rig.uploads.count(), 1, 10000);
         QCOMPARE(rig.uploads.first().first().toBool(), false);
         QVERIFY(rig.status.contains(QVariantList { UPLOAD_FAILED, QVariant::fromValue(StatusLine::Kind::Error), 0 }));
@@ -287,7 +268,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first.file()), 10000);
         }
         // The next start shows the kept file; a download would overwrite it.
-        const QByteArray kept = encoded("JPG", Qt::darkYellow);
+        const QByteArray kept = TestPictures::encoded("JPG", Qt::darkYellow);
         {
             QFile file(DataFolder(m_dir->path()).filePath(DataFolder::STORE_LOGO_FILE));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -307,7 +288,7 @@ private slots:
         QTest::addColumn<QByteArray>("kept");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("garbled") << QByteArray("not a picture at all");
-        QTest::newRow("truncated") << encoded("JPG", Qt::darkYellow).left(40);
+        QTest::newRow("truncated") << TestPictures::encoded("JPG", Qt::darkYellow).left(40);
     }
     void aKeptLogoThatDoesNotDecodeIsFetchedAgain()
     {
