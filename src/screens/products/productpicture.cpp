@@ -98,6 +98,7 @@ void ProductPicture::restart()
     DownloadService::Request request;
     request.url = QUrl(m_url);
     request.maxBytes = MAX_PICTURE_BYTES;
+    request.accept = QByteArrayLiteral("image/*");
     m_reply = m_downloads->get(request);
     if (!m_reply)
         return;

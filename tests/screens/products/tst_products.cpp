@@ -461,6 +461,7 @@ private slots:
         if (outcome < 0)
             return;
         QCOMPARE(downloads.requests.constFirst().maxBytes, ProductPicture::MAX_PICTURE_BYTES);
+        QCOMPARE(downloads.requests.constFirst().accept, QByteArray("image/*"));
         QSignalSpy changed(&picture, &ProductPicture::imageChanged);
         QVERIFY(downloads.respond(static_cast<DownloadReply::Outcome>(outcome), status, body));
         if (shown) {
