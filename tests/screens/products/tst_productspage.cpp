@@ -100,6 +100,29 @@ private slots:
         QVERIFY(rig.pause.paused());
     }
 
+    // Stores whose products carry numbers, capitalised keys, prices per kilo and lists of pictures.
+    void otherSectorsReadTheirCards_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QString>("sector");
+        QTest::newRow("cars") << "777000222" << "demo-session-0003" << "cars";
+        QTest::newRow("honey") << "777000333" << "demo-session-0004" << "honey";
+    }
+    void otherSectorsReadTheirCards()
+    {
+        QFETCH(QString, phone);
+        QFETCH(QString, session);
+        QFETCH(QString, sector);
+        MerchantRig rig(m_sandbox.settings(), phone, session, sector);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE, { 360, 640 });
+        QTRY_VERIFY(page.find("productCard0"));
+        QTRY_VERIFY_WITH_TIMEOUT(page.find("productPicture")->isVisible(), 10000);
+        page.screenshot(QStringLiteral("products_list_") + sector);
+        VERIFY_ACCESSIBLE(page);
+    }
+
     void aConfirmedDeleteFadesTheCardAway()
     {
         MerchantRig rig(m_sandbox.settings(), "777000444", "demo-session-0005", "furniture");
