@@ -1,3 +1,4 @@
+#include "fakedownloadservice.h"
 #include "movariaichat.h"
 #include "pageharness.h"
 #include "productsrig.h"
@@ -106,8 +107,12 @@ private slots:
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("session");
         QTest::addColumn<QString>("sector");
-        QTest::newRow("cars") << "777000222" << "demo-session-0003" << "cars";
-        QTest::newRow("honey") << "777000333" << "demo-session-0004" << "honey";
+        QTest::newRow("cars") << "777000222"
+                              << "demo-session-0003"
+                              << "cars";
+        QTest::newRow("honey") << "777000333"
+                               << "demo-session-0004"
+                               << "honey";
     }
     void otherSectorsReadTheirCards()
     {
@@ -121,6 +126,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page.find("productPicture")->isVisible(), 10000);
         page.screenshot(QStringLiteral("products_list_") + sector);
         VERIFY_ACCESSIBLE(page);
+    }
+
+    // Each card fetches its own picture and takes the request with it when it goes: a rebuilt list
+    // leaves no request of the old cards behind, nor does a page that was left.
+    void picturesBelongToTheirCards()
+    {
+        FakeDownloadService downloads;
+        MerchantRig rig(m_sandbox.settings(), "777000222", "demo-session-0003", "cars");
+        QVERIFY(rig.loadStore());
+        {
+            PageHarness page(rig, PAGE, { 360, 640 });
+            auto *controller = page.find<ProductsController>("productsController");
+            QTRY_VERIFY(page.find("productCard0"));
+            controller->setDownloads(&downloads);
+            QTRY_VERIFY(downloads.pending() > 0);
+            const int shown = downloads.pending();
+            QVERIFY(downloads.requests.constFirst().url.scheme().startsWith(u"http"));
+            QSignalSpy fetched(rig.api.get(), &ApiManager::stores_fetched);
+            rig.api->fetch_all_data_to_cache(true);
+            QVERIFY(fetched.wait(5000));
+            QTRY_COMPARE(downloads.requests.size(), 2 * shown);
+            QTRY_COMPARE(downloads.pending(), shown);
+        }
+        QTRY_COMPARE(downloads.pending(), 0);
     }
 
     void aConfirmedDeleteFadesTheCardAway()
