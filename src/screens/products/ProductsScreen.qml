@@ -49,7 +49,6 @@ Rectangle {
         visible: !controller.loading && !controller.emptyState
         model: controller.products
         boundsBehavior: Flickable.StopAtBounds
-        reuseItems: false
 
         delegate: ProductCardDelegate {
             controller: screen.controller
