@@ -24,6 +24,7 @@
 namespace {
 
 constexpr auto DASHBOARD = "scenes/merchant_dashboard_screen";
+constexpr auto PRODUCTS = "scenes/products_database_screen";
 constexpr int BIG_CATALOGUE = 10000;
 const QString FLING_DOWN_AND_BACK = QStringLiteral(
     "wait 500; fling 0 -8000; settle; fling 0 -8000; settle; fling 0 -8000; settle; fling 0 8000; settle; "
@@ -84,6 +85,13 @@ const std::vector<FrameScenario> &scenarios()
             QStringLiteral("frames: signed-in start to the dashboard, 10,000 products"),
             {},
             QStringLiteral("scene %1; wait 1500").arg(QString::fromLatin1(DASHBOARD)),
+            [] { return signedInApp(BIG_CATALOGUE); } },
+        { QStringLiteral("products-list-10000"),
+            QStringLiteral("frames: opening and flinging the products list, 10,000 products"),
+            QStringLiteral("productList"),
+            QStringLiteral("scene %1; go %2; scene %2; wait 1000; ")
+                    .arg(QString::fromLatin1(DASHBOARD), QString::fromLatin1(PRODUCTS))
+                + FLING_DOWN_AND_BACK,
             [] { return signedInApp(BIG_CATALOGUE); } },
     };
     return all;

@@ -44,7 +44,12 @@ public:
         int timeLimitMs = DEFAULT_TIME_LIMIT_MS;
         // Ends as soon as the status is known; the body is not read.
         bool statusOnly = false;
+        // Sent as the Accept header when not empty ("image/*" for a picture).
+        QByteArray accept = {};
     };
+
+    // Every request names the app, so the service's servers can tell its traffic apart.
+    static constexpr auto USER_AGENT = "Kavora-Merchant/1.0";
 
     using QObject::QObject;
 

@@ -122,5 +122,8 @@ DownloadReply *NetworkDownloadService::get(const Request &request)
     QNetworkRequest networkRequest(request.url);
     // A redirect may not leave https for http, nor any scheme but the two.
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    networkRequest.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(USER_AGENT));
+    if (!request.accept.isEmpty())
+        networkRequest.setRawHeader("Accept", request.accept);
     return new NetworkDownload(m_network->get(networkRequest), request, this);
 }

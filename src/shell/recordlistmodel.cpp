@@ -38,6 +38,20 @@ bool RecordListModel::load_next_batch()
     return true;
 }
 
+bool RecordListModel::removeRecord(int row)
+{
+    if (m_changing || row < 0 || static_cast<size_t>(row) >= m_shown)
+        return false;
+    m_changing = true;
+    beginRemoveRows({}, row, row);
+    m_records.erase(m_records.begin() + row);
+    --m_shown;
+    endRemoveRows();
+    m_changing = false;
+    emit countChanged();
+    return true;
+}
+
 const RecordListModel::Record *RecordListModel::recordAt(int row) const
 {
     if (row < 0 || static_cast<size_t>(row) >= m_shown)

@@ -32,6 +32,9 @@ public:
     void reset();
     // Shows the next batch; false when every record is shown already.
     Q_INVOKABLE bool load_next_batch();
+    // Takes one shown row out of the list (a record the backend no longer has); the rows
+    // after it move up and the batches go on from where they were.
+    bool removeRecord(int row);
 
     int batchSize() const { return m_batchSize; }
     int totalCount() const { return static_cast<int>(m_records.size()); }

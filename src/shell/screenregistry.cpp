@@ -26,7 +26,7 @@ ScreenRegistry::ScreenRegistry()
         { STATUS_CHECKER, screenPage("StatusChecker", "StatusCheckerScreen.qml") },
         { DASHBOARD, screenPage("Dashboard", "DashboardScreen.qml") },
         { PROFILE_EDITOR, pendingPage(PROFILE_EDITOR) },
-        { PRODUCTS, pendingPage(PRODUCTS) },
+        { PRODUCTS, screenPage("Products", "ProductsScreen.qml") },
         { ADD_PRODUCT, screenPage("AddProduct", "AddProductScreen.qml") },
         { COMPLAINTS, pendingPage(COMPLAINTS) },
         { RECHARGE, pendingPage(RECHARGE) },

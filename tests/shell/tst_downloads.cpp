@@ -12,6 +12,7 @@ namespace {
 class OneAnswerServer : public QTcpServer {
 public:
     QByteArray answer;
+    QByteArray received;
     bool silent = false;
 
     OneAnswerServer()
@@ -20,7 +21,7 @@ public:
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->readAll();
+                    received += socket->readAll();
                     if (silent)
                         return;
                     socket->write(answer);
@@ -114,6 +115,18 @@ private slots:
         QVERIFY(finished);
         QCOMPARE(finished->outcome, DownloadReply::Outcome::Success);
         QCOMPARE(finished->status, 404);
+    }
+
+    void theRequestNamesTheAppAndWhatItAccepts()
+    {
+        OneAnswerServer server;
+        server.answer = response(200, "x");
+        DownloadService::Request picture { server.url() };
+        picture.accept = "image/*";
+        QVERIFY(wait(m_downloads.get(picture)));
+        const QByteArray head = server.received.toLower();
+        QVERIFY2(head.contains("\r\naccept: image/*\r\n"), head.constData());
+        QVERIFY2(head.contains("\r\nuser-agent: kavora-merchant/1.0\r\n"), head.constData());
     }
 
     void aStatusOnlyRequestEndsWithTheHeaders()

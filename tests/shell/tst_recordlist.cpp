@@ -96,6 +96,24 @@ private slots:
         QCOMPARE(model.totalCount(), 0);
         QCOMPARE(count.count(), 5);
     }
+
+    void aRemovedRowLeavesTheOthersAndTheBatchesInPlace()
+    {
+        RecordListModel model(productRoles(), 20);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int name = model.roleNames().key("name");
+        model.setRecords(products(25));
+        QVERIFY(model.removeRecord(19));
+        QCOMPARE(model.rowCount(), 19);
+        QCOMPARE(model.totalCount(), 24);
+        QCOMPARE(model.data(model.index(18), name).toString(), QStringLiteral("product 18"));
+        QVERIFY(model.load_next_batch());
+        QCOMPARE(model.rowCount(), 24);
+        QCOMPARE(model.data(model.index(19), name).toString(), QStringLiteral("product 20"));
+        QVERIFY(!model.removeRecord(24));
+        QVERIFY(!model.removeRecord(-1));
+        QCOMPARE(model.totalCount(), 24);
+    }
 };
 
 QTEST_GUILESS_MAIN(RecordListTest)

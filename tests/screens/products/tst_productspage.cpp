@@ -1,0 +1,191 @@
+#include "fakedownloadservice.h"
+#include "movariaichat.h"
+#include "pageharness.h"
+#include "productsrig.h"
+#include "sandboxprocess.h"
+#include "screenregistry.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::PRODUCTS).toString();
+
+// A merchant signed in, its store loaded as the dashboard leaves it, and the assistant overlay
+// as the app builds it.
+struct MerchantRig : ServiceRig {
+    MovariAiChat assistant { api.get(), &transition, &pause };
+
+    MerchantRig(const DeploymentSettings &settings, const QString &phone, const QString &session, const QString &sector)
+        : ServiceRig(settings)
+    {
+        signIn(phone, session, sector);
+        transition.setOverlay(&assistant);
+        MovariAiChatSingleton::s_instance = &assistant;
+    }
+    ~MerchantRig() { MovariAiChatSingleton::s_instance = nullptr; }
+
+    bool loadStore()
+    {
+        QSignalSpy loaded(api.get(), &ApiManager::global_data_updated);
+        api->fetch_all_data_to_cache(true);
+        return loaded.wait(5000) && loaded.constFirst().constFirst().toBool();
+    }
+};
+
+QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+
+} // namespace
+
+// The products list drawn offscreen against the sandbox, at a small and a large phone. It keeps
+// what the merchant sees in the build folder for a person to look at.
+class ProductsPageTest : public QObject {
+    Q_OBJECT
+
+    SandboxProcess m_sandbox;
+
+private slots:
+    void initTestCase() { QVERIFY(m_sandbox.start()); }
+
+    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
+
+    void theCataloguePicturesFocusAndDeleteDialog_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small phone") << QSize(360, 640);
+        QTest::newRow("large phone") << QSize(412, 915);
+    }
+    void theCataloguePicturesFocusAndDeleteDialog()
+    {
+        QFETCH(QSize, size);
+        MerchantRig rig(m_sandbox.settings(), "777123456", "demo-session-0001", "phones");
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE, size);
+        QVERIFY(page.page());
+        auto *controller = page.find<ProductsController>("productsController");
+        QVERIFY(controller);
+        QTRY_VERIFY(page.find("productCard0"));
+        QTRY_VERIFY_WITH_TIMEOUT(page.find("productPicture")->isVisible(), 10000);
+        page.screenshot(QStringLiteral("products_list_") + sizeName(size));
+        VERIFY_ACCESSIBLE(page);
+        QVERIFY(!page.accessibleName("assistantButton0").isEmpty());
+
+        QVERIFY(page.click("productTitle"));
+        QCOMPARE(controller->focusedRow(), 0);
+        QTRY_COMPARE(page.find("cardBody")->scale(), 1.06);
+        page.screenshot(QStringLiteral("products_focused_") + sizeName(size));
+        // A press in the gap between two cards is a press on the background.
+        const QQuickItem *second = page.find("productCard1");
+        const QPointF gap
+            = second->mapToScene(QPointF(second->width() / 2, -controller->metrics()->SEPARATION() / 2.0));
+        QTest::mouseClick(page.window(), Qt::LeftButton, {}, gap.toPoint());
+        QCOMPARE(controller->focusedRow(), -1);
+        QVERIFY(page.click("productTitle"));
+        QCOMPARE(controller->focusedRow(), 0);
+
+        QVERIFY(page.pressAccessibly("deleteButton0"));
+        QCOMPARE(controller->focusedRow(), -1);
+        QVERIFY(controller->deleteDialog()->shown());
+        QTRY_COMPARE(page.find("dialogPanel")->opacity(), 1.0);
+        QTRY_COMPARE(page.find("dialogPanel")->scale(), 1.0);
+        page.screenshot(QStringLiteral("products_delete_dialog_") + sizeName(size));
+        VERIFY_ACCESSIBLE(page);
+        QVERIFY(page.pressAccessibly("cancelDeleteButton"));
+        QVERIFY(!controller->deleteDialog()->shown());
+        QTRY_VERIFY(!page.find("deleteDialog")->isVisible());
+
+        // The assistant opens for this product and pauses the screen.
+        QVERIFY(page.pressAccessibly("assistantButton0"));
+        QVERIFY(rig.assistant.is_open());
+        QCOMPARE(rig.assistant.current_context(), int(AssistantEntry::PRODUCT_DATABASE));
+        QVERIFY(rig.pause.paused());
+    }
+
+    // Stores whose products carry numbers, capitalised keys, prices per kilo and lists of pictures.
+    void otherSectorsReadTheirCards_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QString>("sector");
+        QTest::newRow("cars") << "777000222"
+                              << "demo-session-0003"
+                              << "cars";
+        QTest::newRow("honey") << "777000333"
+                               << "demo-session-0004"
+                               << "honey";
+    }
+    void otherSectorsReadTheirCards()
+    {
+        QFETCH(QString, phone);
+        QFETCH(QString, session);
+        QFETCH(QString, sector);
+        MerchantRig rig(m_sandbox.settings(), phone, session, sector);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE, { 360, 640 });
+        QTRY_VERIFY(page.find("productCard0"));
+        QTRY_VERIFY_WITH_TIMEOUT(page.find("productPicture")->isVisible(), 10000);
+        page.screenshot(QStringLiteral("products_list_") + sector);
+        VERIFY_ACCESSIBLE(page);
+    }
+
+    // Each card fetches its own picture and takes the request with it when it goes: a rebuilt list
+    // leaves no request of the old cards behind, nor does a page that was left.
+    void picturesBelongToTheirCards()
+    {
+        FakeDownloadService downloads;
+        MerchantRig rig(m_sandbox.settings(), "777000222", "demo-session-0003", "cars");
+        QVERIFY(rig.loadStore());
+        {
+            PageHarness page(rig, PAGE, { 360, 640 });
+            auto *controller = page.find<ProductsController>("productsController");
+            QTRY_VERIFY(page.find("productCard0"));
+            controller->setDownloads(&downloads);
+            QTRY_VERIFY(downloads.pending() > 0);
+            const int shown = downloads.pending();
+            QVERIFY(downloads.requests.constFirst().url.scheme().startsWith(u"http"));
+            QSignalSpy fetched(rig.api.get(), &ApiManager::stores_fetched);
+            rig.api->fetch_all_data_to_cache(true);
+            QVERIFY(fetched.wait(5000));
+            QTRY_COMPARE(downloads.requests.size(), 2 * shown);
+            QTRY_COMPARE(downloads.pending(), shown);
+        }
+        QTRY_COMPARE(downloads.pending(), 0);
+    }
+
+    void aConfirmedDeleteFadesTheCardAway()
+    {
+        MerchantRig rig(m_sandbox.settings(), "777000444", "demo-session-0005", "furniture");
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE, { 360, 640 });
+        auto *controller = page.find<ProductsController>("productsController");
+        QTRY_VERIFY(page.find("productCard0"));
+        QVERIFY(page.pressAccessibly("deleteButton0"));
+        QSignalSpy ended(controller->deleteDialog(), &ProductDeleteDialog::deleteEnded);
+        QVERIFY(page.pressAccessibly("confirmDeleteButton"));
+        QVERIFY(!page.find("confirmDeleteButton")->isEnabled());
+        QVERIFY(ended.wait(5000));
+        QVERIFY(!page.find("deleteDialog")->isVisible());
+        QTRY_COMPARE(page.find("productCard0")->opacity(), 0.0);
+        rig.clock.advance(ProductsController::CARD_FADE_MS);
+        QTRY_COMPARE(controller->products()->rowCount(), 3);
+        QTRY_COMPARE(page.find("productCard0")->opacity(), 1.0);
+    }
+
+    void anEmptyCatalogueLeadsToTheAddForm()
+    {
+        MerchantRig rig(m_sandbox.settings(), "777000111", "demo-session-0002", "networks");
+        PageHarness page(rig, PAGE, { 360, 640 });
+        QVERIFY(page.find("loadingLine")->isVisible());
+        QTRY_VERIFY(page.find("emptyStateCard")->isVisible());
+        QVERIFY(!page.find("loadingLine")->isVisible());
+        page.screenshot(QStringLiteral("products_empty"));
+        VERIFY_ACCESSIBLE(page);
+        QCOMPARE(page.accessibleName("addProductButton"), QStringLiteral("➕ إضافة منتج جديد"));
+        QVERIFY(page.pressAccessibly("addProductButton"));
+        rig.clock.advance(SceneTransition::FADE_MS + 500);
+        QCOMPARE(rig.scenes, QStringList { QString::fromLatin1(ScreenRegistry::ADD_PRODUCT) });
+    }
+};
+
+QTEST_MAIN(ProductsPageTest)
+#include "tst_productspage.moc"
