@@ -74,6 +74,7 @@ Rectangle {
                         Layout.alignment: Qt.AlignVCenter
                         text: "☰"
                         Accessible.name: "القائمة"
+                        Accessible.onPressAction: menuButton.clicked()
                         font.pixelSize: screen.m.FONT_ICON
                         hoverEnabled: true
                         onClicked: controller._open_profile_drawer()

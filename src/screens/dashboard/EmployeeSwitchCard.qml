@@ -95,6 +95,9 @@ Rectangle {
             focusPolicy: Qt.NoFocus
             padding: 0
             Accessible.name: "المساعد الذكي (واتساب)"
+            Accessible.onPressAction: if (employeeSwitch.enabled) employeeSwitch.clicked()
+            // Qt would flip the switch itself; the controller decides whether it flips.
+            Accessible.onToggleAction: if (employeeSwitch.enabled) employeeSwitch.clicked()
             onClicked: card.employee.flip()
 
             // Drawn at one and a half times the usual size, so it is easy to hit.
