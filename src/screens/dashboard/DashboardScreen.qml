@@ -252,7 +252,6 @@ Rectangle {
     }
 
     BotQrDialog {
-        anchors.fill: parent
         controller: screen.controller.botLink
         metrics: screen.m
         panelWidth: screen.controller.dialogWidth
