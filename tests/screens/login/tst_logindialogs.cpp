@@ -70,6 +70,18 @@ private slots:
         m_controller->switchMode(QStringLiteral("login"));
     }
 
+    void aCountryIsChosenFromTheListThroughTheAction()
+    {
+        press("countryBox");
+        QTRY_VERIFY(m_page->find(QStringLiteral("countryBoxEntry1")));
+        press("countryBoxEntry1");
+        QCOMPARE(m_controller->countryIndex(), 1);
+        press("countryBox");
+        QTRY_VERIFY(m_page->find(QStringLiteral("countryBoxEntry0")));
+        press("countryBoxEntry0");
+        QCOMPARE(m_controller->countryIndex(), 0);
+    }
+
     void theNumberIsReadBackAndCanBeEdited()
     {
         m_controller->setPhone(QStringLiteral("777123456"));
@@ -109,6 +121,14 @@ private slots:
         QVERIFY(settled("otpDialog"));
         VERIFY_ACCESSIBLE(*m_page);
         m_page->screenshot(QStringLiteral("login_code_dialog_360"));
+
+        // Once the wait is over, the resend link asks for a new code through the action too.
+        m_rig->clock.advance(LoginController::OTP_COOLDOWN_SECONDS * 1000);
+        QTRY_VERIFY(shown("resendButton"));
+        press("resendButton");
+        QCOMPARE(lastRoute(), QStringLiteral("request-otp"));
+        m_rig->main->respond(0, 200, R"({"route":"request-otp","status":"success"})");
+        QTRY_VERIFY(!m_controller->resendVisible());
 
         press("otpCloseButton");
         QVERIFY(!m_controller->otpModalShown());
