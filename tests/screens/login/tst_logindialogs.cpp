@@ -1,3 +1,4 @@
+#include "labeltext.h"
 #include "logincontroller.h"
 #include "pageharness.h"
 #include "screenregistry.h"
@@ -133,6 +134,38 @@ private slots:
         press("otpCloseButton");
         QVERIFY(!m_controller->otpModalShown());
         QTRY_VERIFY(!shown("otpDialog"));
+    }
+
+    // A server's refusal is the backend's text: the status line shows it as typed and bounded.
+    void aServerMessageIsShownAsTypedAndCapped_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("expected");
+        const QString markup = QStringLiteral("<img src=http://127.0.0.1:1/x.png><b>x</b>");
+        QTest::newRow("markup") << markup << QStringLiteral("❌ ") + markup;
+        const QString huge(1 << 20, u'x');
+        QTest::newRow("one megabyte") << huge
+                                      << (QStringLiteral("❌ ") + huge).left(LabelText::MAX_SHOWN_CHARACTERS)
+                + QChar(0x2026);
+    }
+
+    void aServerMessageIsShownAsTypedAndCapped()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, expected);
+        press("submitButton");
+        QTRY_VERIFY(shown("phoneConfirmDialog"));
+        press("sendCodeButton");
+        m_rig->main->respond(0,
+            200,
+            QJsonDocument(
+                QJsonObject { { "route", "request-otp-login" }, { "status", "fail" }, { "message", message } })
+                .toJson(QJsonDocument::Compact));
+        QQuickItem *line = m_page->find(QStringLiteral("statusLabel"));
+        QTRY_COMPARE(line->property("text").toString(), expected);
+        QCOMPARE(line->property("textFormat").toInt(), 0);
+        m_rig->clock.advance(LoginController::CONFIRM_FADE_OUT_MS);
+        QTRY_VERIFY(!m_page->find(QStringLiteral("phoneConfirmDialog")));
     }
 };
 
