@@ -21,6 +21,8 @@ Column {
         Accessible.role: Accessible.Button; Accessible.name: "منطقة بلا فعل"
         onClicked: parent.presses++
     }
+    MouseArea { objectName: "hiddenArea"; width: 40; height: 40; onClicked: parent.presses++ }
+    MouseArea { objectName: "blocker"; width: 40; height: 40; Accessible.ignored: true; onPressed: {} }
     TextField { objectName: "namedPassword"; echoMode: TextInput.Password; placeholderText: "الرمز السري"; text: "hunter22" }
     TextField { objectName: "unnamedPassword"; echoMode: TextInput.Password; text: "abc123" }
     // A password the merchant chose to see is still a password to a screen reader.
@@ -58,7 +60,9 @@ private slots:
             qPrintable(faults.join("; ")));
         QVERIFY2(faults.contains(QStringLiteral("silentArea: its press action does nothing")),
             qPrintable(faults.join("; ")));
-        QCOMPARE(faults.size(), 2);
+        QVERIFY2(faults.contains(QStringLiteral("hiddenArea: takes presses a screen reader cannot make")),
+            qPrintable(faults.join("; ")));
+        QCOMPARE(faults.size(), 3);
 
         QVERIFY(m_page->pressAccessibly(QStringLiteral("handledButton")));
         QCOMPARE(m_page->page()->property("presses").toInt(), 1);

@@ -107,6 +107,8 @@ public:
         for (QQuickItem *item : std::as_const(items)) {
             const bool text = isText(item);
             const bool control = isControl(item);
+            if (!control && isShown(item) && !isIgnored(item) && takesPresses(item))
+                faults << describe(item) + QStringLiteral(": takes presses a screen reader cannot make");
             if ((!text && !control) || !isShown(item) || isIgnored(item) || (text && liesInControl(item)))
                 continue;
             const QString label = describe(item);
@@ -177,6 +179,12 @@ private:
     // signal, and without one it flips a checkable control behind its controller's back.
     static bool handlesAction(const QQuickItem *item, const char *signal)
     {
+        const QObject *attached = accessibleAttached(item);
+        return attached && handlesSignal(attached, signal);
+    }
+    // Whether anything (a QML handler among them) listens to one of an object's signals.
+    static bool handlesSignal(const QObject *object, const char *signal)
+    {
         struct SignalProbe : QObject {
             static bool connected(const QObject *object, const QMetaMethod &signal)
             {
@@ -184,11 +192,21 @@ private:
                 return (object->*probe)(signal);
             }
         };
-        const QObject *attached = accessibleAttached(item);
-        if (!attached)
+        const int index = object->metaObject()->indexOfSignal(signal);
+        return index >= 0 && SignalProbe::connected(object, object->metaObject()->method(index));
+    }
+
+    // A mouse area the page acts on: a control in all but name unless it is marked as one, or
+    // as ignored (a press blocker, or a second way to reach a control that is reached anyway).
+    static bool takesPresses(const QQuickItem *item)
+    {
+        if (!inherits(item, "QQuickMouseArea"))
             return false;
-        const int index = attached->metaObject()->indexOfSignal(signal);
-        return index >= 0 && SignalProbe::connected(attached, attached->metaObject()->method(index));
+        for (const char *signal : { "clicked(QQuickMouseEvent*)", "pressed(QQuickMouseEvent*)" }) {
+            if (handlesSignal(item, signal))
+                return true;
+        }
+        return false;
     }
 
     // A password field's name, value and text interfaces must not carry what was typed.

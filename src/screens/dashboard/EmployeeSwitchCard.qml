@@ -67,8 +67,10 @@ Rectangle {
                 Accessible.name: text
                 Accessible.onPressAction: card.employee.flip()
 
+                // The title itself is the button a screen reader presses.
                 MouseArea {
                     anchors.fill: parent
+                    Accessible.ignored: true
                     acceptedButtons: Qt.LeftButton
                     onPressed: card.employee.flip()
                 }

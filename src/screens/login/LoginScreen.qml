@@ -246,8 +246,9 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        // A press on the empty page puts the keyboard away.
+        // A press on the empty page puts the keyboard away; a screen reader has nothing to press.
         MouseArea {
+            Accessible.ignored: true
             width: flick.contentWidth
             height: Math.max(flick.contentHeight, flick.height)
             onPressed: (mouse) => { focusSink.forceActiveFocus(); mouse.accepted = false; }

@@ -175,9 +175,11 @@ ModalDialog {
             }
         }
 
-        // A tap on the boxes brings the keyboard back without moving the caret.
+        // A tap on the boxes brings the keyboard back without moving the caret; a screen reader
+        // reaches the field itself.
         MouseArea {
             objectName: "otpCodeArea"
+            Accessible.ignored: true
             anchors.fill: parent
             onClicked: codeField.forceActiveFocus()
         }
