@@ -76,6 +76,7 @@ private slots:
     // through the press action alone.
     void aScreenReaderReadsThePairingDialogAndClosesIt()
     {
+        m_page->window()->resize(360, 640);
         QVERIFY(m_page->pressAccessibly(QStringLiteral("pairingButton")));
         QTRY_VERIFY(shown("pairingDialog"));
         QCOMPARE(m_page->accessibleName(QStringLiteral("pairingTitle")), QStringLiteral("كود الربط السريع ⚡"));
@@ -84,6 +85,7 @@ private slots:
         QCOMPARE(m_page->accessibleName(QStringLiteral("pairingCodeText")), text("pairingCodeText"));
         QTRY_COMPARE(m_page->find("pairingDialog")->property("panel").value<QQuickItem *>()->opacity(), 1.0);
         VERIFY_ACCESSIBLE(*m_page);
+        m_page->screenshot("linking_pairing_dialog_360");
 
         QVERIFY(m_page->pressAccessibly(QStringLiteral("copyCodeButton")));
         QCOMPARE(m_rig->platform.copiedTexts.size(), 2);
