@@ -5,6 +5,7 @@
 #include "movariaichat.h"
 #include "networkdownloadservice.h"
 #include "notificationmanager.h"
+#include "passwordfieldaccessible.h"
 #include "pauseflag.h"
 #include "platform.h"
 #include "scenetransition.h"
@@ -51,6 +52,7 @@ AppComposition::~AppComposition()
 
 QQuickWindow *AppComposition::loadMainPage(QQmlApplicationEngine &engine)
 {
+    PasswordFieldAccessible::install();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kavora/Shell/qml/Main.qml")));
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));

@@ -2,6 +2,7 @@
 
 #include "appfonts.h"
 #include "kavoraqmlplugins_generated.h"
+#include "passwordfieldaccessible.h"
 #include "quickitems.h"
 #include "servicerig.h"
 #include "servicesingletons.h"
@@ -29,6 +30,7 @@ public:
     PageHarness(ServiceRig &rig, const QString &page, QSize size = { 412, 860 })
     {
         AppFonts::load();
+        PasswordFieldAccessible::install();
         publishServices({ rig.api.get(),
             &rig.transition,
             &rig.notifications,
@@ -89,8 +91,10 @@ public:
     }
 
     // What a screen reader could not do on the page as it stands: every visible text and
-    // control must be reached by walking the accessibility tree from the window, carry a name,
-    // and a control must offer the press action. Each fault names the item and what is wrong.
+    // control must be reached by walking the accessibility tree from the window and carry a
+    // name; a control must offer the press action and its page must handle it (Qt 6.4 lists the
+    // action on every button but presses nothing), and a password field must not give away
+    // what was typed. Each fault names the item and what is wrong.
     QStringList accessibilityFaults() const
     {
         QStringList faults;
@@ -103,6 +107,8 @@ public:
         for (QQuickItem *item : std::as_const(items)) {
             const bool text = isText(item);
             const bool control = isControl(item);
+            if (!control && isShown(item) && !isIgnored(item) && takesPresses(item))
+                faults << describe(item) + QStringLiteral(": takes presses a screen reader cannot make");
             if ((!text && !control) || !isShown(item) || isIgnored(item) || (text && liesInControl(item)))
                 continue;
             const QString label = describe(item);
@@ -111,34 +117,42 @@ public:
                 faults << label + QStringLiteral(": not reached");
                 continue;
             }
-            // Qt 6.4 reads no name for this page's password field (its placeholder names it on screen).
-            const bool password = isField(item) && item->property("echoMode").toInt() == 2;
-            if (!password && accessible->text(QAccessible::Name).trimmed().isEmpty())
+            if (accessible->text(QAccessible::Name).trimmed().isEmpty())
                 faults << label + QStringLiteral(": no name");
             if (control && !isField(item) && !hasPressAction(accessible))
                 faults << label + QStringLiteral(": no press action");
+            else if (control && !isField(item) && !handlesAction(item, "pressAction()"))
+                faults << label + QStringLiteral(": its press action does nothing");
+            if (control && offersAction(accessible, QAccessibleActionInterface::toggleAction())
+                && !handlesAction(item, "toggleAction()"))
+                faults << label + QStringLiteral(": its toggle action is not handled");
+            if (PasswordFieldAccessible::isPasswordField(item) && exposesTypedText(item, accessible))
+                faults << label + QStringLiteral(": exposes what was typed");
         }
         return faults;
     }
 
-    // What a screen reader reads for an item.
-    QString accessibleName(const QString &objectName) const
+    // What a screen reader is given for an item.
+    QAccessibleInterface *accessible(const QString &objectName) const
     {
         QAccessible::setActive(true);
         QQuickItem *item = find(objectName);
-        QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        return accessible ? accessible->text(QAccessible::Name) : QString();
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+    // What a screen reader reads for an item.
+    QString accessibleName(const QString &objectName) const
+    {
+        QAccessibleInterface *found = accessible(objectName);
+        return found ? found->text(QAccessible::Name) : QString();
     }
 
     // Activates a control as a screen reader's double tap does, through the press action alone.
     bool pressAccessibly(const QString &objectName) const
     {
-        QAccessible::setActive(true);
-        QQuickItem *item = find(objectName);
-        QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        if (!accessible || !hasPressAction(accessible))
+        QAccessibleInterface *found = accessible(objectName);
+        if (!found || !hasPressAction(found))
             return false;
-        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         return true;
     }
 
@@ -157,11 +171,58 @@ private:
     // The Accessible attached to an item in QML, when the page gave it one.
     static QObject *accessibleAttached(const QQuickItem *item)
     {
-        for (QObject *child : item->children()) {
-            if (inherits(child, "QQuickAccessibleAttached"))
-                return child;
+        return PasswordFieldAccessible::attachedAccessible(item);
+    }
+
+    // Whether the page handles an action (Accessible.onPressAction, onToggleAction): Qt presses a
+    // control through the action only when a handler is connected to the Accessible object's
+    // signal, and without one it flips a checkable control behind its controller's back.
+    static bool handlesAction(const QQuickItem *item, const char *signal)
+    {
+        const QObject *attached = accessibleAttached(item);
+        return attached && handlesSignal(attached, signal);
+    }
+    // Whether anything (a QML handler among them) listens to one of an object's signals.
+    static bool handlesSignal(const QObject *object, const char *signal)
+    {
+        struct SignalProbe : QObject {
+            static bool connected(const QObject *object, const QMetaMethod &signal)
+            {
+                const auto probe = &SignalProbe::isSignalConnected;
+                return (object->*probe)(signal);
+            }
+        };
+        const int index = object->metaObject()->indexOfSignal(signal);
+        return index >= 0 && SignalProbe::connected(object, object->metaObject()->method(index));
+    }
+
+    // A mouse area the page acts on: a control in all but name unless it is marked as one, or
+    // as ignored (a press blocker, or a second way to reach a control that is reached anyway).
+    static bool takesPresses(const QQuickItem *item)
+    {
+        if (!inherits(item, "QQuickMouseArea"))
+            return false;
+        for (const char *signal : { "clicked(QQuickMouseEvent*)", "pressed(QQuickMouseEvent*)" }) {
+            if (handlesSignal(item, signal))
+                return true;
         }
-        return nullptr;
+        return false;
+    }
+
+    // A password field's name, value and text interfaces must not carry what was typed.
+    static bool exposesTypedText(const QQuickItem *item, QAccessibleInterface *accessible)
+    {
+        const QString typed = item->property("text").toString();
+        if (accessible->role() != QAccessible::EditableText || !accessible->state().passwordEdit
+            || accessible->textInterface() || accessible->valueInterface())
+            return true;
+        if (typed.isEmpty())
+            return false;
+        for (QAccessible::Text kind : { QAccessible::Name, QAccessible::Value, QAccessible::Description }) {
+            if (accessible->text(kind).contains(typed))
+                return true;
+        }
+        return false;
     }
 
     static bool isText(const QQuickItem *item)
@@ -202,10 +263,14 @@ private:
         }
         return false;
     }
-    static bool hasPressAction(QAccessibleInterface *accessible)
+    static bool offersAction(QAccessibleInterface *accessible, const QString &action)
     {
         QAccessibleActionInterface *actions = accessible->actionInterface();
-        return actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+        return actions && actions->actionNames().contains(action);
+    }
+    static bool hasPressAction(QAccessibleInterface *accessible)
+    {
+        return offersAction(accessible, QAccessibleActionInterface::pressAction());
     }
     static void collectAccessible(QAccessibleInterface *accessible, QSet<QObject *> &reached)
     {

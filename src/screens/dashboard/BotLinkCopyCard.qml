@@ -38,8 +38,7 @@ Rectangle {
         AppText {
             objectName: "botLinkText"
             width: parent.width
-            text: card.controller.bot_link
-            textFormat: Text.PlainText
+            text: LabelText.shown(card.controller.bot_link)
             color: Theme.primary
             font.family: Theme.bodyFont
             font.pixelSize: card.metrics.FONT_LINK

@@ -27,8 +27,10 @@ Item {
         hoverEnabled: true
         text: "🔗 رابط بوت المتجر"
         Accessible.name: text
+        Accessible.onPressAction: button.clicked()
         ToolTip.visible: hovered
-        ToolTip.text: entry.controller.bot_link
+        // The link's session part is percent-encoded, so the tooltip's text holds no markup.
+        ToolTip.text: LabelText.shown(entry.controller.bot_link)
         ToolTip.delay: 500
         leftPadding: entry.metrics.CARD_PADDING
         rightPadding: leftPadding

@@ -5,123 +5,106 @@ import Kavora.Shell
 import Kavora.Screens.Dashboard
 
 // The bot link as a QR card in the brand's colours, with the app logo in its middle, and
-// the button that saves it to the phone's gallery. Lies over the whole window while open.
-Rectangle {
+// the button that saves it to the phone's gallery. It comes and goes at once; any press beside
+// the card closes it.
+ModalDialog {
     id: layer
 
     required property BotLinkController controller
     required property DashboardMetrics metrics
-    required property real panelWidth
     readonly property int margin: metrics.QR_MARGIN
-    readonly property real qrSide: Math.min(metrics.QR_SIDE, panel.width - 2 * margin)
+    readonly property real qrSide: Math.min(metrics.QR_SIDE, layer.panelWidth - 2 * margin)
     readonly property real badgeSide: (controller.qr_logo_ratio + 0.08) * qrSide
 
     objectName: "botQrDialog"
-    visible: controller.qr_dialog_open
-    color: "#94000000"
+    panel.objectName: "botQrPanel"
+    shown: controller.qr_dialog_open
+    padding: layer.margin
+    spacing: layer.metrics.px(10)
+    radius: layer.metrics.CORNER_RADIUS_LG
+    panelColor: "white"
+    dimOpacity: 0.58
+    popFromScale: 1
+    fadeOutScale: 1
+    popInMs: 0
+    fadeInMs: 0
+    fadeOutMs: 0
+    onBackdropPressed: layer.controller.close_bot_qr_dialog()
 
-    // Any press beside the card closes the dialog; presses on the card stay on it.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-        onPressed: layer.controller.close_bot_qr_dialog()
+    AppText {
+        objectName: "botQrTitle"
+        width: parent.width
+        text: "QR Code بوت متجرك"
+        color: Theme.text
+        font.family: Theme.headingFont
+        font.pixelSize: layer.metrics.FONT_DIALOG_TITLE
+        horizontalAlignment: Text.AlignHCenter
     }
 
-    Rectangle {
-        id: panel
-        objectName: "botQrPanel"
-        anchors.centerIn: parent
-        width: layer.panelWidth
-        height: column.implicitHeight + 2 * layer.margin
-        radius: layer.metrics.CORNER_RADIUS_LG
-        color: "white"
+    Item {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: layer.qrSide
+        height: layer.qrSide
 
-        MouseArea {
+        ImageView {
+            objectName: "botQrPicture"
             anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
+            image: layer.controller.qr_image
         }
+        Rectangle {
+            objectName: "botQrBadge"
+            anchors.centerIn: parent
+            width: layer.badgeSide
+            height: layer.badgeSide
+            radius: Math.max(6, Math.floor(0.18 * layer.badgeSide))
+            color: layer.controller.qr_light_color
+            visible: badgeLogo.status === Image.Ready
 
-        Column {
-            id: column
-            anchors.fill: parent
-            anchors.margins: layer.margin
-            spacing: layer.metrics.px(10)
-
-            AppText {
-                width: parent.width
-                text: "QR Code بوت متجرك"
-                color: Theme.text
-                font.family: Theme.headingFont
-                font.pixelSize: layer.metrics.FONT_DIALOG_TITLE
-                horizontalAlignment: Text.AlignHCenter
-            }
-
-            Item {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: layer.qrSide
-                height: layer.qrSide
-
-                ImageView {
-                    objectName: "botQrPicture"
-                    anchors.fill: parent
-                    image: layer.controller.qr_image
-                }
-                Rectangle {
-                    objectName: "botQrBadge"
-                    anchors.centerIn: parent
-                    width: layer.badgeSide
-                    height: layer.badgeSide
-                    radius: Math.max(6, Math.floor(0.18 * layer.badgeSide))
-                    color: layer.controller.qr_light_color
-                    visible: badgeLogo.status === Image.Ready
-
-                    Image {
-                        id: badgeLogo
-                        anchors.fill: parent
-                        anchors.margins: Math.max(4, Math.floor(0.12 * layer.badgeSide))
-                        source: layer.controller.qr_logo_source
-                        sourceSize: Qt.size(width * 2, height * 2)
-                        fillMode: Image.PreserveAspectFit
-                        Accessible.ignored: true
-                        smooth: true
-                    }
-                }
-            }
-
-            AppText {
-                width: parent.width
-                text: "امسحه بالكاميرا لفتح محادثة بوت متجرك"
-                color: Theme.mutedText
-                font.family: Theme.bodyFont
-                font.pixelSize: layer.metrics.FONT_LINK
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-            }
-
-            PrimaryButton {
-                objectName: "botQrSaveButton"
-                width: parent.width
-                height: layer.metrics.BUTTON_HEIGHT
-                radius: layer.metrics.CORNER_RADIUS
-                fontSize: layer.metrics.FONT_BUTTON
-                outlined: true
-                text: layer.controller.save_button_text
-                ToolTip.visible: hovered
-                ToolTip.text: "حفظ صورة QR في معرض الهاتف"
-                ToolTip.delay: 500
-                onClicked: layer.controller._save_branded_qr_image()
-            }
-            PrimaryButton {
-                objectName: "botQrCloseButton"
-                width: parent.width
-                height: layer.metrics.BUTTON_HEIGHT
-                radius: layer.metrics.CORNER_RADIUS
-                fontSize: layer.metrics.FONT_BUTTON
-                outlined: true
-                fillColor: Theme.mutedText
-                text: "إغلاق"
-                onClicked: layer.controller.close_bot_qr_dialog()
+            Image {
+                id: badgeLogo
+                anchors.fill: parent
+                anchors.margins: Math.max(4, Math.floor(0.12 * layer.badgeSide))
+                source: layer.controller.qr_logo_source
+                sourceSize: Qt.size(width * 2, height * 2)
+                fillMode: Image.PreserveAspectFit
+                Accessible.ignored: true
+                smooth: true
             }
         }
+    }
+
+    AppText {
+        width: parent.width
+        text: "امسحه بالكاميرا لفتح محادثة بوت متجرك"
+        color: Theme.mutedText
+        font.family: Theme.bodyFont
+        font.pixelSize: layer.metrics.FONT_LINK
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    PrimaryButton {
+        objectName: "botQrSaveButton"
+        width: parent.width
+        height: layer.metrics.BUTTON_HEIGHT
+        radius: layer.metrics.CORNER_RADIUS
+        fontSize: layer.metrics.FONT_BUTTON
+        outlined: true
+        text: layer.controller.save_button_text
+        ToolTip.visible: hovered
+        ToolTip.text: "حفظ صورة QR في معرض الهاتف"
+        ToolTip.delay: 500
+        onClicked: layer.controller._save_branded_qr_image()
+    }
+    PrimaryButton {
+        objectName: "botQrCloseButton"
+        width: parent.width
+        height: layer.metrics.BUTTON_HEIGHT
+        radius: layer.metrics.CORNER_RADIUS
+        fontSize: layer.metrics.FONT_BUTTON
+        outlined: true
+        fillColor: Theme.mutedText
+        text: "إغلاق"
+        onClicked: layer.controller.close_bot_qr_dialog()
     }
 }

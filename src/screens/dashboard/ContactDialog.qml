@@ -22,6 +22,7 @@ ModalDialog {
     shown: controller.openDialog === "contact"
 
     AppText {
+        objectName: "contactTitle"
         width: parent.width
         text: "💬 كيف يمكننا مساعدتك؟"
         color: Theme.text

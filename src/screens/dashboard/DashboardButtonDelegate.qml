@@ -26,6 +26,7 @@ Button {
     font.family: Theme.bodyFont
     font.pixelSize: m.FONT_BUTTON
     Accessible.name: text
+    Accessible.onPressAction: button.clicked()
     onClicked: controller.openDestination(buttonId)
 
     contentItem: AppText {

@@ -74,6 +74,7 @@ Rectangle {
                         Layout.alignment: Qt.AlignVCenter
                         text: "☰"
                         Accessible.name: "القائمة"
+                        Accessible.onPressAction: menuButton.clicked()
                         font.pixelSize: screen.m.FONT_ICON
                         hoverEnabled: true
                         onClicked: controller._open_profile_drawer()
@@ -251,7 +252,6 @@ Rectangle {
     }
 
     BotQrDialog {
-        anchors.fill: parent
         controller: screen.controller.botLink
         metrics: screen.m
         panelWidth: screen.controller.dialogWidth

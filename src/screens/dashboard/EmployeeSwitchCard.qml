@@ -67,8 +67,10 @@ Rectangle {
                 Accessible.name: text
                 Accessible.onPressAction: card.employee.flip()
 
+                // The title itself is the button a screen reader presses.
                 MouseArea {
                     anchors.fill: parent
+                    Accessible.ignored: true
                     acceptedButtons: Qt.LeftButton
                     onPressed: card.employee.flip()
                 }
@@ -95,6 +97,9 @@ Rectangle {
             focusPolicy: Qt.NoFocus
             padding: 0
             Accessible.name: "المساعد الذكي (واتساب)"
+            Accessible.onPressAction: if (employeeSwitch.enabled) employeeSwitch.clicked()
+            // Qt would flip the switch itself; the controller decides whether it flips.
+            Accessible.onToggleAction: if (employeeSwitch.enabled) employeeSwitch.clicked()
             onClicked: card.employee.flip()
 
             // Drawn at one and a half times the usual size, so it is easy to hit.

@@ -31,6 +31,7 @@ ModalDialog {
         Accessible.ignored: true
     }
     AppText {
+        objectName: "logoutTitle"
         width: parent.width
         text: "تنبيه تسجيل الخروج!"
         color: Theme.error
@@ -40,6 +41,7 @@ ModalDialog {
         font.pixelSize: dialog.metrics.FONT_DIALOG_TITLE
     }
     AppText {
+        objectName: "logoutMessage"
         width: parent.width
         text: "هل أنت متأكد من رغبتك في تسجيل الخروج؟\nاختر الإجراء المناسب لك:"
         color: Theme.mutedText

@@ -28,8 +28,13 @@ Item {
         color: "black"
         opacity: 0
 
+        // A press beside the panel closes the drawer; a screen reader reaches it as a button.
         MouseArea {
+            objectName: "drawerCloseArea"
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: "إغلاق القائمة"
+            Accessible.onPressAction: drawer.controller._close_profile_drawer()
             onPressed: drawer.controller._close_profile_drawer()
         }
     }
@@ -223,6 +228,7 @@ Item {
                         hoverEnabled: true
                         text: "💬  تواصل معنا"
                         Accessible.name: "تواصل معنا"
+                        Accessible.onPressAction: contactRow.clicked()
                         onClicked: drawer.controller._show_contact_us_dialog()
 
                         background: Rectangle {

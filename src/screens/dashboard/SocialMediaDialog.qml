@@ -22,6 +22,7 @@ ModalDialog {
     shown: controller.openDialog === "social"
 
     AppText {
+        objectName: "socialTitle"
         width: parent.width
         text: "📱 تابعنا على منصات التواصل"
         color: Theme.text

@@ -35,6 +35,8 @@ Item {
     }
 
     Button {
+        id: uploadButton
+
         objectName: card.buttonName
         anchors.fill: parent
         flat: true
@@ -42,6 +44,7 @@ Item {
         text: card.controller.upload_button_text
         font.pixelSize: card.metrics.FONT_ICON
         Accessible.name: card.controller.upload_tooltip
+        Accessible.onPressAction: if (uploadButton.enabled) uploadButton.clicked()
         hoverEnabled: true
         ToolTip.visible: hovered
         ToolTip.text: card.controller.upload_tooltip

@@ -4,6 +4,7 @@
 #include "atomicfile.h"
 #include "clicktochat.h"
 #include "dashboardlabels.h"
+#include "labeltext.h"
 #include "notificationmanager.h"
 #include "platform.h"
 #include "scenetransition.h"
@@ -162,11 +163,11 @@ void DashboardController::_on_dashboard_data_loaded(bool success)
             StatusLine::Kind::Error);
         return;
     }
-    m_storeName = api()->cache_business_name();
+    m_storeName = LabelText::forLabel(api()->cache_business_name());
     m_accountStats.setFigures(api()->cache_remaining_chats(),
         api()->cache_total_chats_all_time(),
         api()->cache_max_products_allowed(),
-        api()->cache_package_expiry());
+        LabelText::forLabel(api()->cache_package_expiry()));
     m_catalogueEmpty = api()->cache_products().empty();
     emit storeChanged();
     _refresh_connection_button();

@@ -215,7 +215,6 @@ Rectangle {
         Repeater {
             model: controller.pairingDialogOpen ? 1 : 0
             delegate: PairingCodeDialog {
-                anchors.fill: parent
                 controller: screen.controller
             }
         }

@@ -1,6 +1,7 @@
 #include "linkingcontroller.h"
 
 #include "apimanager.h"
+#include "labeltext.h"
 #include "platform.h"
 #include "screenregistry.h"
 #include "timer.h"
@@ -62,6 +63,12 @@ void LinkingController::onStart()
 }
 
 void LinkingController::onViewResized() { emit layoutChanged(); }
+
+// The code comes from the backend: its label shows a bounded text.
+QString LinkingController::formattedPairingCode() const
+{
+    return LabelText::forLabel(formatPairingCode(m_pairingCode));
+}
 
 QString LinkingController::formatPairingCode(const QString &code)
 {

@@ -97,7 +97,7 @@ public:
     int remaining_time() const { return m_remainingTime; }
     int elapsed_seconds() const { return m_elapsedSeconds; }
     QString current_pairing_code() const { return m_pairingCode; }
-    QString formattedPairingCode() const { return formatPairingCode(m_pairingCode); }
+    QString formattedPairingCode() const;
     bool pairingDialogOpen() const { return m_dialogOpen; }
     bool pairingDialogClosing() const { return m_dialogClosing; }
     bool codeCopied() const { return m_codeCopied; }

@@ -133,6 +133,8 @@ Rectangle {
             highlighted: box.highlightedIndex === entry.index
             hoverEnabled: true
             Accessible.name: entry.label
+            // The box takes the entry's click as the merchant's choice.
+            Accessible.onPressAction: entry.clicked()
 
             contentItem: AppText {
                 text: (box.leftToRight ? "\u200E" : "") + entry.label
@@ -151,13 +153,13 @@ Rectangle {
     }
 
     component LinkButton: AbstractButton {
-        Accessible.onPressAction: if (enabled) clicked()
         id: link
 
         property color tint: Theme.primary
         property int fontSize: screen.m.FONT_SECONDARY
 
         Accessible.name: link.text
+        Accessible.onPressAction: if (link.enabled) link.clicked()
         hoverEnabled: true
         contentItem: AppText {
             text: link.text
@@ -172,13 +174,13 @@ Rectangle {
     }
 
     component TabButton: AbstractButton {
-        Accessible.onPressAction: if (enabled) clicked()
         id: tab
 
         required property bool active
 
         height: screen.m.FIELD_HEIGHT
         Accessible.name: tab.text
+        Accessible.onPressAction: if (tab.enabled) tab.clicked()
         contentItem: AppText {
             text: tab.text
             color: tab.active ? "white" : Theme.mutedText
@@ -244,8 +246,9 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        // A press on the empty page puts the keyboard away.
+        // A press on the empty page puts the keyboard away; a screen reader has nothing to press.
         MouseArea {
+            Accessible.ignored: true
             width: flick.contentWidth
             height: Math.max(flick.contentHeight, flick.height)
             onPressed: (mouse) => { focusSink.forceActiveFocus(); mouse.accepted = false; }
@@ -357,7 +360,8 @@ Rectangle {
 
                 // At the field's left edge in any direction.
                 AbstractButton {
-                    Accessible.onPressAction: if (enabled) clicked()
+                    id: passwordToggle
+
                     objectName: "passwordToggle"
                     LayoutMirroring.enabled: false
                     anchors.left: parent.left
@@ -368,6 +372,7 @@ Rectangle {
                     visible: controller.passwordToggleVisible
                     focusPolicy: Qt.NoFocus
                     Accessible.name: controller.passwordToggleName
+                    Accessible.onPressAction: if (passwordToggle.enabled) passwordToggle.clicked()
                     contentItem: EyeIcon {
                         open: controller.passwordEyeOpen
                     }
@@ -420,6 +425,9 @@ Rectangle {
                     font.family: Theme.bodyFont
                     font.pixelSize: screen.m.FONT_SECONDARY
                     Accessible.name: termsBox.text
+                    Accessible.onPressAction: controller.termsAccepted = !termsBox.checked
+                    // Qt would flip the box itself and leave the controller unaware.
+                    Accessible.onToggleAction: controller.termsAccepted = !termsBox.checked
                     indicator: Rectangle {
                         x: termsBox.mirrored ? termsBox.width - width - termsBox.rightPadding : termsBox.leftPadding
                         anchors.verticalCenter: parent.verticalCenter
@@ -497,7 +505,6 @@ Rectangle {
     }
 
     TermsDialog {
-        anchors.fill: parent
         controller: screen.controller
     }
 
@@ -507,14 +514,11 @@ Rectangle {
         model: controller.confirmDialogPresent ? 1 : 0
 
         delegate: PhoneConfirmDialog {
-            width: screen.width
-            height: screen.height
             controller: screen.controller
         }
     }
 
     OtpDialog {
-        anchors.fill: parent
         controller: screen.controller
     }
 

@@ -3,6 +3,7 @@
 #include "apimanager.h"
 #include "clicktochat.h"
 #include "clock.h"
+#include "labeltext.h"
 #include "platform.h"
 #include "screenregistry.h"
 
@@ -72,9 +73,10 @@ bool isEnglishLetterOrDigit(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
+// The number as the merchant typed it, shown back in a label.
 QString phoneLine(const QString &countryCode, const QString &phone)
 {
-    return QStringLiteral("+") + countryCode + QStringLiteral(" ") + phone;
+    return LabelText::forLabel(QStringLiteral("+") + countryCode + QStringLiteral(" ") + phone);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "atomicfile.h"
 #include "dashboardcontroller.h"
+#include "dashboardrig.h"
 #include "labeltext.h"
 #include "pageharness.h"
 #include "qrreader.h"
 #include "sandboxprocess.h"
 #include "screenregistry.h"
 
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 namespace {
@@ -259,6 +261,92 @@ private slots:
         QTRY_VERIFY(page.find("botQrDialog")->isVisible());
         QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(8, 8));
         QTRY_VERIFY(!page.find("botQrDialog")->isVisible());
+    }
+    // A screen reader hears the store's name and figures, and reaches every dialog from the
+    // drawer and the grid through the press action alone.
+    void aScreenReaderReadsTheStoreAndWorksTheDrawer_data()
+    {
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("readOut");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("contact row") << QStringList { "menuButton", "contactRow" } << "contactDialog"
+                                     << QStringList { "contactTitle", "💬 كيف يمكننا مساعدتك؟" } << "contactBackButton";
+        QTest::newRow("logout button") << QStringList { "menuButton", "logoutButton" } << "logoutDialog"
+                                       << QStringList { "logoutTitle",
+                                              "تنبيه تسجيل الخروج!",
+                                              "logoutMessage",
+                                              "هل أنت متأكد من رغبتك في تسجيل الخروج؟\nاختر الإجراء المناسب لك:" }
+                                       << "logoutBackButton";
+        QTest::newRow("social media") << QStringList { "button_social_media" } << "socialMediaDialog"
+                                      << QStringList { "socialTitle", "📱 تابعنا على منصات التواصل" }
+                                      << "socialBackButton";
+        QTest::newRow("beside the drawer")
+            << QStringList { "menuButton", "drawerCloseArea" } << QString() << QStringList {} << QString();
+    }
+
+    void aScreenReaderReadsTheStoreAndWorksTheDrawer()
+    {
+        QFETCH(QStringList, presses);
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, readOut);
+        QFETCH(QString, back);
+        MerchantRig rig(m_sandbox.settings(), "777123456", "demo-session-0001", "phones");
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE, { 360, 640 });
+        auto *controller = page.find<DashboardController>("dashboardController");
+        QCOMPARE(page.accessibleName("storeName"), LabelText::forLabel(rig.api->cache_business_name()));
+        QCOMPARE(page.accessibleName("drawerStoreName"), LabelText::forLabel(rig.api->cache_business_name()));
+        QCOMPARE(page.accessibleName("accountValue0"), QString::number(rig.api->cache_remaining_chats()));
+        QCOMPARE(page.accessibleName("accountValue2"),
+            QString::number(rig.api->cache_max_products_allowed()) + QStringLiteral(" منتج"));
+        QCOMPARE(page.accessibleName("accountValue3"), LabelText::forLabel(rig.api->cache_package_expiry()));
+
+        for (const QString &control : std::as_const(presses))
+            QVERIFY2(page.pressAccessibly(control), qPrintable(control));
+        QVERIFY(!controller->drawerOpen());
+        if (dialog.isEmpty())
+            return;
+        QTRY_VERIFY(page.find(dialog)->isVisible());
+        for (qsizetype i = 0; i + 1 < readOut.size(); i += 2)
+            QCOMPARE(page.accessibleName(readOut.at(i)), readOut.at(i + 1));
+        QTRY_COMPARE(page.find(dialog)->property("panel").value<QQuickItem *>()->opacity(), 1.0);
+        VERIFY_ACCESSIBLE(page);
+        page.screenshot(QStringLiteral("dashboard_") + dialog + QStringLiteral("_360"));
+        QVERIFY(page.pressAccessibly(back));
+        QTRY_VERIFY(!page.find(dialog)->isVisible());
+    }
+
+    // The business name is the merchant's own text: it is shown as typed, never as markup, and
+    // a huge one is cut to what a label can show.
+    void anOutsideNameIsShownAsTypedAndCapped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        const QString markup = QStringLiteral("<img src=http://127.0.0.1:1/x.png><b>x</b>");
+        QTest::newRow("markup") << markup << markup;
+        QTest::newRow("one megabyte") << QString(1 << 20, u'م')
+                                      << QString(LabelText::MAX_SHOWN_CHARACTERS, u'م') + QChar(0x2026);
+    }
+
+    void anOutsideNameIsShownAsTypedAndCapped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        DashboardRig rig;
+        QJsonObject answer = DashboardRig::storeAnswer(1, DashboardRig::completeProfile());
+        answer.insert("business_name", name);
+        rig.loadStore(answer);
+        QCOMPARE(rig.api->cache_business_name(), name);
+        PageHarness page(rig, PAGE);
+        for (const char *label : { "storeName", "drawerStoreName" }) {
+            QQuickItem *item = page.find(QLatin1String(label));
+            QVERIFY(item);
+            QCOMPARE(item->property("textFormat").toInt(), 0);
+            QCOMPARE(item->property("text").toString(), shown);
+        }
+        if (name.size() < 100)
+            page.screenshot(QStringLiteral("dashboard_markup_name"));
     }
 };
 

@@ -72,9 +72,32 @@ private slots:
         QTRY_VERIFY(!m_page->find("pairingDialog"));
     }
 
+    // Under a screen reader the dialog's title, message and code are read, and its buttons work
+    // through the press action alone.
+    void aScreenReaderReadsThePairingDialogAndClosesIt()
+    {
+        m_page->window()->resize(360, 640);
+        QVERIFY(m_page->pressAccessibly(QStringLiteral("pairingButton")));
+        QTRY_VERIFY(shown("pairingDialog"));
+        QCOMPARE(m_page->accessibleName(QStringLiteral("pairingTitle")), QStringLiteral("كود الربط السريع ⚡"));
+        QVERIFY(m_page->accessibleName(QStringLiteral("pairingMessage"))
+                    .startsWith(QStringLiteral("سيظهر لك إشعار من واتساب")));
+        QCOMPARE(m_page->accessibleName(QStringLiteral("pairingCodeText")), text("pairingCodeText"));
+        QTRY_COMPARE(m_page->find("pairingDialog")->property("panel").value<QQuickItem *>()->opacity(), 1.0);
+        VERIFY_ACCESSIBLE(*m_page);
+        m_page->screenshot("linking_pairing_dialog_360");
+
+        QVERIFY(m_page->pressAccessibly(QStringLiteral("copyCodeButton")));
+        QCOMPARE(m_rig->platform.copiedTexts.size(), 2);
+        QVERIFY(m_page->pressAccessibly(QStringLiteral("closeDialogButton")));
+        QVERIFY(m_controller->pairingDialogClosing());
+        m_rig->clock.advance(LinkingController::DIALOG_CLOSE_MS);
+        QTRY_VERIFY(!m_page->find("pairingDialog"));
+    }
+
     void anExpiredQrOffersTheRefreshButton()
     {
-        m_rig->clock.advance(33000);
+        m_rig->clock.advance(33000 - LinkingController::DIALOG_CLOSE_MS);
         QVERIFY(!shown("qrCard"));
         QVERIFY(!shown("pairingButton"));
         QVERIFY(shown("refreshButton"));

@@ -98,8 +98,16 @@ private slots:
         QCOMPARE(text("passwordField"), QStringLiteral("ab12c"));
         QCOMPARE(item("passwordField")->property("cursorPosition").toInt(), 5);
         QVERIFY(shown("passwordToggle"));
+        // A screen reader names the field and hears a bullet per character, even once the
+        // merchant shows the password in clear.
+        const QString bullets(5, QChar(0x2022));
+        QCOMPARE(m_page->accessibleName("passwordField"), QStringLiteral("كلمة المرور"));
+        QCOMPARE(m_page->accessible("passwordField")->text(QAccessible::Value), bullets);
+        VERIFY_ACCESSIBLE(*m_page);
         click("passwordToggle");
         QCOMPARE(item("passwordField")->property("echoMode").toInt(), 0);
+        QCOMPARE(m_page->accessible("passwordField")->text(QAccessible::Value), bullets);
+        VERIFY_ACCESSIBLE(*m_page);
     }
 
     void registrationModeTakesTheForm()
@@ -129,6 +137,8 @@ private slots:
         type("passwordConfirmField", QStringLiteral("ab#12 c9"));
         QCOMPARE(m_controller->password(), QStringLiteral("ab12c9"));
         QCOMPARE(m_controller->password_confirm(), QStringLiteral("ab12c9"));
+        QCOMPARE(m_page->accessibleName("passwordConfirmField"), QStringLiteral("إعادة إدخال كلمة المرور"));
+        VERIFY_ACCESSIBLE(*m_page);
         choose("questionBox", 3);
         QCOMPARE(m_controller->questionIndex(), 3);
         type("securityAnswerField", QStringLiteral("حلب"));

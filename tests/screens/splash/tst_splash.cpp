@@ -150,12 +150,20 @@ private slots:
         QTRY_VERIFY(controller->panelShown());
         QTRY_COMPARE(harness.find(QStringLiteral("noConnectionPanel"))->opacity(), 1.0);
         QCOMPARE(harness.find(QStringLiteral("statusLabel"))->property("text").toString(), OFFLINE);
+        QCOMPARE(harness.accessibleName(QStringLiteral("statusLabel")), OFFLINE);
         VERIFY_ACCESSIBLE(harness);
         harness.screenshot(QStringLiteral("splash-offline"));
         QVERIFY(harness.click(QStringLiteral("retryButton")));
         QVERIFY(controller->is_retrying());
         QCOMPARE(harness.find(QStringLiteral("statusLabel"))->property("text").toString(),
             QStringLiteral("🔄 جاري إعادة الفحص..."));
+        rig.clock.advance(400);
+        QTRY_VERIFY(!controller->is_retrying());
+
+        // A screen reader's double tap retries as well.
+        QTRY_VERIFY(controller->panelShown());
+        QVERIFY(harness.pressAccessibly(QStringLiteral("retryButton")));
+        QVERIFY(controller->is_retrying());
         rig.clock.advance(400);
         QTRY_VERIFY(!controller->is_retrying());
     }
