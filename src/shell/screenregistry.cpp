@@ -25,7 +25,7 @@ ScreenRegistry::ScreenRegistry()
         { LINKING, screenPage("Linking", "LinkingScreen.qml") },
         { STATUS_CHECKER, screenPage("StatusChecker", "StatusCheckerScreen.qml") },
         { DASHBOARD, screenPage("Dashboard", "DashboardScreen.qml") },
-        { PROFILE_EDITOR, pendingPage(PROFILE_EDITOR) },
+        { PROFILE_EDITOR, screenPage("Profile", "StoreProfileScreen.qml") },
         { PRODUCTS, pendingPage(PRODUCTS) },
         { ADD_PRODUCT, pendingPage(ADD_PRODUCT) },
         { COMPLAINTS, pendingPage(COMPLAINTS) },
