@@ -30,7 +30,7 @@ ScreenRegistry::ScreenRegistry()
         { ADD_PRODUCT, pendingPage(ADD_PRODUCT) },
         { COMPLAINTS, pendingPage(COMPLAINTS) },
         { RECHARGE, pendingPage(RECHARGE) },
-        { CHAT_VIEWER, pendingPage(CHAT_VIEWER) },
+        { CHAT_VIEWER, screenPage("Conversations", "ConversationViewerScreen.qml") },
     }
 {
 }
