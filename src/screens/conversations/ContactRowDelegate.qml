@@ -11,6 +11,7 @@ AbstractButton {
 
     required property int index
     required property string customerId
+    required property string shownId
     required property string title
     required property string preview
     required property string time
@@ -20,7 +21,7 @@ AbstractButton {
     objectName: "contactRow" + row.index
     height: texts.implicitHeight + 2 * row.m.CARD_PADDING
     Accessible.role: Accessible.Button
-    Accessible.name: row.title + "، " + row.customerId + (row.preview ? "، " + row.preview : "")
+    Accessible.name: row.title + "، " + row.shownId + (row.preview ? "، " + row.preview : "")
     Accessible.onPressAction: row.clicked()
     onClicked: row.controller._open_customer_messages(row.customerId)
 
@@ -71,7 +72,7 @@ AbstractButton {
             }
             AppText {
                 width: parent.width
-                text: row.customerId
+                text: row.shownId
                 color: Theme.mutedText
                 font.pixelSize: row.m.FONT_SMALL
                 elide: Text.ElideRight

@@ -36,7 +36,7 @@ Item {
             anchors.right: refresh.left
             anchors.rightMargin: panel.m.SEPARATION
             anchors.verticalCenter: parent.verticalCenter
-            text: panel.controller.openCustomer
+            text: panel.controller.openCustomerTitle
             font.pixelSize: panel.m.FONT_TITLE
             font.bold: true
             elide: Text.ElideRight

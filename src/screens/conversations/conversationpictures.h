@@ -16,7 +16,7 @@ class ConversationPictures : public ScreenPart {
     QML_ELEMENT
     QML_UNCREATABLE("owned by the conversation viewer's controller")
 public:
-    static constexpr qint64 MAX_PICTURE_BYTES = 8 * 1024 * 1024;
+    static constexpr qint64 MAX_PICTURE_BYTES = qint64 { 8 } * 1024 * 1024;
 
     using ScreenPart::ScreenPart;
 

@@ -63,7 +63,8 @@ std::optional<int> deviceOffsetMinutes()
 
 ConversationViewerController::ConversationViewerController(QObject *parent)
     : ScreenController(new ConversationViewerMetrics, parent)
-    , m_contacts({ textRole("customerId"), textRole("title"), textRole("preview"), textRole("time") },
+    , m_contacts(
+          { textRole("customerId"), textRole("shownId"), textRole("title"), textRole("preview"), textRole("time") },
           CONTACTS_PAGE_SIZE)
     , m_messages({ textRole("senderLine"),
                      textRole("background"),
@@ -132,6 +133,8 @@ QSizeF ConversationViewerController::pictureBox() const
 {
     return ConversationBubble::pictureBox(bubbleTextWidth(), viewSize().height(), m()->BUBBLE_MIN_WIDTH());
 }
+
+QString ConversationViewerController::openCustomerTitle() const { return LabelText::forLabel(m_openCustomer); }
 
 QString ConversationViewerController::countLine() const { return ConversationText::customerCountLine(m_contactCount); }
 
@@ -290,6 +293,7 @@ void ConversationViewerController::_rebuild_contacts()
     for (const ConversationBook::ContactSummary &summary : m_book.contacts()) {
         Json row = Json::object();
         row["customerId"] = utf8(summary.customer_id);
+        row["shownId"] = utf8(LabelText::forLabel(summary.customer_id));
         row["title"] = utf8(ConversationText::contactTitle(++position));
         const QString preview = ConversationText::previewLine(summary.last_text);
         row["preview"] = preview.isEmpty() ? std::string() : utf8(LabelText::forLabel(QStringLiteral("💬 ") + preview));

@@ -68,6 +68,7 @@ class ConversationViewerController : public ScreenController {
     Q_PROPERTY(QString countLine READ countLine NOTIFY contactsChanged)
     Q_PROPERTY(bool messagesShown READ messagesShown NOTIFY panelChanged)
     Q_PROPERTY(QString openCustomer READ openCustomer NOTIFY panelChanged)
+    Q_PROPERTY(QString openCustomerTitle READ openCustomerTitle NOTIFY panelChanged)
     Q_PROPERTY(bool employeeActive READ employeeActive NOTIFY switchChanged)
     Q_PROPERTY(bool switchEnabled READ switchEnabled NOTIFY switchChanged)
     Q_PROPERTY(QString switchStateLine READ switchStateLine NOTIFY switchChanged)
@@ -106,6 +107,7 @@ public:
     QString countLine() const;
     bool messagesShown() const { return !m_openCustomer.isEmpty(); }
     QString openCustomer() const { return m_openCustomer; }
+    QString openCustomerTitle() const;
     bool employeeActive() const { return m_employeeActive; }
     bool switchEnabled() const { return m_switchEnabled; }
     QString switchStateLine() const;

@@ -1,3 +1,4 @@
+#include "dashboardcontroller.h"
 #include "labeltext.h"
 #include "profilerig.h"
 #include "sandboxprocess.h"
@@ -40,6 +41,22 @@ struct Editor {
 };
 
 QString statusOf(Editor &editor) { return editor.screen.status()->text(); }
+
+// What the dashboard offers for the store data when the merchant goes back to it: adding the
+// data while the store's data is missing, updating it once it is there.
+QString storeDataActionOnTheDashboard(ServiceRig &rig)
+{
+    DashboardController dashboard;
+    rig.wire(dashboard);
+    dashboard.setNotifications(&rig.notifications);
+    dashboard.setViewSize({ 412, 860 });
+    dashboard.start();
+    for (const auto &button : dashboard.quickActions()->buttons()) {
+        if (button.id == u"update_data")
+            return button.label;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -141,6 +158,7 @@ private slots:
     {
         ProfileRig rig(m_sandbox.settings(), ProfileRig::NETWORK);
         QVERIFY(rig.loadStore());
+        QCOMPARE(storeDataActionOnTheDashboard(rig), QStringLiteral("✨ أضف بيانات متجرك"));
         Editor editor(rig);
         QCOMPARE(editor.row("input_address"), -1);
         QCOMPARE(editor.row("check_bank"), -1);
@@ -154,9 +172,7 @@ private slots:
         QCOMPARE(sent.value("financial_info").toString(), QStringLiteral("{}"));
         QCOMPARE(sent.value("additional_info").toString(), QStringLiteral("تركيب مجاني"));
         QCOMPARE(sent.value("business_phone").toString(), QString());
-        // What the dashboard's store-data warning reads, as the reload left it.
-        QCOMPARE(QString::fromStdString(rig.api->cache_merchant_profile().value("management_phone", std::string())),
-            QStringLiteral("777999888"));
+        QCOMPARE(storeDataActionOnTheDashboard(rig), QStringLiteral("🔄 حدّث بيانات متجرك"));
     }
 
     void aSaveThatFailsUnlocksWithTheFailureText_data()
