@@ -43,14 +43,16 @@ AbstractButton {
             width: row.m.AVATAR_SIZE
             height: width
             radius: width / 2
-            color: Theme.primary
+            // The figure is drawn in the emoji's own colours: a light blue lets it show.
+            color: Qt.lighter(Theme.primary, 1.75)
+            border.color: Theme.primary
+            border.width: 1
             Accessible.ignored: true
 
             AppText {
                 anchors.centerIn: parent
                 text: "👤"
                 font.pixelSize: row.m.FONT_TITLE
-                color: "white"
                 Accessible.ignored: true
             }
         }
@@ -65,6 +67,7 @@ AbstractButton {
 
             AppText {
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: row.title
                 font.pixelSize: row.m.FONT_BODY
                 font.bold: true
@@ -72,6 +75,7 @@ AbstractButton {
             }
             AppText {
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: row.shownId
                 color: Theme.mutedText
                 font.pixelSize: row.m.FONT_SMALL
@@ -79,6 +83,7 @@ AbstractButton {
             }
             AppText {
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 visible: row.preview.length > 0
                 text: row.preview
                 font.pixelSize: row.m.FONT_SMALL
@@ -87,6 +92,7 @@ AbstractButton {
             }
             AppText {
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 visible: row.time.length > 0
                 text: row.time
                 color: Theme.mutedText

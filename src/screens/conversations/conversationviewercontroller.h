@@ -36,8 +36,7 @@ class Timer;
     METRIC(SWITCH_HEIGHT, Nearest, 26.0, 1)                                                                            \
     METRIC(SAFE_SIDE, Nearest, 10.0, 1)                                                                                \
     METRIC(SAFE_TOP, Nearest, 30.0, 1)                                                                                 \
-    METRIC(SAFE_BOTTOM, Nearest, 12.0, 1)                                                                              \
-    METRIC(TAP_MOVE_THRESHOLD, Nearest, 14.0, 1)
+    METRIC(SAFE_BOTTOM, Nearest, 12.0, 1)
 
 class ConversationViewerMetrics : public DensityScale {
     Q_OBJECT

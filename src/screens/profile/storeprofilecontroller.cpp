@@ -2,6 +2,7 @@
 
 #include "apimanager.h"
 #include "labeltext.h"
+#include "platform.h"
 #include "screenregistry.h"
 
 StoreProfileController::StoreProfileController(QObject *parent)
@@ -31,6 +32,9 @@ void StoreProfileController::_on_btn_submit_pressed()
 {
     if (m_locked || !api())
         return;
+    // The keyboard would cover the status line that answers the press.
+    if (platform() && platform()->hasVirtualKeyboard())
+        platform()->hideKeyboard();
     const StoreProfileEntries &entries = m_form.entries();
     if (!entries.hasWhatsAppNumber()) {
         _show_status(StoreProfileLayout::missingWhatsAppStatus(), StatusLine::Kind::Error);

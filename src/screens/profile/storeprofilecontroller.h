@@ -7,7 +7,6 @@
 
 // The sizes of the screen, from the screen's DPI.
 #define STORE_PROFILE_METRICS(METRIC)                                                                                  \
-    METRIC(FONT_TITLE, Whole, 20.0, 14)                                                                                \
     METRIC(FONT_BODY, Whole, 15.0, 11)                                                                                 \
     METRIC(FONT_HINT, Whole, 13.0, 10)                                                                                 \
     METRIC(FONT_BUTTON, Whole, 16.0, 11)                                                                               \

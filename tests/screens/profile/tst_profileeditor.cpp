@@ -116,6 +116,7 @@ private slots:
             editor.screen._on_btn_submit_pressed();
             QVERIFY(editor.screen.locked());
             QCOMPARE(statusOf(editor), SAVING);
+            QCOMPARE(rig.platform.keyboardHides, 1);
             QVERIFY(!editor.editable("input_address"));
             QVERIFY(!editor.editable("check_bank"));
             // A locked form takes no edits and no second save.
