@@ -163,6 +163,9 @@ private slots:
             customers == 0 ? QStringLiteral("لا توجد محادثات بعد.") : QString());
         if (customers > 0)
             QCOMPARE(rowText(rig.screen->contacts(), 0, "title"), QStringLiteral("العميل رقم 1"));
+        // A new window size lays the list out again from its first page.
+        rig.screen->setViewSize({ 360, 640 });
+        QCOMPARE(rig.screen->contacts()->rowCount(), pages.constFirst());
     }
 
     void noAnswerIn15SecondsEndsTheRequestAndALateOneChangesNothing()
@@ -243,6 +246,12 @@ private slots:
         QCOMPARE(rig.fakeDownloads.requests.size(), 1);
         rig.screen->openPicture(picture);
         QVERIFY(rig.screen->viewerAddress().isEmpty());
+        // A failed download keeps nothing, so the next bubble that asks tries again.
+        QVERIFY(rig.fakeDownloads.respond(DownloadReply::Outcome::Failed, 0));
+        QVERIFY(!rig.screen->pictures()->has(picture));
+        rig.screen->pictures()->request(picture);
+        QCOMPARE(rig.fakeDownloads.requests.size(), 2);
+        QCOMPARE(rig.fakeDownloads.requests.constLast().maxBytes, ConversationPictures::MAX_PICTURE_BYTES);
         QVERIFY(rig.fakeDownloads.respond(DownloadReply::Outcome::Success, 200, pngBytes()));
         rig.screen->openPicture(picture);
         QCOMPARE(rig.screen->viewerAddress(), picture);
