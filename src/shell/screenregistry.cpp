@@ -25,12 +25,12 @@ ScreenRegistry::ScreenRegistry()
         { LINKING, screenPage("Linking", "LinkingScreen.qml") },
         { STATUS_CHECKER, screenPage("StatusChecker", "StatusCheckerScreen.qml") },
         { DASHBOARD, screenPage("Dashboard", "DashboardScreen.qml") },
-        { PROFILE_EDITOR, pendingPage(PROFILE_EDITOR) },
+        { PROFILE_EDITOR, screenPage("Profile", "StoreProfileScreen.qml") },
         { PRODUCTS, screenPage("Products", "ProductsScreen.qml") },
         { ADD_PRODUCT, screenPage("AddProduct", "AddProductScreen.qml") },
         { COMPLAINTS, pendingPage(COMPLAINTS) },
         { RECHARGE, pendingPage(RECHARGE) },
-        { CHAT_VIEWER, pendingPage(CHAT_VIEWER) },
+        { CHAT_VIEWER, screenPage("Conversations", "ConversationViewerScreen.qml") },
     }
 {
 }

@@ -1,0 +1,239 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Kavora.Shell
+import Kavora.Screens.Conversations
+
+// The contacts panel: the count card with the assistant's switch, the attraction message, and
+// the customers newest first, fifty at a time.
+Item {
+    id: panel
+
+    required property ConversationViewerController controller
+    required property ConversationViewerMetrics m
+
+    component Card: Rectangle {
+        width: parent ? parent.width : 0
+        radius: panel.m.CORNER_RADIUS
+        color: Theme.surface
+        border.color: Theme.border
+        border.width: 1
+    }
+
+    Flickable {
+        id: flick
+        objectName: "contactsFlick"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + panel.m.MARGIN
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            width: flick.width
+            spacing: panel.m.SEPARATION
+
+            Item {
+                width: parent.width
+                height: panel.m.ICON_BUTTON
+
+                AppText {
+                    anchors.left: parent.left
+                    anchors.right: refresh.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "💬 لوحة تحكم Kavora ماركت"
+                    font.family: Theme.headingFont
+                    font.pixelSize: panel.m.FONT_TITLE
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                PrimaryButton {
+                    id: refresh
+                    objectName: "contactsRefresh"
+                    anchors.right: parent.right
+                    width: panel.m.ICON_BUTTON
+                    height: panel.m.ICON_BUTTON
+                    text: "🔄"
+                    Accessible.name: "تحديث من السيرفر"
+                    ToolTip.visible: refresh.hovered
+                    ToolTip.text: "تحديث من السيرفر"
+                    outlined: true
+                    radius: panel.m.CORNER_RADIUS
+                    fontSize: panel.m.FONT_BODY
+                    onClicked: panel.controller._refresh_all()
+                }
+            }
+
+            Card {
+                height: countColumn.implicitHeight + 2 * panel.m.CARD_PADDING
+
+                Column {
+                    id: countColumn
+                    x: panel.m.CARD_PADDING
+                    y: panel.m.CARD_PADDING
+                    width: parent.width - 2 * panel.m.CARD_PADDING
+                    spacing: panel.m.SEPARATION
+
+                    AppText {
+                        objectName: "countLine"
+                        width: parent.width
+                        text: panel.controller.countLine
+                        font.pixelSize: panel.m.FONT_COUNT
+                        font.bold: true
+                    }
+                    Rectangle {
+                        width: parent.width
+                        height: 1
+                        color: Theme.border
+                    }
+                    Switch {
+                        id: employeeSwitch
+                        objectName: "employeeSwitch"
+                        width: parent.width
+                        enabled: panel.controller.switchEnabled
+                        text: "تفعيل المساعد الذكي (على منصة Kavora)"
+                        font.family: Theme.bodyFont
+                        font.pixelSize: panel.m.FONT_BODY
+                        Accessible.name: employeeSwitch.text
+                        Accessible.onPressAction: panel.controller.flipSwitch()
+                        onToggled: panel.controller.flipSwitch()
+
+                        Binding {
+                            target: employeeSwitch
+                            property: "checked"
+                            value: panel.controller.employeeActive
+                        }
+
+                        indicator: Rectangle {
+                            x: employeeSwitch.mirrored ? employeeSwitch.leftPadding
+                                : employeeSwitch.width - width - employeeSwitch.rightPadding
+                            y: (employeeSwitch.height - height) / 2
+                            width: panel.m.SWITCH_WIDTH
+                            height: panel.m.SWITCH_HEIGHT
+                            radius: height / 2
+                            color: employeeSwitch.checked ? Theme.success : "#B8C2CC"
+                            opacity: employeeSwitch.enabled ? 1 : 0.6
+
+                            Rectangle {
+                                readonly property real travel: parent.width - width - 4
+                                x: 2 + ((employeeSwitch.checked !== employeeSwitch.mirrored) ? travel : 0)
+                                y: 2
+                                width: parent.height - 4
+                                height: width
+                                radius: width / 2
+                                color: Theme.surface
+                            }
+                        }
+                        contentItem: AppText {
+                            Accessible.ignored: true
+                            text: employeeSwitch.text
+                            font: employeeSwitch.font
+                            wrapMode: Text.WordWrap
+                            verticalAlignment: Text.AlignVCenter
+                            leftPadding: employeeSwitch.mirrored ? employeeSwitch.indicator.width + employeeSwitch.spacing : 0
+                            rightPadding: employeeSwitch.mirrored ? 0 : employeeSwitch.indicator.width + employeeSwitch.spacing
+                        }
+                    }
+                    AppText {
+                        objectName: "switchStateLine"
+                        width: parent.width
+                        visible: text.length > 0
+                        text: panel.controller.switchStateLine
+                        color: panel.controller.switchStateColor
+                        font.pixelSize: panel.m.FONT_SMALL
+                    }
+                    StatusLineCard {
+                        objectName: "contactsStatus"
+                        width: parent.width
+                        visible: text.length > 0
+                        status: panel.controller.contactsStatus
+                        flickable: flick
+                        font.pixelSize: panel.m.FONT_BODY
+                    }
+                }
+            }
+
+            Card {
+                height: attractionColumn.implicitHeight + 2 * panel.m.CARD_PADDING
+
+                Column {
+                    id: attractionColumn
+                    x: panel.m.CARD_PADDING
+                    y: panel.m.CARD_PADDING
+                    width: parent.width - 2 * panel.m.CARD_PADDING
+                    spacing: panel.m.SEPARATION
+
+                    AppText {
+                        width: parent.width
+                        text: "✨ رسالة الجذب (تظهر في بطاقة متجرك)"
+                        font.pixelSize: panel.m.FONT_BODY
+                        font.bold: true
+                        wrapMode: Text.WordWrap
+                    }
+                    TextArea {
+                        id: attraction
+                        objectName: "attractionInput"
+                        width: parent.width
+                        height: Math.max(panel.m.ATTRACTION_MIN_HEIGHT, implicitHeight)
+                        text: panel.controller.attractionText
+                        wrapMode: TextEdit.Wrap
+                        horizontalAlignment: TextEdit.AlignLeft
+                        placeholderText: "اكتب رسالة ترحيبية جذابة لعملائك هنا..."
+                        placeholderTextColor: Theme.mutedText
+                        color: Theme.text
+                        font.family: Theme.bodyFont
+                        font.pixelSize: panel.m.FONT_BODY
+                        Accessible.name: attraction.placeholderText
+                        background: Rectangle {
+                            radius: panel.m.CORNER_RADIUS / 2
+                            color: Theme.background
+                            border.width: attraction.activeFocus ? 2 : 1
+                            border.color: attraction.activeFocus ? Theme.primary : Theme.border
+                        }
+                        onTextChanged: panel.controller.setAttractionText(attraction.text)
+                        onActiveFocusChanged: panel.controller.setAttractionEditing(attraction.activeFocus)
+                    }
+                    StatusLineCard {
+                        objectName: "attractionStatus"
+                        width: parent.width
+                        visible: text.length > 0
+                        status: panel.controller.attractionStatus
+                        font.pixelSize: panel.m.FONT_SMALL
+                    }
+                    PrimaryButton {
+                        objectName: "attractionSave"
+                        width: parent.width
+                        height: panel.m.BUTTON_HEIGHT
+                        enabled: panel.controller.canSaveAttraction
+                        text: "حفظ رسالة الجذب"
+                        radius: panel.m.CORNER_RADIUS / 2
+                        fontSize: panel.m.FONT_BODY
+                        onClicked: panel.controller.saveAttraction()
+                    }
+                }
+            }
+
+            Repeater {
+                model: panel.controller.contacts
+                delegate: ContactRowDelegate {
+                    width: column.width
+                    controller: panel.controller
+                    m: panel.m
+                }
+            }
+
+            PrimaryButton {
+                objectName: "showMoreContacts"
+                width: parent.width
+                height: panel.m.BUTTON_HEIGHT
+                visible: panel.controller.contacts.hasMore
+                text: "عرض مزيد من المحادثات"
+                outlined: true
+                radius: panel.m.CORNER_RADIUS
+                fontSize: panel.m.FONT_BODY
+                onClicked: panel.controller.showMoreContacts()
+            }
+        }
+    }
+}

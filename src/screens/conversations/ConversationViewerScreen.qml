@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavora.Shell
+import Kavora.Screens.Conversations
+
+// The customers' conversations: the contacts panel or one customer's messages, inside the
+// display's safe area, and the picture viewer above both.
+Rectangle {
+    id: screen
+
+    readonly property alias controller: controller
+    readonly property ConversationViewerMetrics m: controller.metrics
+
+    color: Theme.background
+
+    ConversationViewerController {
+        id: controller
+        objectName: "conversationViewerController"
+        api: ApiManager
+        transition: SceneTransition
+        platform: AppPlatform
+        clock: AppClock
+        pause: AppPause
+        downloads: AppDownloads
+        viewSize: Qt.size(screen.width, screen.height)
+    }
+
+    Item {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: controller.insetLeft
+        anchors.rightMargin: controller.insetRight
+        anchors.topMargin: controller.insetTop
+        anchors.bottomMargin: controller.insetBottom
+
+        ContactsPanelSheet {
+            objectName: "contactsPanel"
+            anchors.fill: parent
+            visible: !controller.messagesShown
+            controller: screen.controller
+            m: screen.m
+        }
+        MessagesPanelSheet {
+            objectName: "messagesPanel"
+            anchors.fill: parent
+            visible: controller.messagesShown
+            controller: screen.controller
+            m: screen.m
+        }
+    }
+
+    PictureViewerDialog {
+        objectName: "pictureViewer"
+        anchors.fill: parent
+        visible: controller.viewerAddress.length > 0
+        controller: screen.controller
+    }
+}

@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavora.Shell
+import Kavora.Screens.Conversations
+
+// A message's picture over the whole screen; any press closes it.
+Rectangle {
+    id: viewer
+
+    required property ConversationViewerController controller
+
+    color: Qt.rgba(0, 0, 0, 0.92)
+    Accessible.role: Accessible.Button
+    Accessible.name: "إغلاق الصورة"
+    Accessible.onPressAction: viewer.controller.closePicture()
+
+    ConversationPictureView {
+        anchors.centerIn: parent
+        width: viewer.width * 0.9
+        height: viewer.height * 0.78
+        pictures: viewer.controller.pictures
+        address: viewer.controller.viewerAddress
+        Accessible.ignored: true
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: viewer.controller.closePicture()
+    }
+}

@@ -1,0 +1,489 @@
+#include "conversationviewercontroller.h"
+
+#include "apimanager.h"
+#include "apppalette.h"
+#include "attractionmessage.h"
+#include "chatanswer.h"
+#include "conversationbubble.h"
+#include "conversationhistoryfile.h"
+#include "conversationmessage.h"
+#include "conversationtext.h"
+#include "jsonread.h"
+#include "labeltext.h"
+#include "merchantchatprotocol.h"
+#include "networkhttpchannel.h"
+#include "platform.h"
+#include "scenetransition.h"
+#include "screenregistry.h"
+#include "timer.h"
+
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QTimeZone>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Kind = StatusLine::Kind;
+
+const QString LOADING_TEXT = QStringLiteral("⏳ جاري تحميل المحادثات...");
+const QString SWITCH_SAVED = QStringLiteral("✅ تم تحديث حالة المساعد الذكي");
+const QString ATTRACTION_SAVED = QStringLiteral("✅ تم حفظ رسالة الجذب");
+const QString NO_CONVERSATIONS = QStringLiteral("لا توجد محادثات بعد.");
+const QString NO_MESSAGES = QStringLiteral("لا توجد رسائل بعد لهذا العميل.");
+const QString SWITCH_ON_LINE = QStringLiteral("🟢 مفعّل — يرد على العملاء تلقائيًا");
+const QString SWITCH_OFF_LINE = QStringLiteral("⚪ متوقف — ما يرد على العملاء حاليًا");
+
+QString failureLine(const QString &failure) { return QStringLiteral("❌ ") + failure; }
+
+std::string utf8(const QString &text) { return JsonRead::toStdString(text); }
+
+QString textOf(const Json &record, const char *key) { return JsonRead::text(record, key, {}); }
+
+RecordListModel::Role textRole(const char *name)
+{
+    return { name, [name](const Json &record) { return QVariant(textOf(record, name)); } };
+}
+
+RecordListModel::Role flagRole(const char *name)
+{
+    return { name, [name](const Json &record) { return QVariant(JsonRead::flag(record, name, false)); } };
+}
+
+// The device's offset from UTC in minutes; none when the system names no time zone.
+std::optional<int> deviceOffsetMinutes()
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    if (!zone.isValid())
+        return std::nullopt;
+    return zone.offsetFromUtc(QDateTime::currentDateTimeUtc()) / 60;
+}
+
+} // namespace
+
+ConversationViewerController::ConversationViewerController(QObject *parent)
+    : ScreenController(new ConversationViewerMetrics, parent)
+    , m_contacts(
+          { textRole("customerId"), textRole("shownId"), textRole("title"), textRole("preview"), textRole("time") },
+          CONTACTS_PAGE_SIZE)
+    , m_messages({ textRole("senderLine"),
+                     textRole("background"),
+                     flagRole("lightText"),
+                     flagRole("atEnd"),
+                     textRole("richText"),
+                     textRole("plainText"),
+                     textRole("imageUrl"),
+                     textRole("time") },
+          MESSAGE_RENDER_BATCH_SIZE)
+{
+    addPart(&m_pictures);
+    connect(&m_contacts, &RecordListModel::countChanged, this, &ConversationViewerController::contactsChanged);
+}
+
+ConversationViewerController::~ConversationViewerController() = default;
+
+void ConversationViewerController::onStart()
+{
+    for (StatusLine *line : { &m_contactsStatus, &m_messagesStatus, &m_attractionStatus })
+        line->setTimeSource(clock(), pause());
+    m_requestTimer = std::make_unique<Timer>(clock(), pause());
+    connect(m_requestTimer.get(), &Timer::timeout, this, &ConversationViewerController::_on_request_timeout);
+    m_renderTimer = std::make_unique<Timer>(clock(), pause());
+    m_backGuardTimer = std::make_unique<Timer>(clock(), nullptr);
+    connect(m_backGuardTimer.get(), &Timer::timeout, this, [this] { m_backGuard = false; });
+    if (platform())
+        connect(platform(), &Platform::safeAreaChanged, this, &ConversationViewerController::computeInsets);
+    computeInsets();
+    if (!m_channelFactory) {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_channelFactory = [this](QObject *owner) { return new NetworkHttpChannel(m_network.get(), owner); };
+    }
+    newChannel();
+    _fetch_conversations();
+}
+
+void ConversationViewerController::onViewResized()
+{
+    computeInsets();
+    if (!isStarted())
+        return;
+    if (messagesShown())
+        _render_customer_messages(m_openCustomer);
+    else
+        _rebuild_contacts();
+}
+
+void ConversationViewerController::computeInsets()
+{
+    const QMarginsF safe = platform() ? platform()->safeArea() : QMarginsF();
+    const QMarginsF insets(std::max<qreal>(safe.left(), m()->SAFE_SIDE()),
+        std::max<qreal>(safe.top(), m()->SAFE_TOP()),
+        std::max<qreal>(safe.right(), m()->SAFE_SIDE()),
+        std::max<qreal>(safe.bottom(), m()->SAFE_BOTTOM()));
+    m_insets = insets;
+    emit layoutChanged();
+}
+
+qreal ConversationViewerController::bubbleTextWidth() const
+{
+    return ConversationBubble::textWidth(viewSize().width(), m()->BUBBLE_MIN_WIDTH(), m()->NARROW_SCREEN());
+}
+
+QSizeF ConversationViewerController::pictureBox() const
+{
+    return ConversationBubble::pictureBox(bubbleTextWidth(), viewSize().height(), m()->BUBBLE_MIN_WIDTH());
+}
+
+QString ConversationViewerController::openCustomerTitle() const { return LabelText::forLabel(m_openCustomer); }
+
+QString ConversationViewerController::countLine() const { return ConversationText::customerCountLine(m_contactCount); }
+
+QString ConversationViewerController::switchStateLine() const
+{
+    if (!m_switchKnown)
+        return {};
+    return m_employeeActive ? SWITCH_ON_LINE : SWITCH_OFF_LINE;
+}
+
+QColor ConversationViewerController::switchStateColor() const
+{
+    return m_employeeActive ? AppPalette::SUCCESS : AppPalette::MUTED_TEXT;
+}
+
+// ---- requests ----
+
+void ConversationViewerController::newChannel()
+{
+    if (m_channel) {
+        // Cancels the request on it: a late answer reaches nobody.
+        disconnect(m_channel, nullptr, this, nullptr);
+        m_channel->deleteLater();
+        m_channel = nullptr;
+    }
+    if (!m_channelFactory)
+        return;
+    m_channel = m_channelFactory(this);
+    connect(m_channel,
+        &HttpChannel::completed,
+        this,
+        [this](int result, int status, const HttpChannel::Headers &, const QByteArray &body) {
+            _on_request_completed(result, status, body);
+        });
+}
+
+void ConversationViewerController::_fetch_conversations()
+{
+    if (!api())
+        return;
+    _send(MerchantChatProtocol::getChatBody(api()->session_id()), MerchantChatProtocol::GET_CHAT, true);
+}
+
+bool ConversationViewerController::_send(const Json &body, const char *action, bool showLoading)
+{
+    const QString name = QString::fromLatin1(action);
+    // One request at a time: the one out keeps its action and its timer.
+    if (!m_pendingAction.isEmpty() || !m_channel || !api()) {
+        onFailed(name, MerchantChatProtocol::notSentText());
+        return false;
+    }
+    if (!m_channel->post(QUrl(api()->settings().MERCHANT_CHAT_WEBHOOK_URL),
+            QByteArrayLiteral("application/json"),
+            JsonRead::dump(body))) {
+        onFailed(name, MerchantChatProtocol::notSentText());
+        return false;
+    }
+    if (showLoading)
+        m_contactsStatus.show(LOADING_TEXT, Kind::Progress);
+    m_pendingAction = name;
+    m_requestTimer->start(MerchantChatProtocol::REQUEST_TIMEOUT_SECONDS * 1000);
+    return true;
+}
+
+void ConversationViewerController::_on_request_completed(int result, int status, const QByteArray &body)
+{
+    if (m_pendingAction.isEmpty())
+        return;
+    finishRequest(result == 0 ? status : 0, body);
+}
+
+void ConversationViewerController::_on_request_timeout()
+{
+    if (m_pendingAction.isEmpty())
+        return;
+    newChannel();
+    m_contactsStatus.clear();
+    m_attractionStatus.clear();
+    const QString action = std::exchange(m_pendingAction, {});
+    onFailed(action, MerchantChatProtocol::timeoutText());
+}
+
+void ConversationViewerController::finishRequest(int status, const QByteArray &body)
+{
+    m_requestTimer->stop();
+    m_contactsStatus.clear();
+    m_attractionStatus.clear();
+    const QString action = std::exchange(m_pendingAction, {});
+    const MerchantChatProtocol::Reply reply = MerchantChatProtocol::readReply(status, body);
+    if (reply.answer)
+        onSucceeded(action, *reply.answer);
+    else
+        onFailed(action, reply.failure);
+}
+
+void ConversationViewerController::onSucceeded(const QString &action, const Json &answer)
+{
+    if (action == QLatin1String(MerchantChatProtocol::GET_CHAT)) {
+        applyChatAnswer(answer);
+        m_refreshLoading = false;
+        if (messagesShown())
+            _render_customer_messages(m_openCustomer);
+    } else if (action == QLatin1String(MerchantChatProtocol::SET_EMPLOYEE_STATUS)) {
+        m_lastKnownActive = m_employeeActive;
+        setSwitch(m_employeeActive, true);
+        m_contactsStatus.showFor(SWITCH_SAVED, Kind::Success, STATUS_CLEAR_MS);
+    } else if (action == QLatin1String(MerchantChatProtocol::SET_ATTRACTION_MESSAGE)) {
+        m_lastSavedAttraction = m_attractionText.trimmed();
+        updateAttractionSave();
+        m_attractionStatus.showFor(ATTRACTION_SAVED, Kind::Success, STATUS_CLEAR_MS);
+    }
+}
+
+void ConversationViewerController::onFailed(const QString &action, const QString &failure)
+{
+    const QString line = failureLine(failure);
+    if (action == QLatin1String(MerchantChatProtocol::GET_CHAT)) {
+        m_contactsStatus.show(line, Kind::Error);
+        m_refreshLoading = false;
+    } else if (action == QLatin1String(MerchantChatProtocol::SET_EMPLOYEE_STATUS)) {
+        setSwitch(m_lastKnownActive, true);
+        m_contactsStatus.showFor(line, Kind::Error, STATUS_CLEAR_MS);
+    } else if (action == QLatin1String(MerchantChatProtocol::SET_ATTRACTION_MESSAGE)) {
+        updateAttractionSave();
+        m_attractionStatus.showFor(line, Kind::Error, STATUS_CLEAR_MS);
+    }
+}
+
+// ---- the contacts panel ----
+
+void ConversationViewerController::applyChatAnswer(const Json &answer)
+{
+    const ChatAnswer read = ChatAnswer::read(answer);
+    m_switchKnown = true;
+    m_lastKnownActive = read.employee_active;
+    setSwitch(read.employee_active, true);
+    m_lastSavedAttraction = read.attraction_message;
+    if (!m_attractionEditing)
+        m_attractionText = read.attraction_message;
+    updateAttractionSave();
+    m_book.apply(read.messages);
+    m_contactCount = static_cast<int>(m_book.contacts().size());
+    _rebuild_contacts();
+}
+
+void ConversationViewerController::_rebuild_contacts()
+{
+    if (!m_contactCount) {
+        m_contacts.reset();
+        return;
+    }
+    const std::optional<int> offset = deviceOffsetMinutes();
+    std::vector<Json> rows;
+    rows.reserve(m_book.contacts().size());
+    int position = 0;
+    for (const ConversationBook::ContactSummary &summary : m_book.contacts()) {
+        Json row = Json::object();
+        row["customerId"] = utf8(summary.customer_id);
+        row["shownId"] = utf8(LabelText::forLabel(summary.customer_id));
+        row["title"] = utf8(ConversationText::contactTitle(++position));
+        const QString preview = ConversationText::previewLine(summary.last_text);
+        row["preview"] = preview.isEmpty() ? std::string() : utf8(LabelText::forLabel(QStringLiteral("💬 ") + preview));
+        row["time"] = summary.last_created_at.isEmpty()
+            ? std::string()
+            : utf8(QStringLiteral("🕒 ") + ConversationText::format_timestamp(summary.last_created_at, offset));
+        rows.push_back(std::move(row));
+    }
+    m_contacts.setRecords(std::move(rows));
+    if (m_book.contacts().empty())
+        m_contactsStatus.show(NO_CONVERSATIONS, Kind::Info);
+    emit contactsChanged();
+}
+
+void ConversationViewerController::flipSwitch()
+{
+    if (!m_switchEnabled || !isStarted())
+        return;
+    setSwitch(!m_employeeActive, false);
+    if (api())
+        _send(MerchantChatProtocol::employeeStatusBody(api()->session_id(), m_employeeActive),
+            MerchantChatProtocol::SET_EMPLOYEE_STATUS,
+            false);
+}
+
+void ConversationViewerController::setSwitch(bool active, bool enabled)
+{
+    m_employeeActive = active;
+    m_switchEnabled = enabled;
+    emit switchChanged();
+}
+
+void ConversationViewerController::setAttractionText(const QString &text)
+{
+    if (text == m_attractionText)
+        return;
+    m_attractionText = text;
+    updateAttractionSave();
+}
+
+void ConversationViewerController::updateAttractionSave()
+{
+    m_canSaveAttraction = AttractionMessage::canSave(m_attractionText, m_lastSavedAttraction);
+    emit attractionChanged();
+}
+
+void ConversationViewerController::saveAttraction()
+{
+    if (!m_canSaveAttraction || !api())
+        return;
+    m_canSaveAttraction = false;
+    emit attractionChanged();
+    _send(MerchantChatProtocol::attractionMessageBody(api()->session_id(), m_attractionText),
+        MerchantChatProtocol::SET_ATTRACTION_MESSAGE,
+        false);
+}
+
+void ConversationViewerController::_refresh_all()
+{
+    if (m_refreshLoading)
+        return;
+    m_refreshLoading = true;
+    _fetch_conversations();
+}
+
+// ---- the messages panel ----
+
+void ConversationViewerController::_open_customer_messages(const QString &customer_id)
+{
+    if (customer_id.isEmpty())
+        return;
+    m_openCustomer = customer_id;
+    emit panelChanged();
+    _render_customer_messages(customer_id);
+}
+
+void ConversationViewerController::_render_customer_messages(const QString &customer_id)
+{
+    const int generation = ++m_renderGeneration;
+    m_renderTimer->stop();
+    m_messages.reset();
+    m_messagesStatus.clear();
+    const Json stored = api() ? ConversationHistoryFile(api()->dataFolder(), customer_id).messages() : Json::array();
+    const Json conversation = m_book.conversation(customer_id, stored);
+    if (conversation.empty()) {
+        m_messagesStatus.show(NO_MESSAGES, Kind::Info);
+        return;
+    }
+    const std::optional<int> offset = deviceOffsetMinutes();
+    std::vector<Json> bubbles;
+    for (const Json &message : conversation) {
+        if (!ConversationMessage::hasContent(message))
+            continue;
+        const ConversationBubble::Style style = ConversationBubble::styleFor(ConversationMessage::sender(message));
+        const QString text = ConversationMessage::text(message);
+        const QString createdAt = ConversationMessage::createdAt(message);
+        Json bubble = Json::object();
+        bubble["senderLine"] = utf8(style.senderLine);
+        bubble["background"] = utf8(style.background);
+        bubble["lightText"] = style.lightText;
+        bubble["atEnd"] = style.atEnd;
+        bubble["richText"] = utf8(ConversationText::format_markdown(LabelText::forLabel(text)));
+        bubble["plainText"] = utf8(LabelText::forLabel(text));
+        bubble["imageUrl"] = utf8(ConversationMessage::imageUrl(message));
+        bubble["time"]
+            = createdAt.isEmpty() ? std::string() : utf8(ConversationText::format_timestamp(createdAt, offset));
+        bubbles.push_back(std::move(bubble));
+    }
+    m_messages.setRecords(std::move(bubbles));
+    drawNextBatch(generation);
+}
+
+void ConversationViewerController::drawNextBatch(int generation)
+{
+    if (generation != m_renderGeneration || !messagesShown())
+        return;
+    if (m_messages.hasMore()) {
+        Timer::singleShot(clock(), pause(), FRAME_MS, this, [this, generation] {
+            if (generation != m_renderGeneration || !messagesShown())
+                return;
+            m_messages.load_next_batch();
+            drawNextBatch(generation);
+        });
+        return;
+    }
+    Timer::singleShot(clock(), pause(), 2 * FRAME_MS, this, [this, generation] {
+        if (generation == m_renderGeneration && messagesShown())
+            emit scrollMessagesToEnd();
+    });
+}
+
+void ConversationViewerController::showContactsPanel()
+{
+    ++m_renderGeneration;
+    m_openCustomer.clear();
+    emit panelChanged();
+}
+
+void ConversationViewerController::openPicture(const QString &address)
+{
+    if (!m_pictures.has(address))
+        return;
+    m_viewerAddress = address;
+    emit viewerChanged();
+}
+
+void ConversationViewerController::closePicture()
+{
+    if (m_viewerAddress.isEmpty())
+        return;
+    m_viewerAddress.clear();
+    emit viewerChanged();
+}
+
+// ---- the back request ----
+
+bool ConversationViewerController::holdBackGuard()
+{
+    if (m_backGuard)
+        return false;
+    m_backGuard = true;
+    m_backGuardTimer->start(FRAME_MS);
+    return true;
+}
+
+bool ConversationViewerController::closeTopLayer()
+{
+    if (!m_viewerAddress.isEmpty()) {
+        closePicture();
+        return true;
+    }
+    if (m_backGuard)
+        return true;
+    if (messagesShown()) {
+        holdBackGuard();
+        showContactsPanel();
+        return true;
+    }
+    return false;
+}
+
+void ConversationViewerController::leaveOnBack()
+{
+    if (!holdBackGuard())
+        return;
+    goTo(ScreenRegistry::DASHBOARD, DASHBOARD_WAIT_SECONDS);
+}
+
+void ConversationViewerController::goBack()
+{
+    if (transition())
+        transition()->deliver_back_request();
+}

@@ -1,0 +1,89 @@
+#include "storeprofilecontroller.h"
+
+#include "apimanager.h"
+#include "labeltext.h"
+#include "platform.h"
+#include "screenregistry.h"
+
+StoreProfileController::StoreProfileController(QObject *parent)
+    : ScreenController(new StoreProfileMetrics, parent)
+{
+}
+
+void StoreProfileController::onStart()
+{
+    m_status.setTimeSource(clock(), pause());
+    if (!api()) {
+        m_form.setLayout(m_sectorClass);
+        return;
+    }
+    m_sectorClass = StoreProfileLayout::sectorClass(api()->user_sector());
+    m_form.setLayout(m_sectorClass);
+    connect(api(), &ApiManager::merchant_profile_updated, this, &StoreProfileController::_on_profile_upload_finished);
+    _load_merchant_data_from_cache();
+}
+
+void StoreProfileController::_load_merchant_data_from_cache()
+{
+    m_form.setEntries(StoreProfileEntries::fromProfileCache(api()->load_merchant_profile_cache(), api()->user_phone()));
+}
+
+void StoreProfileController::_on_btn_submit_pressed()
+{
+    if (m_locked || !api())
+        return;
+    // The keyboard would cover the status line that answers the press.
+    if (platform() && platform()->hasVirtualKeyboard())
+        platform()->hideKeyboard();
+    const StoreProfileEntries &entries = m_form.entries();
+    if (!entries.hasWhatsAppNumber()) {
+        _show_status(StoreProfileLayout::missingWhatsAppStatus(), StatusLine::Kind::Error);
+        return;
+    }
+    _set_ui_lock_state(true);
+    _show_status(StoreProfileLayout::savingStatus(), StatusLine::Kind::Progress);
+    const StoreProfileEntries::ProfileUpdate update = entries.profileUpdate(m_sectorClass);
+    api()->update_merchant_profile(update.business_name,
+        update.business_phone,
+        update.whatsapp_linked,
+        update.management_phone,
+        update.address,
+        update.working_hours,
+        update.financial_info,
+        update.has_delivery,
+        update.delivery_coverage,
+        update.additional_info,
+        update.warranty_info,
+        update.ui_state);
+}
+
+void StoreProfileController::_on_profile_upload_finished(bool success)
+{
+    // The client's one channel also carries other screens' requests; only a save of this form unlocks it.
+    if (!m_locked)
+        return;
+    _set_ui_lock_state(false);
+    if (success)
+        _show_status(StoreProfileLayout::savedStatus(), StatusLine::Kind::Success);
+    else
+        _show_status(StoreProfileLayout::saveFailedStatus(), StatusLine::Kind::Error);
+}
+
+void StoreProfileController::_set_ui_lock_state(bool locked)
+{
+    m_locked = locked;
+    m_form.setLocked(locked);
+    if (locked)
+        m_submit.enter(StoreProfileLayout::submitBusyText());
+    else
+        m_submit.leave(StoreProfileLayout::submitText());
+    emit lockedChanged();
+}
+
+void StoreProfileController::_show_status(const StoreProfileLayout::StatusText &text, StatusLine::Kind kind)
+{
+    m_status.show(LabelText::forLabel(text.text), kind);
+    m_status.reveal();
+}
+
+void StoreProfileController::leaveOnBack() { goTo(ScreenRegistry::DASHBOARD, DASHBOARD_WAIT_SECONDS); }

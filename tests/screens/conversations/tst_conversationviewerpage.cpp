@@ -1,0 +1,88 @@
+#include "pageharness.h"
+#include "sandboxprocess.h"
+#include "screenregistry.h"
+#include "viewerrig.h"
+
+namespace {
+
+const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::CHAT_VIEWER).toString();
+
+} // namespace
+
+// The conversation viewer drawn offscreen against the sandbox's phone shop: both panels with the
+// long conversation and its pictures, kept as screenshots at a small and a large phone.
+class ConversationViewerPageTest : public QObject {
+    Q_OBJECT
+
+    SandboxProcess m_sandbox;
+
+private slots:
+    void initTestCase() { QVERIFY(m_sandbox.start()); }
+
+    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
+
+    void bothPanelsAreDrawnAndReadable_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("360x640") << QSize(360, 640);
+        QTest::newRow("412x915") << QSize(412, 915);
+    }
+
+    void bothPanelsAreDrawnAndReadable()
+    {
+        QFETCH(QSize, size);
+        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
+        ViewerRig rig(m_sandbox.settings());
+        PageHarness page(rig, PAGE, size);
+        QVERIFY(page.page());
+        auto *screen = page.page()->property("controller").value<ConversationViewerController *>();
+        QVERIFY(screen);
+        QTRY_VERIFY(page.find("contactRow0"));
+        QVERIFY(page.find("showMoreContacts")->isVisible() == screen->contacts()->hasMore());
+        QVERIFY(!page.find("switchStateLine")->property("text").toString().isEmpty());
+        VERIFY_ACCESSIBLE(page);
+        page.screenshot(QStringLiteral("conversations_contacts") + suffix);
+
+        auto *contactsFlick = page.find<QQuickItem>(QStringLiteral("contactsFlick"));
+        contactsFlick->setProperty("contentY", contactsFlick->height());
+        page.screenshot(QStringLiteral("conversations_contacts_scrolled") + suffix);
+
+        QVERIFY(page.pressAccessibly(QStringLiteral("contactRow0")));
+        QTRY_VERIFY(page.find("messagesPanel")->isVisible());
+        rig.drawAll(screen);
+        QTRY_VERIFY(screen->pictures()->downloadsStarted() > 0);
+        QTRY_VERIFY(page.find("bubble0"));
+        auto *list = page.find<QQuickItem>(QStringLiteral("messagesList"));
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        QTest::qWait(100);
+        VERIFY_ACCESSIBLE(page);
+        page.screenshot(QStringLiteral("conversations_messages") + suffix);
+
+        // Up the conversation to a picture, then open it.
+        int pictureRow = -1;
+        const auto roles = screen->messages()->roleNames();
+        for (int row = screen->messages()->rowCount() - 1; row >= 0 && pictureRow < 0; --row) {
+            if (!screen->messages()->data(screen->messages()->index(row), roles.key("imageUrl")).toString().isEmpty())
+                pictureRow = row;
+        }
+        QVERIFY(pictureRow >= 0);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, pictureRow), Q_ARG(int, 1));
+        const QString address
+            = screen->messages()->data(screen->messages()->index(pictureRow), roles.key("imageUrl")).toString();
+        QTRY_VERIFY(screen->pictures()->has(address));
+        QTest::qWait(100);
+        page.screenshot(QStringLiteral("conversations_messages_picture") + suffix);
+        QVERIFY(page.pressAccessibly(QStringLiteral("bubblePicture") + QString::number(pictureRow)));
+        QTRY_VERIFY(page.find("pictureViewer")->isVisible());
+        page.screenshot(QStringLiteral("conversations_picture_viewer") + suffix);
+        VERIFY_ACCESSIBLE(page);
+
+        rig.transition.deliver_back_request();
+        QTRY_VERIFY(!page.find("pictureViewer")->isVisible());
+        rig.transition.deliver_back_request();
+        QTRY_VERIFY(page.find("contactsPanel")->isVisible());
+    }
+};
+
+QTEST_MAIN(ConversationViewerPageTest)
+#include "tst_conversationviewerpage.moc"

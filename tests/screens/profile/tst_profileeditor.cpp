@@ -1,0 +1,240 @@
+#include "dashboardcontroller.h"
+#include "labeltext.h"
+#include "profilerig.h"
+#include "sandboxprocess.h"
+#include "storeprofilecontroller.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+
+const QString DASHBOARD = QStringLiteral("scenes/merchant_dashboard_screen");
+const QString SAVING = QStringLiteral("⏳ جاري تحديث ملف المحل وتدريب مساعدك الذكي...");
+const QString SAVED = QStringLiteral("✅ تم حفظ البيانات وتدريب مساعدك الذكي بنجاح!");
+const QString NOT_SAVED = QStringLiteral("❌ تعذر إرسال البيانات للسيرفر، يرجى المحاولة لاحقاً.");
+
+// The editor on a rig, started as its page would start it.
+struct Editor {
+    StoreProfileController screen;
+    QAbstractItemModelTester tester { screen.form(), QAbstractItemModelTester::FailureReportingMode::QtTest };
+
+    explicit Editor(ServiceRig &rig)
+    {
+        rig.wire(screen);
+        screen.setViewSize({ 412, 860 });
+        screen.start();
+    }
+
+    int row(const char *id) const { return screen.form()->rowOf(QLatin1String(id)); }
+    QVariant role(const char *id, StoreProfileFormModel::Role role) const
+    {
+        return screen.form()->data(screen.form()->index(row(id)), role);
+    }
+    QString value(const char *id) const { return role(id, StoreProfileFormModel::ValueRole).toString(); }
+    bool checked(const char *id) const { return role(id, StoreProfileFormModel::CheckedRole).toBool(); }
+    bool shown(const char *id) const { return role(id, StoreProfileFormModel::ShownRole).toBool(); }
+    bool editable(const char *id) const { return role(id, StoreProfileFormModel::EditableRole).toBool(); }
+    void type(const char *id, const QString &text) { screen.setFieldText(row(id), text); }
+    void tick(const char *id, bool on = true) { screen.setChecked(row(id), on); }
+};
+
+QString statusOf(Editor &editor) { return editor.screen.status()->text(); }
+
+// What the dashboard offers for the store data when the merchant goes back to it: adding the
+// data while the store's data is missing, updating it once it is there.
+QString storeDataActionOnTheDashboard(ServiceRig &rig)
+{
+    DashboardController dashboard;
+    rig.wire(dashboard);
+    dashboard.setNotifications(&rig.notifications);
+    dashboard.setViewSize({ 412, 860 });
+    dashboard.start();
+    for (const auto &button : dashboard.quickActions()->buttons()) {
+        if (button.id == u"update_data")
+            return button.label;
+    }
+    return {};
+}
+
+} // namespace
+
+// The store profile editor against the sandbox: what it fills in, what a save sends, and how
+// it comes back from the backend's answer or from no answer at all.
+class ProfileEditorTest : public QObject {
+    Q_OBJECT
+
+    SandboxProcess m_sandbox;
+
+    QList<QJsonObject> updates() { return m_sandbox.requestsFor(QStringLiteral("merchant-profile-update")); }
+
+private slots:
+    void initTestCase() { QVERIFY(m_sandbox.start()); }
+
+    void init()
+    {
+        m_sandbox.devPost(QStringLiteral("/dev/reset"));
+        m_sandbox.clearFaults();
+        m_sandbox.clearRequests();
+    }
+
+    void aProfileFromTheBackendFillsTheFormButNotThePaymentChoices()
+    {
+        ProfileRig rig(m_sandbox.settings(), ProfileRig::PHONE_SHOP);
+        QVERIFY(rig.loadStore());
+        Editor editor(rig);
+        // The signed-in phone wins over the profile's "whatsapp_linked".
+        QCOMPARE(editor.value("input_whatsapp_linked"), QStringLiteral("777123456"));
+        QVERIFY(!editor.value("input_address").isEmpty());
+        QVERIFY(editor.row("input_warranty_info") >= 0);
+        QCOMPARE(editor.row("input_additional_info"), -1);
+        // The profile carries a bank transfer in its "financial_info" but no "ui_state".
+        QVERIFY(!editor.checked("check_bank"));
+        QVERIFY(!editor.shown("input_bank_name"));
+        QVERIFY(!editor.checked("check_wallet_jeeb"));
+        QVERIFY(!editor.shown("input_wallet_jeeb"));
+    }
+
+    void aSaveSendsTheFormAndTheNextVisitRestoresItsChoices()
+    {
+        ProfileRig rig(m_sandbox.settings(), ProfileRig::PHONE_SHOP);
+        QVERIFY(rig.loadStore());
+        {
+            Editor editor(rig);
+            editor.tick("check_bank");
+            QVERIFY(editor.shown("input_bank_name") && editor.editable("input_bank_name"));
+            editor.type("input_bank_name", QStringLiteral("  أحمد علي "));
+            editor.type("input_bank_number", QStringLiteral("3012"));
+            editor.tick("check_wallet_floosak");
+            editor.type("input_wallet_floosak", QStringLiteral(" 7701 "));
+            editor.tick("check_wallet_jeeb");
+            editor.tick("check_delivery", false);
+            editor.type("input_warranty_info", QStringLiteral("سنة"));
+
+            QSignalSpy answered(rig.api.get(), &ApiManager::merchant_profile_updated);
+            editor.screen._on_btn_submit_pressed();
+            QVERIFY(editor.screen.locked());
+            QCOMPARE(statusOf(editor), SAVING);
+            QCOMPARE(rig.platform.keyboardHides, 1);
+            QVERIFY(!editor.editable("input_address"));
+            QVERIFY(!editor.editable("check_bank"));
+            // A locked form takes no edits and no second save.
+            editor.type("input_address", QStringLiteral("غير هذا"));
+            editor.screen._on_btn_submit_pressed();
+            QVERIFY(answered.wait(5000));
+            QCOMPARE(statusOf(editor), SAVED);
+            QCOMPARE(editor.screen.status()->kind(), StatusLine::Kind::Success);
+            QVERIFY(!editor.screen.locked());
+            QVERIFY(editor.editable("input_bank_number"));
+            QVERIFY(!editor.editable("input_wallet_kuraimi"));
+            QTRY_COMPARE(m_sandbox.requestsFor(QStringLiteral("products-get")).size(), 2);
+
+            QCOMPARE(updates().size(), 1);
+            const QJsonObject sent = updates().constFirst();
+            QCOMPARE(sent.value("whatsapp_linked").toString(), QStringLiteral("777123456"));
+            QCOMPARE(sent.value("financial_info").toString(),
+                QStringLiteral(R"({"bank_transfer":{"account_number":"3012","receiver_name":"أحمد علي"},)"
+                               R"("electronic_wallets":{"floosak":"7701","jeeb":""}})"));
+            QCOMPARE(sent.value("has_delivery").toBool(true), false);
+            QCOMPARE(sent.value("delivery_coverage").toString(), QStringLiteral("لا يوجد توصيل"));
+            QCOMPARE(sent.value("warranty_info").toString(), QStringLiteral("سنة"));
+            QCOMPARE(sent.value("additional_info").toString(), QString());
+            QVERIFY(sent.value("address").toString() != QStringLiteral("غير هذا"));
+        }
+
+        Editor again(rig);
+        QVERIFY(again.checked("check_bank"));
+        QCOMPARE(again.value("input_bank_name"), QStringLiteral("أحمد علي"));
+        QVERIFY(again.checked("check_wallet_floosak"));
+        QCOMPARE(again.value("input_wallet_floosak"), QStringLiteral(" 7701 "));
+        QVERIFY(again.shown("input_wallet_jeeb") && again.editable("input_wallet_jeeb"));
+        QVERIFY(!again.shown("input_wallet_onecash"));
+        QVERIFY(!again.checked("check_delivery"));
+        QCOMPARE(again.value("input_delivery_coverage"), QStringLiteral("لا يوجد توصيل"));
+        QVERIFY(!again.shown("input_delivery_coverage"));
+    }
+
+    void aNetworksStoreSavesItsManagementPhoneAndItsDataIsComplete()
+    {
+        ProfileRig rig(m_sandbox.settings(), ProfileRig::NETWORK);
+        QVERIFY(rig.loadStore());
+        QCOMPARE(storeDataActionOnTheDashboard(rig), QStringLiteral("✨ أضف بيانات متجرك"));
+        Editor editor(rig);
+        QCOMPARE(editor.row("input_address"), -1);
+        QCOMPARE(editor.row("check_bank"), -1);
+        editor.type("input_management_phone", QStringLiteral("777999888"));
+        editor.type("input_additional_info", QStringLiteral("تركيب مجاني"));
+        QSignalSpy reloaded(rig.api.get(), &ApiManager::global_data_updated);
+        editor.screen._on_btn_submit_pressed();
+        QVERIFY(reloaded.wait(5000));
+        QCOMPARE(statusOf(editor), SAVED);
+        const QJsonObject sent = updates().constFirst();
+        QCOMPARE(sent.value("financial_info").toString(), QStringLiteral("{}"));
+        QCOMPARE(sent.value("additional_info").toString(), QStringLiteral("تركيب مجاني"));
+        QCOMPARE(sent.value("business_phone").toString(), QString());
+        QCOMPARE(storeDataActionOnTheDashboard(rig), QStringLiteral("🔄 حدّث بيانات متجرك"));
+    }
+
+    void aSaveThatFailsUnlocksWithTheFailureText_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::newRow("server error") << QJsonObject { { "status", 500 } };
+        QTest::newRow("not JSON") << QJsonObject { { "malformed", true } };
+        QTest::newRow("no answer") << QJsonObject { { "no_answer", true } };
+    }
+
+    void aSaveThatFailsUnlocksWithTheFailureText()
+    {
+        QFETCH(QJsonObject, fault);
+        ProfileRig rig(m_sandbox.settings(), ProfileRig::SHOWROOM);
+        QVERIFY(rig.loadStore());
+        fault.insert("target", "merchant-profile-update");
+        fault.insert("times", 1);
+        m_sandbox.fault(fault);
+        Editor editor(rig);
+        editor.type("input_address", QStringLiteral("المكلا"));
+        QSignalSpy answered(rig.api.get(), &ApiManager::merchant_profile_updated);
+        editor.screen._on_btn_submit_pressed();
+        QVERIFY(answered.wait(rig.api->settings().MAIN_WEBHOOK_TIMEOUT_SECONDS * 1000 + 3000));
+        QCOMPARE(answered.constFirst().constFirst().toBool(), false);
+        QCOMPARE(statusOf(editor), NOT_SAVED);
+        QCOMPARE(editor.screen.status()->kind(), StatusLine::Kind::Error);
+        QVERIFY(!editor.screen.locked());
+        QCOMPARE(editor.value("input_address"), QStringLiteral("المكلا"));
+        QVERIFY(editor.editable("input_address"));
+    }
+
+    void anEmptyWhatsAppNumberIsAskedForAndNothingIsSent()
+    {
+        ProfileRig rig(m_sandbox.settings(), ProfileRig::SHOWROOM);
+        QVERIFY(rig.loadStore());
+        Editor editor(rig);
+        editor.type("input_whatsapp_linked", QStringLiteral("   "));
+        editor.screen._on_btn_submit_pressed();
+        QCOMPARE(statusOf(editor),
+            LabelText::forLabel(QStringLiteral("⚠️ يرجى تعبئة رقم الواتساب!")));
+        QCOMPARE(editor.screen.status()->kind(), StatusLine::Kind::Error);
+        QVERIFY(!editor.screen.locked());
+        QTest::qWait(200);
+        QVERIFY(updates().isEmpty());
+    }
+
+    void theBackRequestLeavesForTheDashboardEvenWhileSaving()
+    {
+        m_sandbox.fault({ { "target", "merchant-profile-update" }, { "delay_ms", 2000 }, { "times", 1 } });
+        ProfileRig rig(m_sandbox.settings(), ProfileRig::SHOWROOM);
+        QVERIFY(rig.loadStore());
+        Editor editor(rig);
+        editor.screen._on_btn_submit_pressed();
+        QVERIFY(editor.screen.locked());
+        rig.transition.deliver_back_request();
+        rig.clock.advance(899);
+        QVERIFY(rig.scenes.isEmpty());
+        rig.clock.advance(1);
+        QCOMPARE(rig.scenes, QStringList { DASHBOARD });
+    }
+};
+
+QTEST_MAIN(ProfileEditorTest)
+#include "tst_profileeditor.moc"

@@ -1,0 +1,71 @@
+#include "pageharness.h"
+#include "profilerig.h"
+#include "sandboxprocess.h"
+#include "screenregistry.h"
+
+namespace {
+
+const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::PROFILE_EDITOR).toString();
+
+} // namespace
+
+// The store profile form drawn offscreen for the three sector classes, kept as screenshots
+// at a small and a large phone.
+class ProfileEditorPageTest : public QObject {
+    Q_OBJECT
+
+    SandboxProcess m_sandbox;
+
+private slots:
+    void initTestCase() { QVERIFY(m_sandbox.start()); }
+
+    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
+
+    void theFormOfEachSectorIsDrawnAndReadable_data()
+    {
+        QTest::addColumn<QString>("merchant");
+        QTest::addColumn<QSize>("size");
+        for (const char *merchant : { "phones", "networks", "cars" }) {
+            for (const QSize size : { QSize(360, 640), QSize(412, 915) }) {
+                const QByteArray name = QByteArray(merchant) + '_' + QByteArray::number(size.width()) + 'x'
+                    + QByteArray::number(size.height());
+                QTest::newRow(name.constData()) << QString::fromLatin1(merchant) << size;
+            }
+        }
+    }
+
+    void theFormOfEachSectorIsDrawnAndReadable()
+    {
+        QFETCH(QString, merchant);
+        QFETCH(QSize, size);
+        const ProfileRig::Merchant who = merchant == u"phones" ? ProfileRig::PHONE_SHOP
+            : merchant == u"networks"                          ? ProfileRig::NETWORK
+                                                               : ProfileRig::SHOWROOM;
+        ProfileRig rig(m_sandbox.settings(), who);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE, size);
+        QVERIFY(page.page());
+        QVERIFY(page.find("input_management_phone"));
+        const bool networks = merchant == u"networks";
+        QCOMPARE(page.find("check_bank") != nullptr, !networks);
+        if (!networks) {
+            QVERIFY(!page.find("input_bank_name")->isVisible());
+            QVERIFY(page.pressAccessibly(QStringLiteral("check_bank")));
+            QTRY_VERIFY(page.find("input_bank_name")->isVisible());
+            QVERIFY(page.click(QStringLiteral("check_wallet_jeeb")));
+            QTRY_VERIFY(page.find("input_wallet_jeeb")->isVisible());
+        }
+        VERIFY_ACCESSIBLE(page);
+        const QString name = QStringLiteral("profile_%1_%2x%3").arg(merchant).arg(size.width()).arg(size.height());
+        page.screenshot(name);
+
+        auto *flick = page.find<QQuickItem>(QStringLiteral("profileFlick"));
+        flick->setProperty("contentY", qMax(0.0, flick->property("contentHeight").toReal() - flick->height()));
+        QVERIFY(page.pressAccessibly(QStringLiteral("btn_submit")));
+        QTRY_VERIFY(!page.find("lbl_status")->property("text").toString().isEmpty());
+        page.screenshot(name + QStringLiteral("_end"));
+    }
+};
+
+QTEST_MAIN(ProfileEditorPageTest)
+#include "tst_profileeditorpage.moc"
