@@ -28,7 +28,7 @@ ScreenRegistry::ScreenRegistry()
         { PROFILE_EDITOR, pendingPage(PROFILE_EDITOR) },
         { PRODUCTS, pendingPage(PRODUCTS) },
         { ADD_PRODUCT, pendingPage(ADD_PRODUCT) },
-        { COMPLAINTS, pendingPage(COMPLAINTS) },
+        { COMPLAINTS, screenPage("Complaints", "ComplaintsScreen.qml") },
         { RECHARGE, pendingPage(RECHARGE) },
         { CHAT_VIEWER, pendingPage(CHAT_VIEWER) },
     }
