@@ -29,7 +29,7 @@ ScreenRegistry::ScreenRegistry()
         { PRODUCTS, pendingPage(PRODUCTS) },
         { ADD_PRODUCT, pendingPage(ADD_PRODUCT) },
         { COMPLAINTS, screenPage("Complaints", "ComplaintsScreen.qml") },
-        { RECHARGE, pendingPage(RECHARGE) },
+        { RECHARGE, screenPage("Recharge", "RechargeScreen.qml") },
         { CHAT_VIEWER, pendingPage(CHAT_VIEWER) },
     }
 {
