@@ -17,13 +17,6 @@ struct MerchantRig : ServiceRig {
     {
         signIn(phone, session, sector);
     }
-
-    bool loadStore()
-    {
-        QSignalSpy loaded(api.get(), &ApiManager::global_data_updated);
-        api->fetch_all_data_to_cache(true);
-        return loaded.wait(5000) && loaded.constFirst().constFirst().toBool();
-    }
 };
 
 } // namespace

@@ -27,9 +27,7 @@ struct RechargeRig : ServiceRig {
         : ServiceRig(settings, folder)
     {
         signIn("777123456", "demo-session-0001", "phones");
-        QSignalSpy loaded(api.get(), &ApiManager::global_data_updated);
-        api->fetch_all_data_to_cache(true);
-        if (!loaded.wait(5000))
+        if (!loadStore())
             qWarning() << "the store never loaded";
     }
 

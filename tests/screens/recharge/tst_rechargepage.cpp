@@ -36,13 +36,6 @@ struct MerchantRig : ServiceRig {
         MovariAiChatSingleton::s_instance = &assistant;
     }
     ~MerchantRig() { MovariAiChatSingleton::s_instance = nullptr; }
-
-    bool loadStore()
-    {
-        QSignalSpy loaded(api.get(), &ApiManager::global_data_updated);
-        api->fetch_all_data_to_cache(true);
-        return loaded.wait(5000) && loaded.constFirst().constFirst().toBool();
-    }
 };
 
 } // namespace
