@@ -175,7 +175,8 @@ void RechargeController::_update_price_line()
     const Kind tone = m_locked                       ? Kind::Info
         : line.tone == PriceLineTone::MinimumWarning ? Kind::Warning
                                                      : Kind::Success;
-    m_priceLine.show(line.text, tone);
+    // A package quote with nothing to settle ends in its line break; the card shows no empty line for it.
+    m_priceLine.show(line.text.trimmed(), tone);
 }
 
 // ---- payment networks ----
