@@ -54,7 +54,7 @@ ModalDialog {
             AppText {
                 objectName: "policyHeading" + section.index
                 width: parent.width
-                text: "\u200F• " + section.modelData.heading
+                text: section.modelData.heading
                 color: Theme.primary
                 font.pixelSize: dialog.m.FONT_BODY
                 font.bold: true
