@@ -1,3 +1,4 @@
+#include "assistantentry.h"
 #include "atomicfile.h"
 #include "labeltext.h"
 #include "rechargecontroller.h"
@@ -18,15 +19,27 @@ namespace Texts = RechargeScreenTexts;
 
 const QString DASHBOARD = QStringLiteral("scenes/merchant_dashboard_screen");
 
-// The phone shop of the sandbox on a device of its own (or on the one an earlier rig left), its store
-// loaded, with the recharge screen opened on it.
+// The assistant overlay as the recharge screen sees it.
+struct FakeAssistant : AssistantEntry {
+    bool open = false;
+    bool is_open() const override { return open; }
+    void open_chat(Context, const nlohmann::ordered_json &) override { open = true; }
+    void close_chat() override { open = false; }
+};
+
+// A merchant of the sandbox (the phone shop unless told) on a device of its own, its store loaded,
+// with the recharge screen opened on it.
 struct RechargeRig : ServiceRig {
     std::unique_ptr<RechargeController> screen;
+    FakeAssistant assistant;
 
-    explicit RechargeRig(const DeploymentSettings &settings, const QString &folder = {})
-        : ServiceRig(settings, folder)
+    explicit RechargeRig(const DeploymentSettings &settings,
+        const QString &phone = QStringLiteral("777123456"),
+        const QString &session = QStringLiteral("demo-session-0001"),
+        const QString &sector = QStringLiteral("phones"))
+        : ServiceRig(settings)
     {
-        signIn("777123456", "demo-session-0001", "phones");
+        signIn(phone, session, sector);
         if (!loadStore())
             qWarning() << "the store never loaded";
     }
@@ -35,6 +48,7 @@ struct RechargeRig : ServiceRig {
     {
         screen = std::make_unique<RechargeController>();
         wire(*screen);
+        screen->setChat(&assistant);
         screen->setViewSize({ 360, 640 });
         screen->start();
         return screen.get();
@@ -258,14 +272,44 @@ private slots:
         QVERIFY(!rig.folder().exists(DataFolder::RECHARGE_LOCK_FILE));
     }
 
-    void theBackRequestClosesThePolicyFirst()
+    void aNetworksStoreQuotesItsOwnPackagesAndNoDatabaseSize()
+    {
+        RechargeRig rig(m_sandbox.settings(), "777000111", "demo-session-0002", "networks");
+        auto *screen = rig.open();
+        QCOMPARE(screen->packages()->rowCount(), 3);
+        QCOMPARE(screen->priceLine()->text(), RechargePricing::packagesFor(true).at(0).priceText);
+        screen->_set_mode(QStringLiteral("balance"));
+        QVERIFY(!screen->showDatabaseSizes());
+        screen->_on_chats_count_changed(QStringLiteral("100"));
+        QCOMPARE(screen->priceLine()->text(),
+            LabelText::forLabel(QStringLiteral(
+                "السعر الإجمالي: 4050 ريال 🎉 (خصم 10% للكمية)\n[السعر قبل الخصم: 4500 ريال | سعر المحادثة: 45 ريال]")));
+        // Back to a package and again to a top-up: the count starts empty each time.
+        screen->_set_mode(QStringLiteral("package"));
+        screen->_set_mode(QStringLiteral("balance"));
+        QVERIFY(screen->chatCountText().isEmpty());
+        screen->_on_chats_count_changed(QStringLiteral("4"));
+        QCOMPARE(screen->priceLine()->kind(), Kind::Warning);
+        screen->_on_chats_count_changed(QStringLiteral("20"));
+        rig.fill(QStringLiteral("NET-20"));
+        QVERIFY(rig.submit());
+        const auto sent = m_sandbox.requestsFor(QStringLiteral("recharge-request"));
+        QCOMPARE(sent.constLast().value("max_products_allowed").toInt(), 0);
+        QCOMPARE(sent.constLast().value("chat_count").toInt(), 20);
+    }
+
+    void theBackRequestClosesThePolicyThenTheAssistantThenLeaves()
     {
         RechargeRig rig(m_sandbox.settings());
         auto *screen = rig.open();
         rig.transition.screenStarted(screen);
         screen->showPolicy();
+        rig.assistant.open = true;
         rig.transition.deliver_back_request();
         QVERIFY(!screen->policyShown());
+        QVERIFY(rig.assistant.open);
+        rig.transition.deliver_back_request();
+        QVERIFY(!rig.assistant.open);
         rig.clock.advance(SceneTransition::FADE_MS + 500);
         QVERIFY(rig.scenes.isEmpty());
         rig.transition.deliver_back_request();
