@@ -7,7 +7,7 @@
 // only while a lockout runs or until the next test finds it expired. It belongs to the install, not the account.
 namespace RechargeLock {
 
-inline constexpr qint64 LOCKOUT_SECONDS = 2 * 60 * 60;
+inline constexpr qint64 LOCKOUT_SECONDS = qint64 { 2 } * 60 * 60;
 
 // Starts the lockout: the unlock time is now + LOCKOUT_SECONDS. False when the file could not be written.
 bool lock(const DataFolder &folder, qint64 nowUnixSeconds);

@@ -8,14 +8,6 @@ QUrl screenPage(const char *module, const char *page)
     return QUrl(QStringLiteral("qrc:/qt/qml/Kavora/Screens/%1/%2").arg(QLatin1String(module), QLatin1String(page)));
 }
 
-// A screen still to be built shows its id on a plain page.
-QUrl pendingPage(const char *id)
-{
-    QUrl url = screenPage("Pending", "PendingScreen.qml");
-    url.setFragment(QString::fromLatin1(id));
-    return url;
-}
-
 } // namespace
 
 ScreenRegistry::ScreenRegistry()
@@ -28,8 +20,8 @@ ScreenRegistry::ScreenRegistry()
         { PROFILE_EDITOR, screenPage("Profile", "StoreProfileScreen.qml") },
         { PRODUCTS, screenPage("Products", "ProductsScreen.qml") },
         { ADD_PRODUCT, screenPage("AddProduct", "AddProductScreen.qml") },
-        { COMPLAINTS, pendingPage(COMPLAINTS) },
-        { RECHARGE, pendingPage(RECHARGE) },
+        { COMPLAINTS, screenPage("Complaints", "ComplaintsScreen.qml") },
+        { RECHARGE, screenPage("Recharge", "RechargeScreen.qml") },
         { CHAT_VIEWER, screenPage("Conversations", "ConversationViewerScreen.qml") },
     }
 {

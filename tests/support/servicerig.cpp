@@ -4,6 +4,8 @@
 #include "sessionfile.h"
 #include "testsettings.h"
 
+#include <QSignalSpy>
+
 ServiceRig::ServiceRig(const DeploymentSettings &settings, const QString &folder)
     : path(folder.isEmpty() ? dir.path() : folder)
     , api(std::make_unique<ApiManager>(settings, DataFolder(path), &platform, &network))
@@ -41,4 +43,11 @@ void ServiceRig::wire(ScreenController &screen)
     screen.setClock(&clock);
     screen.setPause(&pause);
     screen.setDownloads(&downloads);
+}
+
+bool ServiceRig::loadStore()
+{
+    QSignalSpy loaded(api.get(), &ApiManager::global_data_updated);
+    api->fetch_all_data_to_cache(true);
+    return loaded.wait(5000) && loaded.constFirst().constFirst().toBool();
 }

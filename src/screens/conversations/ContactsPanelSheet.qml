@@ -97,6 +97,7 @@ Item {
                         font.pixelSize: panel.m.FONT_BODY
                         Accessible.name: employeeSwitch.text
                         Accessible.onPressAction: panel.controller.flipSwitch()
+                        Accessible.onToggleAction: panel.controller.flipSwitch()
                         onToggled: panel.controller.flipSwitch()
 
                         Binding {

@@ -10,9 +10,6 @@ Rectangle {
     required property ConversationViewerController controller
 
     color: Qt.rgba(0, 0, 0, 0.92)
-    Accessible.role: Accessible.Button
-    Accessible.name: "إغلاق الصورة"
-    Accessible.onPressAction: viewer.controller.closePicture()
 
     ConversationPictureView {
         anchors.centerIn: parent
@@ -23,7 +20,11 @@ Rectangle {
         Accessible.ignored: true
     }
     MouseArea {
+        objectName: "pictureViewerClose"
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: "إغلاق الصورة"
+        Accessible.onPressAction: viewer.controller.closePicture()
         onClicked: viewer.controller.closePicture()
     }
 }

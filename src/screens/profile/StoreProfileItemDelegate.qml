@@ -119,6 +119,7 @@ Item {
             font.pixelSize: row.metrics.FONT_BODY
             Accessible.name: row.label
             Accessible.onPressAction: if (box.enabled) row.controller.setChecked(row.index, !row.checked)
+            Accessible.onToggleAction: if (box.enabled) row.controller.setChecked(row.index, !row.checked)
 
             indicator: Rectangle {
                 x: box.mirrored ? box.width - width - box.leftPadding : box.leftPadding

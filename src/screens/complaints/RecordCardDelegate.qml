@@ -1,0 +1,175 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Kavora.Shell
+import Kavora.Screens.Complaints
+
+// One order or complaint: a white card with an accent bar in the colour of its kind on its
+// leading edge, and the record's lines. The phone and the card or device number copy with a tap.
+Rectangle {
+    id: card
+
+    required property ComplaintsController controller
+    required property ComplaintsMetrics m
+    required property int index
+    required property string typeLine
+    required property string dateLine
+    required property string nameLine
+    required property string phoneButton
+    required property string addressLine
+    required property string cardButton
+    required property string summary
+    required property bool isComplaint
+    required property color accent
+
+    // The buttons that confirm a copy now, by key.
+    readonly property var confirmedKeys: card.controller.copies.confirmed
+
+    objectName: "recordCard" + card.index
+    implicitHeight: lines.implicitHeight + 2 * card.m.CARD_PADDING
+    radius: card.m.CORNER_RADIUS
+    color: Theme.surface
+    border.color: Theme.border
+    border.width: card.m.BORDER
+    clip: true
+
+    // Mirrored with the page, so the bar lies on the right, where an Arabic line starts.
+    Rectangle {
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: card.m.ACCENT_WIDTH
+        color: card.accent
+    }
+
+    component CopyButton: AbstractButton {
+        id: copy
+
+        property bool confirmed: false
+        property string value
+        property string confirmation
+
+        Layout.preferredHeight: card.m.COPY_BUTTON_HEIGHT
+        Layout.maximumWidth: card.width * 0.6
+        text: copy.confirmed ? copy.confirmation : copy.value
+        hoverEnabled: true
+        Accessible.role: Accessible.Button
+        Accessible.name: copy.text
+        Accessible.onPressAction: if (copy.enabled) copy.clicked()
+
+        contentItem: AppText {
+            Accessible.ignored: true
+            text: copy.text
+            color: copy.confirmed ? Theme.success : Theme.primary
+            font.pixelSize: card.m.FONT_BODY
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        background: Rectangle {
+            radius: card.m.COPY_RADIUS
+            color: copy.down ? "#DCE8FB" : "#EFF5FF"
+            border.color: copy.confirmed ? Theme.success : "#C7D7F5"
+            border.width: card.m.BORDER
+        }
+    }
+
+    ColumnLayout {
+        id: lines
+        anchors.fill: parent
+        anchors.margins: card.m.CARD_PADDING
+        anchors.leftMargin: card.m.CARD_PADDING + card.m.ACCENT_WIDTH
+        spacing: card.m.CARD_SPACING
+
+        AppText {
+            objectName: "recordType" + card.index
+            Layout.fillWidth: true
+            text: card.typeLine
+            color: card.accent
+            font.pixelSize: card.m.FONT_TYPE
+            font.bold: true
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.WordWrap
+        }
+        AppText {
+            objectName: "recordDate" + card.index
+            Layout.fillWidth: true
+            text: card.dateLine
+            color: Theme.mutedText
+            font.pixelSize: card.m.FONT_SMALL
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.WordWrap
+        }
+        AppText {
+            Layout.fillWidth: true
+            text: card.nameLine
+            font.pixelSize: card.m.FONT_BODY
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.WordWrap
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: card.phoneButton.length > 0
+            spacing: card.m.CARD_SPACING
+
+            AppText {
+                text: "📞 الهاتف:"
+                font.pixelSize: card.m.FONT_BODY
+            }
+            CopyButton {
+                objectName: "copyPhone" + card.index
+                value: card.phoneButton
+                confirmation: card.controller.phoneCopiedText
+                confirmed: card.confirmedKeys.indexOf(card.controller.phoneKey(card.index)) >= 0
+                onClicked: card.controller.copyPhone(card.index)
+            }
+            Item { Layout.fillWidth: true }
+        }
+        AppText {
+            Layout.fillWidth: true
+            text: card.addressLine
+            font.pixelSize: card.m.FONT_BODY
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.WordWrap
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: card.cardButton.length > 0
+            spacing: card.m.CARD_SPACING
+
+            AppText {
+                text: "💳 الكرت/الجهاز:"
+                font.pixelSize: card.m.FONT_BODY
+            }
+            CopyButton {
+                objectName: "copyCard" + card.index
+                value: card.cardButton
+                confirmation: card.controller.cardCopiedText
+                confirmed: card.confirmedKeys.indexOf(card.controller.cardKey(card.index)) >= 0
+                onClicked: card.controller.copyCardOrDevice(card.index)
+            }
+            Item { Layout.fillWidth: true }
+        }
+        AppText {
+            Layout.fillWidth: true
+            Layout.topMargin: card.m.CARD_SPACING
+            text: "💬 ملخص تفاصيل المحادثة الآلية:"
+            color: Theme.mutedText
+            font.pixelSize: card.m.FONT_SMALL
+            font.bold: true
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.WordWrap
+        }
+        AppText {
+            objectName: "recordSummary" + card.index
+            Layout.fillWidth: true
+            text: card.summary
+            font.pixelSize: card.m.FONT_BODY
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.WordWrap
+            lineHeight: 1.15
+        }
+    }
+}

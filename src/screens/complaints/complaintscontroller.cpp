@@ -1,0 +1,168 @@
+#include "complaintscontroller.h"
+
+#include "apimanager.h"
+#include "apppalette.h"
+#include "customerrecord.h"
+#include "labeltext.h"
+#include "screenregistry.h"
+#include "timer.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcComplaints, "kavora.screens.complaints")
+
+namespace {
+
+using Record = RecordListModel::Record;
+
+// The app's icon, shown in the header while the store has no logo of its own.
+const QString APP_ICON = QStringLiteral(":/qt/qml/Kavora/Shell/assets/app_logo.png");
+
+QVariant shown(const QString &text) { return LabelText::forLabel(text); }
+
+// A copy button shows its value with two spaces on each side.
+QVariant copyButton(const std::optional<QString> &value)
+{
+    return value ? shown(QStringLiteral("  ") + *value + QStringLiteral("  ")) : QString();
+}
+
+std::vector<RecordListModel::Role> cardRoles()
+{
+    using CustomerRecord::card;
+    return {
+        { "typeLine", [](const Record &r) { return shown(QStringLiteral("🏷️ ") + card(r).type); } },
+        // Stored as the backend wrote it; kept in its own order inside the Arabic line.
+        { "dateLine",
+            [](const Record &r) {
+                return QVariant(QStringLiteral("📅 ") + LabelText::isolated(LabelText::capped(card(r).date)));
+            } },
+        { "nameLine", [](const Record &r) { return shown(QStringLiteral("👤 اسم العميل: ") + card(r).customerName); } },
+        { "phoneButton", [](const Record &r) { return copyButton(card(r).customerPhone); } },
+        { "addressLine", [](const Record &r) { return shown(QStringLiteral("📍 العنوان: ") + card(r).address); } },
+        { "cardButton", [](const Record &r) { return copyButton(card(r).cardOrDeviceNumber); } },
+        { "summary", [](const Record &r) { return shown(card(r).summary); } },
+        { "isComplaint", [](const Record &r) { return QVariant(card(r).isComplaint); } },
+        { "accent",
+            [](const Record &r) { return QVariant(card(r).isComplaint ? AppPalette::ERROR : AppPalette::PRIMARY); } },
+    };
+}
+
+std::vector<Record> itemsOf(const Record &sorted)
+{
+    std::vector<Record> items;
+    items.reserve(sorted.size());
+    for (const Record &item : sorted)
+        items.push_back(item);
+    return items;
+}
+
+} // namespace
+
+ComplaintsController::ComplaintsController(QObject *parent)
+    : ScreenController(new ComplaintsMetrics, parent)
+    , m_records(cardRoles(), BATCH_SIZE)
+    , m_copies(COPIED_SHOWN_MS)
+{
+    addPart(&m_copies);
+}
+
+ComplaintsController::~ComplaintsController() = default;
+
+void ComplaintsController::onStart()
+{
+    if (!api())
+        return;
+    m_buildingTimer = std::make_unique<Timer>(clock(), pause());
+    connect(m_buildingTimer.get(), &Timer::timeout, this, [this] { setBuilding(false); });
+    m_batchTimer = std::make_unique<Timer>(clock(), pause());
+    connect(m_batchTimer.get(), &Timer::timeout, this, [this] { setLoadingBatch(false); });
+    connect(api(), &ApiManager::global_data_updated, this, &ComplaintsController::_on_cache_updated);
+    if (!api()->cache_complaints().empty() || !api()->cache_orders().empty())
+        _on_cache_updated(true);
+    else
+        api()->fetch_all_data_to_cache();
+}
+
+void ComplaintsController::_on_cache_updated(bool success)
+{
+    // A failed load leaves whatever the merchant sees.
+    if (!success)
+        return;
+    setBuilding(true);
+    m_copies.clear();
+    _build_premium_header_card();
+    const Record all_items = CustomerRecord::_sort_items_descending(api()->cache_complaints(), api()->cache_orders());
+    m_records.setRecords(itemsOf(all_items));
+    m_state = all_items.empty() ? State::Empty : State::Listing;
+    emit listChanged();
+    m_buildingTimer->start(FRAME_MS);
+}
+
+void ComplaintsController::_build_premium_header_card()
+{
+    const QString name = api()->cache_business_name();
+    m_storeName = LabelText::forLabel(name.trimmed().isEmpty() ? QStringLiteral("Kavora-AI الذكي") : name);
+    const DataFolder &folder = api()->dataFolder();
+    const bool stored = folder.exists(DataFolder::STORE_LOGO_FILE);
+    m_logo = QImage(stored ? folder.filePath(DataFolder::STORE_LOGO_FILE) : APP_ICON);
+    if (m_logo.isNull())
+        qCWarning(lcComplaints) << "the store logo could not be read; its place stays empty";
+}
+
+void ComplaintsController::_on_scroll(qreal position, qreal contentHeight, qreal pageHeight)
+{
+    if (m_building || m_loadingBatch || m_records.totalCount() == 0 || !m_records.hasMore()
+        || contentHeight <= pageHeight)
+        return;
+    if (position >= contentHeight - pageHeight - LOAD_AHEAD_PX)
+        _load_next_batch();
+}
+
+void ComplaintsController::_load_next_batch()
+{
+    if (!m_batchTimer || !m_records.hasMore())
+        return;
+    setLoadingBatch(true);
+    m_records.load_next_batch();
+    m_batchTimer->start(FRAME_MS);
+}
+
+QString ComplaintsController::phoneKey(int row) const { return QStringLiteral("phone:%1").arg(row); }
+
+QString ComplaintsController::cardKey(int row) const { return QStringLiteral("card:%1").arg(row); }
+
+void ComplaintsController::copyPhone(int row)
+{
+    if (const Record *record = m_records.recordAt(row))
+        m_copies.copy(phoneKey(row), CustomerRecord::card(*record).customerPhone.value_or(QString()));
+}
+
+void ComplaintsController::copyCardOrDevice(int row)
+{
+    if (const Record *record = m_records.recordAt(row))
+        m_copies.copy(cardKey(row), CustomerRecord::card(*record).cardOrDeviceNumber.value_or(QString()));
+}
+
+void ComplaintsController::leaveOnBack()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    goTo(ScreenRegistry::DASHBOARD, BACK_WAIT_SECONDS);
+}
+
+void ComplaintsController::setBuilding(bool building)
+{
+    if (m_building == building)
+        return;
+    m_building = building;
+    emit buildingChanged();
+}
+
+void ComplaintsController::setLoadingBatch(bool loading)
+{
+    if (m_loadingBatch == loading)
+        return;
+    m_loadingBatch = loading;
+    emit buildingChanged();
+}

@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Kavora.Shell
+import Kavora.Screens.Recharge
+
+// One receiving detail of the chosen network: what it is, and its value on a button that copies it.
+Column {
+    id: row
+
+    required property RechargeController controller
+    required property RechargeMetrics m
+    required property int index
+    required property string label
+    required property string buttonText
+
+    // The buttons that confirm a copy now, by key.
+    readonly property var confirmedKeys: row.controller.copies.confirmed
+    readonly property bool confirmed: row.confirmedKeys.indexOf(row.controller.detailKey(row.index)) >= 0
+
+    spacing: row.m.CARD_SPACING / 2
+
+    AppText {
+        objectName: "paymentDetailLabel" + row.index
+        width: row.width
+        text: row.label
+        font.pixelSize: row.m.FONT_SMALL
+        font.bold: true
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.WordWrap
+    }
+
+    AbstractButton {
+        id: copy
+
+        objectName: "copyDetail" + row.index
+        width: row.width
+        height: row.m.COPY_BUTTON_HEIGHT
+        text: row.confirmed ? " ✓ تم نسخ البيانات بنجاح! " : row.buttonText
+        hoverEnabled: true
+        Accessible.role: Accessible.Button
+        Accessible.name: copy.text
+        Accessible.onPressAction: if (copy.enabled) copy.clicked()
+        onClicked: row.controller.copyPaymentDetail(row.index)
+
+        contentItem: AppText {
+            Accessible.ignored: true
+            text: copy.text
+            color: row.confirmed ? Theme.success : Theme.primary
+            font.pixelSize: row.m.FONT_BODY
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        background: Rectangle {
+            radius: row.m.CORNER_RADIUS
+            color: copy.down ? "#DCE8FB" : Theme.surface
+            border.color: row.confirmed ? Theme.success : "#C7D7F5"
+            border.width: row.m.BORDER
+        }
+    }
+}

@@ -1,0 +1,118 @@
+#include "complaintscontroller.h"
+#include "pageharness.h"
+#include "sandboxprocess.h"
+#include "screenregistry.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace {
+
+const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::COMPLAINTS).toString();
+
+// A merchant of the sandbox, signed in, its store loaded as the dashboard leaves it.
+struct MerchantRig : ServiceRig {
+    MerchantRig(const DeploymentSettings &settings, const QString &phone, const QString &session, const QString &sector)
+        : ServiceRig(settings)
+    {
+        signIn(phone, session, sector);
+    }
+};
+
+} // namespace
+
+// The log drawn offscreen against the sandbox: the phone shop's mixed records and the empty log
+// of a networks store, at a small and a large phone. Screenshots go to the build folder.
+class ComplaintsPageTest : public QObject {
+    Q_OBJECT
+
+    SandboxProcess m_sandbox;
+
+private slots:
+    void initTestCase() { QVERIFY(m_sandbox.start()); }
+
+    void sizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("360x640") << QSize(360, 640);
+        QTest::newRow("412x915") << QSize(412, 915);
+    }
+
+    void sizes()
+    {
+        QFETCH(QSize, size);
+        MerchantRig rig(m_sandbox.settings(), "777123456", "demo-session-0001", "phones");
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE, size);
+        auto *controller = page.find<ComplaintsController>("complaintsController");
+        QVERIFY(controller);
+        QCOMPARE(controller->state(), ComplaintsController::State::Listing);
+        QTRY_VERIFY(page.find("recordCard0"));
+        VERIFY_ACCESSIBLE(page);
+        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        page.screenshot(QStringLiteral("complaints_log_") + tag);
+
+        // Both kinds are in the log, each in its colour.
+        QStringList kinds;
+        for (int row = 0; row < controller->records()->rowCount(); ++row)
+            kinds << (controller->records()
+                          ->data(controller->records()->index(row),
+                              controller->records()->roleNames().key("isComplaint"))
+                          .toBool()
+                    ? "complaint"
+                    : "order");
+        QVERIFY(kinds.contains("complaint") && kinds.contains("order"));
+
+        auto *list = page.find("recordList");
+        QVERIFY(list);
+        rig.clock.advance(ComplaintsController::FRAME_MS);
+        const int first = controller->records()->rowCount();
+        QCOMPARE(first, qMin(15, controller->records()->totalCount()));
+        // Scrolled to its end, the list builds the next batch.
+        const qreal end = list->property("contentHeight").toReal() - list->height();
+        QVERIFY(end > 0);
+        list->setProperty("contentY", end);
+        QCOMPARE(controller->records()->rowCount(), qMin(30, controller->records()->totalCount()));
+        // Scrolling on within the same frame builds nothing more.
+        list->setProperty("contentY", end - 1);
+        list->setProperty("contentY", end);
+        QCOMPARE(controller->records()->rowCount(), qMin(30, controller->records()->totalCount()));
+    }
+
+    void copyButtonsCopyThroughTheClipboardAndConfirm()
+    {
+        MerchantRig rig(m_sandbox.settings(), "777123456", "demo-session-0001", "phones");
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE, { 360, 640 });
+        auto *controller = page.find<ComplaintsController>("complaintsController");
+        QTRY_VERIFY(page.find("copyPhone0"));
+        const QString shownNumber = page.find("copyPhone0")->property("text").toString();
+
+        QVERIFY(page.pressAccessibly("copyPhone0"));
+        QCOMPARE(rig.platform.copiedTexts.size(), 1);
+        QCOMPARE(rig.platform.copiedTexts.constFirst(), shownNumber.trimmed());
+        QCOMPARE(page.find("copyPhone0")->property("text").toString(), controller->phoneCopiedText());
+        QCOMPARE(page.accessibleName("copyPhone0"), controller->phoneCopiedText());
+        page.screenshot(QStringLiteral("complaints_copied_360x640"));
+        rig.clock.advance(ComplaintsController::COPIED_SHOWN_MS);
+        QCOMPARE(page.find("copyPhone0")->property("text").toString(), shownNumber);
+
+        QVERIFY(page.click("copyPhone0"));
+        QCOMPARE(rig.platform.copiedTexts.size(), 2);
+    }
+
+    void anEmptyLogShowsItsCard()
+    {
+        MerchantRig rig(m_sandbox.settings(), "777000111", "demo-session-0002", "networks");
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE, { 360, 640 });
+        auto *controller = page.find<ComplaintsController>("complaintsController");
+        QCOMPARE(controller->state(), ComplaintsController::State::Empty);
+        QTRY_VERIFY(page.find("emptyStateCard") && page.find("emptyStateCard")->isVisible());
+        VERIFY_ACCESSIBLE(page);
+        page.screenshot(QStringLiteral("complaints_empty_360x640"));
+    }
+};
+
+QTEST_MAIN(ComplaintsPageTest)
+#include "tst_complaintspage.moc"
