@@ -63,6 +63,8 @@ MovariAiChat::MovariAiChat(Services services, QObject *parent)
     connect(m_timeout, &Timer::timeout, this, &MovariAiChat::_on_webhook_timeout);
     connect(m_limits, &UsageLimits::stateChanged, this, &MovariAiChat::inputChanged);
     connect(m_limits, &UsageLimits::chat_locked, this, &MovariAiChat::shake_requested);
+    if (m_services.platform)
+        connect(m_services.platform, &Platform::keyboardHeightChanged, this, &MovariAiChat::keyboardChanged);
     if (m_services.transition)
         connect(m_services.transition, &SceneTransition::sceneReplaced, this, &MovariAiChat::onSceneReplaced);
     m_history.load();
@@ -412,6 +414,11 @@ void MovariAiChat::launcher_tapped()
     m_badge = false;
     emit launcherChanged();
     open_chat(Context(context));
+}
+
+qreal MovariAiChat::keyboard_height() const
+{
+    return m_services.platform && m_open ? m_services.platform->keyboardHeight() : 0;
 }
 
 void MovariAiChat::view_resized() { m_metrics->compute(m_services.platform ? m_services.platform->screenDpi() : 0); }

@@ -3,6 +3,7 @@
 #include "assistantentry.h"
 #include "chathistory.h"
 #include "datafolder.h"
+#include "usagelimits.h"
 
 #include <QImage>
 #include <QObject>
@@ -23,10 +24,8 @@ class PauseFlag;
 class Platform;
 class SceneTransition;
 class Timer;
-class UsageLimits;
 Q_MOC_INCLUDE("assistantmetrics.h")
 Q_MOC_INCLUDE("messagelistmodel.h")
-Q_MOC_INCLUDE("usagelimits.h")
 
 // The in-app assistant, a service of the whole run: one conversation for every context, kept in
 // the history file, posted message by message to the assistant webhook with a snapshot of the
@@ -52,6 +51,8 @@ class MovariAiChat : public AssistantEntry {
     Q_PROPERTY(UsageLimits *limits READ limits CONSTANT)
     Q_PROPERTY(MessageListModel *messages READ messages CONSTANT)
     Q_PROPERTY(AssistantMetrics *metrics READ metrics CONSTANT)
+    // The virtual keyboard's height: the panel's bottom edge rides above it.
+    Q_PROPERTY(qreal keyboard_height READ keyboard_height NOTIFY keyboardChanged)
 public:
     static constexpr int WEBHOOK_TIMEOUT_SECONDS = 90;
     // The panel fades out, then shrinks: 0.3 s each. The app resumes when both ended.
@@ -99,6 +100,7 @@ public:
     UsageLimits *limits() const { return m_limits; }
     MessageListModel *messages() const { return m_messages; }
     AssistantMetrics *metrics() const { return m_metrics; }
+    qreal keyboard_height() const;
     const ChatHistory &history() const { return m_history; }
 
     using AssistantEntry::open_chat;
@@ -143,6 +145,7 @@ signals:
     void productPreviewChanged();
     void layersChanged();
     void launcherChanged();
+    void keyboardChanged();
     // A successful answer arrived while the overlay was closed.
     void ai_reply_received();
     // A message joined the list: the view scrolls or offers "رسائل جديدة ↓".
@@ -188,6 +191,13 @@ private:
     void setPaused(bool paused);
     bool validateLimits();
     void onSceneReplaced();
+};
+
+// The limits reach QML as the assistant's property, never made by QML.
+struct UsageLimitsForeign {
+    Q_GADGET
+    QML_FOREIGN(UsageLimits)
+    QML_ANONYMOUS
 };
 
 struct MovariAiChatSingleton {
