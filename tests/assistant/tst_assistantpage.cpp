@@ -1,3 +1,4 @@
+#include "assistantmetrics.h"
 #include "chatcontext.h"
 #include "messagelistmodel.h"
 #include "movariaichat.h"
@@ -119,6 +120,9 @@ void AssistantPageTest::theLauncherOpensTheAssistantAndAChipAsks()
     PageHarness page(rig, PAGE, { 360, 640 });
     QTRY_VERIFY(page.find("launcherButton")->isVisible());
     QTest::qWait(800);
+    // The button rests one margin from the bottom-left corner.
+    const QPointF corner = page.find("launcherButton")->mapToScene(QPointF(0, 0));
+    QCOMPARE(qRound(corner.x()), qRound(rig.chat->metrics()->LAUNCHER_MARGIN()));
     page.screenshot(QStringLiteral("assistant_launcher_360x640"));
     VERIFY_ACCESSIBLE(page);
     QVERIFY(page.pressAccessibly("launcherButton"));

@@ -18,16 +18,21 @@ Item {
 
     function clampX(value) { return Math.max(m.LAUNCHER_MARGIN, Math.min(width - button.width - m.LAUNCHER_MARGIN, value)); }
     function clampY(value) { return Math.max(m.LAUNCHER_MARGIN, Math.min(height - button.height - m.LAUNCHER_MARGIN, value)); }
+    // Until the merchant drags it, the button follows its corner.
     function placeAtStart() {
-        button.x = startX;
-        button.y = startY;
+        button.x = Qt.binding(() => launcher.startX);
+        button.y = Qt.binding(() => launcher.startY);
+    }
+    function keepInBounds() {
+        button.x = clampX(button.x);
+        button.y = clampY(button.y);
     }
 
     // The dashboard puts the button back in its corner on a resize; the recharge screen keeps it in bounds.
-    onWidthChanged: MovariAiChat.launcher_context === 0 ? placeAtStart() : button.x = clampX(button.x)
-    onHeightChanged: MovariAiChat.launcher_context === 0 ? placeAtStart() : button.y = clampY(button.y)
+    onWidthChanged: MovariAiChat.launcher_context === 0 ? placeAtStart() : keepInBounds()
+    onHeightChanged: MovariAiChat.launcher_context === 0 ? placeAtStart() : keepInBounds()
     onVisibleChanged: if (visible) entrance.restart()
-    Component.onCompleted: placeAtStart()
+    Component.onCompleted: entrance.start()
 
     Connections {
         target: SceneTransition
@@ -40,6 +45,8 @@ Item {
     Rectangle {
         id: button
         objectName: "launcherButton"
+        x: launcher.startX
+        y: launcher.startY
         LayoutMirroring.enabled: false
         width: launcher.m.LAUNCHER_SIZE
         height: width

@@ -288,7 +288,8 @@ Item {
                 textColor: row.bubbleStyle.text_color
             }
             Flow {
-                width: Math.min(implicitWidth, row.contentMaxWidth)
+                width: row.contentMaxWidth
+                layoutDirection: Qt.RightToLeft
                 spacing: 10
                 Repeater {
                     model: row.content.buttons

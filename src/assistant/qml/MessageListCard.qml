@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
@@ -24,8 +23,6 @@ Item {
         anchors.topMargin: area.m.PADDING
         spacing: area.m.PADDING
         model: MovariAiChat.messages
-        // Rows leaving the view are kept for the next messages instead of being built again.
-        reuseItems: true
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         Accessible.role: Accessible.List
