@@ -154,7 +154,7 @@ void AssistantPageTest::theLockShowsItsBanner()
     QVERIFY(rig.chat->limits()->is_chat_locked());
     QTRY_VERIFY(page.find("limitsBanner")->isVisible());
     QVERIFY(!page.find("sendButton")->isEnabled());
-    QTest::qWait(600);
+    QTest::qWait(1800);
     page.screenshot(QStringLiteral("assistant_daily_lock_360x640"));
     VERIFY_ACCESSIBLE(page);
 }

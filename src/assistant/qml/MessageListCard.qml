@@ -23,7 +23,9 @@ Item {
         anchors.topMargin: area.m.PADDING
         spacing: area.m.PADDING
         model: MovariAiChat.messages
-        cacheBuffer: 0
+        // Every row of the (at most sixty) stays built, so a row scrolled back into view does not
+        // pop in or reveal its text again.
+        cacheBuffer: 1000000
         boundsBehavior: Flickable.StopAtBounds
         Accessible.role: Accessible.List
         Accessible.name: "المحادثة"
