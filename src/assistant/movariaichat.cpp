@@ -164,7 +164,7 @@ void MovariAiChat::closeOverlay()
         close_chat();
 }
 
-void MovariAiChat::setPaused(bool paused)
+void MovariAiChat::setPaused(bool paused) const
 {
     if (m_services.pause)
         m_services.pause->setPaused(paused);
@@ -378,7 +378,7 @@ void MovariAiChat::close_image_viewer()
 
 void MovariAiChat::show_toast(const QString &message) { emit toast_requested(message); }
 
-void MovariAiChat::copy_text(const QString &text)
+void MovariAiChat::copy_text(const QString &text) const
 {
     if (!m_services.platform || text.isEmpty())
         return;
@@ -386,13 +386,13 @@ void MovariAiChat::copy_text(const QString &text)
     m_services.platform->vibrate(COPY_VIBRATION_MS);
 }
 
-void MovariAiChat::long_press_feedback()
+void MovariAiChat::long_press_feedback() const
 {
     if (m_services.platform)
         m_services.platform->vibrate(LONG_PRESS_VIBRATION_MS);
 }
 
-bool MovariAiChat::open_address(const QString &address)
+bool MovariAiChat::open_address(const QString &address) const
 {
     if (!m_services.platform || !MediaRules::isWebAddress(address))
         return false;

@@ -126,10 +126,10 @@ public:
     Q_INVOKABLE void show_image_viewer(const QImage &image);
     Q_INVOKABLE void close_image_viewer();
     Q_INVOKABLE void show_toast(const QString &message);
-    Q_INVOKABLE void copy_text(const QString &text);
-    Q_INVOKABLE void long_press_feedback();
+    Q_INVOKABLE void copy_text(const QString &text) const;
+    Q_INVOKABLE void long_press_feedback() const;
     // Links, "file" and "video" addresses open only for http and https.
-    Q_INVOKABLE bool open_address(const QString &address);
+    Q_INVOKABLE bool open_address(const QString &address) const;
     // The limits banner's recharge button.
     Q_INVOKABLE void recharge_requested();
     // The floating button on the screens that show one.
@@ -188,7 +188,7 @@ private:
     void apply_server_suggestions(const QStringList &suggestions);
     void setChips(const QStringList &chips);
     void setSending(bool sending);
-    void setPaused(bool paused);
+    void setPaused(bool paused) const;
     bool validateLimits();
     void onSceneReplaced();
 };

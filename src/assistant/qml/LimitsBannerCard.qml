@@ -9,9 +9,12 @@ Rectangle {
     objectName: "limitsBanner"
 
     required property AssistantMetrics m
+    // The limits live in the core library, which has no QML module of its own: lint cannot see
+    // their properties, so they are read through an untyped handle.
+    readonly property var limits: MovariAiChat.limits
 
-    visible: MovariAiChat.limits.banner_visible
-    color: MovariAiChat.limits.banner_background
+    visible: banner.limits.banner_visible
+    color: banner.limits.banner_background
     height: column.implicitHeight + 2 * m.PADDING
 
     Column {
@@ -25,8 +28,8 @@ Rectangle {
         AppText {
             objectName: "limitsBannerText"
             width: parent.width
-            text: MovariAiChat.limits.banner_text
-            color: MovariAiChat.limits.banner_text_color
+            text: banner.limits.banner_text
+            color: banner.limits.banner_text_color
             font.pixelSize: banner.m.FONT_SMALL
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -35,7 +38,7 @@ Rectangle {
         PrimaryButton {
             objectName: "rechargeButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: MovariAiChat.limits.recharge_button_visible
+            visible: banner.limits.recharge_button_visible
             height: banner.m.ROUND_BUTTON_SIZE
             radius: height / 2
             focusPolicy: Qt.NoFocus

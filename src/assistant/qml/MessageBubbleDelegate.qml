@@ -5,6 +5,8 @@ import Kavora.Assistant
 
 // One message: the assistant's at the row's start, the merchant's at its end, the content of its
 // kind inside. A long press shows the copy button and shows a revealing text whole.
+// Not a bound component file: Qt 6.4 refuses to let a Loader instantiate a bound file's inline
+// components inside a view delegate, so the content components below reach the row by its id.
 Item {
     id: row
 

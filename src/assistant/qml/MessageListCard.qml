@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kavora.Shell
@@ -21,6 +22,7 @@ Item {
 
         anchors.fill: parent
         anchors.topMargin: area.m.PADDING
+        anchors.bottomMargin: typing.visible ? typing.height + 2 * area.m.PADDING : area.m.PADDING
         spacing: area.m.PADDING
         model: MovariAiChat.messages
         // Every row of the (at most sixty) stays built, so a row scrolled back into view does not
@@ -37,21 +39,20 @@ Item {
             onRevealEnded: if (list.atBottom) list.positionViewAtEnd()
         }
 
-        footer: Item {
-            width: list.width
-            height: MovariAiChat.sending ? typing.height + 2 * area.m.PADDING : area.m.PADDING
-            TypingIndicatorCard {
-                id: typing
-                objectName: "typingIndicator"
-                x: area.m.MARGIN
-                y: area.m.PADDING
-                m: area.m
-                visible: MovariAiChat.sending
-            }
-        }
-
         onAtBottomChanged: if (atBottom) newMessages.visible = false
         Component.onCompleted: positionViewAtEnd()
+    }
+
+    // Below the messages while the assistant writes; it is neither stored nor counted.
+    TypingIndicatorCard {
+        id: typing
+        objectName: "typingIndicator"
+        anchors.right: parent.right
+        anchors.rightMargin: area.m.MARGIN
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: area.m.PADDING
+        m: area.m
+        visible: MovariAiChat.sending
     }
 
     Connections {
