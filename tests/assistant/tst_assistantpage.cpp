@@ -125,6 +125,24 @@ void AssistantPageTest::theLauncherOpensTheAssistantAndAChipAsks()
     QCOMPARE(qRound(corner.x()), qRound(rig.chat->metrics()->LAUNCHER_MARGIN()));
     page.screenshot(QStringLiteral("assistant_launcher_360x640"));
     VERIFY_ACCESSIBLE(page);
+
+    // A drag of 15 px or more moves the button and opens nothing; it stops one margin from the edge.
+    QQuickItem *button = page.find("launcherButton");
+    const QPoint grab = button->mapToScene(QPointF(30, 30)).toPoint();
+    QTest::mousePress(page.window(), Qt::LeftButton, {}, grab);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(page.window(), grab - QPoint(0, 40 * step));
+    QTest::mouseRelease(page.window(), Qt::LeftButton, {}, grab - QPoint(0, 400));
+    QVERIFY(!rig.chat->is_open());
+    QCOMPARE(qRound(button->mapToScene(QPointF(0, 0)).y()), qRound(grab.y() - 30 - 400.0));
+    QTest::mousePress(page.window(), Qt::LeftButton, {}, grab - QPoint(0, 400));
+    QTest::mouseMove(page.window(), grab - QPoint(-10, 400));
+    QTest::mouseRelease(page.window(), Qt::LeftButton, {}, grab - QPoint(-10, 400));
+    QVERIFY(rig.chat->is_open());
+    rig.chat->close_chat();
+    rig.clock.advance(MovariAiChat::CLOSE_ANIMATION_MS);
+    QVERIFY(!rig.chat->is_open());
+
     QVERIFY(page.pressAccessibly("launcherButton"));
     QVERIFY(rig.chat->is_open());
     QVERIFY(rig.pause.paused());

@@ -82,7 +82,6 @@ Column {
             textColor: "#334155"
             text: "✕"
             Accessible.name: "ترك محادثة المنتج"
-            onPressed: MovariAiChat.leave_product_conversation()
             onClicked: MovariAiChat.leave_product_conversation()
         }
     }
