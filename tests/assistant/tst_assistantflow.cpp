@@ -24,6 +24,7 @@ private slots:
     void aUsedUpBalanceRefusesEverySend();
     void theBackRequestClosesTheViewerFirstAndResumesTheApp();
     void aProductNeedsItsNameAndPriceBeforeSending();
+    void theListShowsOnlyTheNewestSixty();
 };
 
 void AssistantFlowTest::anAnswerShowsItsMessagesAndSuggestions()
@@ -248,6 +249,30 @@ void AssistantFlowTest::aProductNeedsItsNameAndPriceBeforeSending()
     rig.chat->send_quick_message(QStringLiteral("سؤال عام"));
     QCOMPARE(rig.lastBody().value("context_id").toInt(), 0);
     QVERIFY(!rig.lastBody().contains("target_product"));
+}
+
+void AssistantFlowTest::theListShowsOnlyTheNewestSixty()
+{
+    AssistantRig rig;
+    {
+        ChatHistory history(rig.folder());
+        for (int i = 0; i < 70; ++i)
+            history.append({ nlohmann::ordered_json { { "text", std::to_string(i) } }, i % 2 == 0, 0 });
+    }
+    rig.restart();
+    QAbstractItemModelTester tester(rig.chat->messages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto *model = rig.chat->messages();
+    QCOMPARE(model->count(), MessageListModel::MAX_VISIBLE_BUBBLES);
+    QCOMPARE(model->data(model->index(0), MessageListModel::ContentRole).toMap().value("copy_text").toString(),
+        QStringLiteral("10"));
+    QCOMPARE(model->data(model->index(0), MessageListModel::AnimateRole).toBool(), false);
+
+    rig.chat->open_chat(ChatContext::MAIN_DASHBOARD);
+    rig.chat->send_quick_message(QStringLiteral("التالي"));
+    QCOMPARE(model->count(), MessageListModel::MAX_VISIBLE_BUBBLES);
+    QCOMPARE(model->data(model->index(0), MessageListModel::ContentRole).toMap().value("copy_text").toString(),
+        QStringLiteral("11"));
+    QCOMPARE(rig.chat->history().records().size(), std::size_t(71));
 }
 
 QTEST_MAIN(AssistantFlowTest)

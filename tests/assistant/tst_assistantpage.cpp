@@ -112,6 +112,17 @@ void AssistantPageTest::everyMessageKindIsDrawnAndReadable()
     QTest::qWait(1800);
     page.screenshot(QStringLiteral("assistant_%1_%2").arg(kind, sizeName(size)));
     VERIFY_ACCESSIBLE(page);
+
+    if (kind == u"image") {
+        const QString picture = "messagePicture_" + QString::number(model->rowCount() - 1);
+        QTRY_VERIFY(rig.chat->image_viewer_open() || page.pressAccessibly(picture));
+        QTRY_VERIFY(page.find("imageViewer")->isVisible());
+        page.screenshot(QStringLiteral("assistant_image_viewer_%1").arg(sizeName(size)));
+        VERIFY_ACCESSIBLE(page);
+        rig.transition.deliver_back_request();
+        QVERIFY(!rig.chat->image_viewer_open());
+        QVERIFY(rig.chat->is_open());
+    }
 }
 
 void AssistantPageTest::theLauncherOpensTheAssistantAndAChipAsks()
