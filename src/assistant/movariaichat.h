@@ -134,6 +134,8 @@ public:
     Q_INVOKABLE void recharge_requested();
     // The floating button on the screens that show one.
     Q_INVOKABLE void launcher_tapped();
+    // A downloaded picture took its place in a bubble: the list goes to its end.
+    Q_INVOKABLE void picture_placed() { emit scroll_to_end_requested(); }
     // The window changed size: the sizes follow the screen's density again.
     Q_INVOKABLE void view_resized();
 
@@ -150,6 +152,7 @@ signals:
     void ai_reply_received();
     // A message joined the list: the view scrolls or offers "رسائل جديدة ↓".
     void message_added(bool is_user);
+    void scroll_to_end_requested();
     void toast_requested(const QString &message);
     void toast_cancelled();
     // The panel shakes sideways on a hard lock.

@@ -63,6 +63,9 @@ Item {
             else
                 newMessages.visible = true;
         }
+        function onScroll_to_end_requested() {
+            toEnd.restart();
+        }
         function onSendingChanged() {
             if (MovariAiChat.sending)
                 toEnd.restart();

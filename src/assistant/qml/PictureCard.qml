@@ -23,6 +23,7 @@ Rectangle {
         id: picture
         downloads: AppDownloads
         url: card.url
+        onLoadedChanged: if (loaded) MovariAiChat.picture_placed()
     }
 
     // Sized to cover the square with the picture's aspect kept; the card cuts what overflows.
