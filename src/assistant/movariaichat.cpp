@@ -65,6 +65,7 @@ MovariAiChat::MovariAiChat(Services services, QObject *parent)
     connect(m_limits, &UsageLimits::chat_locked, this, &MovariAiChat::shake_requested);
     if (m_services.platform)
         connect(m_services.platform, &Platform::keyboardHeightChanged, this, &MovariAiChat::keyboardChanged);
+    connect(this, &AssistantEntry::openChanged, this, &MovariAiChat::keyboardChanged);
     if (m_services.transition)
         connect(m_services.transition, &SceneTransition::sceneReplaced, this, &MovariAiChat::onSceneReplaced);
     m_history.load();
