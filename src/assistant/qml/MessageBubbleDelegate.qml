@@ -7,6 +7,7 @@ import Kavora.Assistant
 // kind inside. A long press shows the copy button and shows a revealing text whole.
 // Not a bound component file: Qt 6.4 refuses to let a Loader instantiate a bound file's inline
 // components inside a view delegate, so the content components below reach the row by its id.
+// qmllint disable unqualified
 Item {
     id: row
 
