@@ -4,6 +4,7 @@
 #include "apimanager.h"
 #include "movariaichat.h"
 #include "networkdownloadservice.h"
+#include "networkhttpchannel.h"
 #include "notificationmanager.h"
 #include "passwordfieldaccessible.h"
 #include "pauseflag.h"
@@ -25,7 +26,14 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
     m_api = std::make_unique<ApiManager>(std::move(settings), std::move(folder), m_platform.get(), &m_network);
     m_transition = std::make_unique<SceneTransition>(m_clock.get());
     m_notifications = std::make_unique<NotificationManager>(m_api.get(), m_platform.get(), &m_network);
-    m_assistant = std::make_unique<MovariAiChat>(m_api.get(), m_transition.get(), m_pause.get());
+    m_assistant = std::make_unique<MovariAiChat>(MovariAiChat::Services { m_api.get(),
+        m_transition.get(),
+        m_pause.get(),
+        m_clock.get(),
+        m_platform.get(),
+        m_api->dataFolder(),
+        QUrl(m_api->settings().MOVARI_WEBHOOK_URL),
+        [this] { return new NetworkHttpChannel(&m_network); } });
     m_transition->setOverlay(m_assistant.get());
     QObject::connect(m_platform.get(),
         &Platform::backRequested,

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "assistantentry.h"
+
 #include <QStringList>
 #include <nlohmann/json.hpp>
 
-// Where the assistant was opened from; sent as "context_id" and stored with each message.
+// Where the assistant was opened from (the contexts screens name through AssistantEntry); sent
+// as "context_id" and stored with each message.
 namespace ChatContext {
 
-enum Context : int { MAIN_DASHBOARD = 0, PRODUCT_DATABASE = 1, ADD_PRODUCT = 2, RECHARGE_BALANCE = 3 };
+using enum AssistantEntry::Context;
 
 // The quick suggestions a context opens with; none for a value outside the enumeration.
 QStringList chips(int context, bool isFirst);

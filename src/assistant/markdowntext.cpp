@@ -70,14 +70,18 @@ QString toRichText(const QString &markdown)
     return rich.replace(u'\n', QStringLiteral("<br>"));
 }
 
-int visibleLength(const QString &richText)
+QString visibleText(const QString &richText)
 {
     static const Pattern lineBreak(QStringLiteral("<br>"));
     static const Pattern tag(QStringLiteral("<[^>]*>"));
-    static const Pattern entity(QStringLiteral("&(lt|gt|amp|quot);"));
     QString plain = richText;
-    plain.replace(lineBreak, QStringLiteral("\n")).remove(tag).replace(entity, QStringLiteral("&"));
-    return int(plain.toUcs4().size());
+    plain.replace(lineBreak, QStringLiteral("\n")).remove(tag);
+    return plain.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
 }
+
+int visibleLength(const QString &richText) { return int(visibleText(richText).toUcs4().size()); }
 
 } // namespace MarkdownText

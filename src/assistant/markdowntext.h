@@ -13,5 +13,7 @@ QString toRichText(const QString &markdown);
 // The characters a reader sees of a rich text made by toRichText, markup excluded: what the
 // typing reveal counts.
 int visibleLength(const QString &richText);
+// Those characters themselves, line breaks kept: what a revealing text shows the start of.
+QString visibleText(const QString &richText);
 
 } // namespace MarkdownText

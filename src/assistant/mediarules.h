@@ -5,8 +5,8 @@
 // What the conversation may open or fetch from an address found in a message.
 namespace MediaRules {
 
-constexpr qint64 PICTURE_DOWNLOAD_CAP_BYTES = 20 * 1024 * 1024;
-constexpr qint64 SOUND_DOWNLOAD_CAP_BYTES = 50 * 1024 * 1024;
+constexpr qint64 PICTURE_DOWNLOAD_CAP_BYTES = qint64(20) * 1024 * 1024;
+constexpr qint64 SOUND_DOWNLOAD_CAP_BYTES = qint64(50) * 1024 * 1024;
 
 enum class SoundFormat { OggVorbis, Mp3 };
 

@@ -23,11 +23,12 @@ struct E2eApp {
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
 
-    void start(const DeploymentSettings &settings)
+    // `folder` restarts the app on the data folder an earlier run left.
+    void start(const DeploymentSettings &settings, const QString &folder = {})
     {
         AppFonts::load();
         app = std::make_unique<AppComposition>(settings,
-            DataFolder(dataDir.path()),
+            DataFolder(folder.isEmpty() ? dataDir.path() : folder),
             std::make_unique<DesktopPlatform>());
         engine = std::make_unique<QQmlApplicationEngine>();
         window = app->loadMainPage(*engine);

@@ -32,10 +32,13 @@ Window {
         }
     }
 
-    Item {
+    // The assistant lies above every screen and below the transition layer. It is loaded by its
+    // address, so the shell does not depend on the assistant's module.
+    Loader {
         id: overlayLayer
         objectName: "overlayLayer"
         anchors.fill: parent
+        source: "qrc:/qt/qml/Kavora/Assistant/qml/AssistantOverlaySheet.qml"
     }
 
     TransitionLayer {

@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavora.Shell
+import Kavora.Assistant
+
+// Who the assistant is, over the whole overlay.
+Rectangle {
+    id: about
+    objectName: "aboutPanel"
+
+    required property AssistantMetrics m
+
+    color: Qt.rgba(0, 0, 0, 0.85)
+
+    MouseArea {
+        anchors.fill: parent
+        Accessible.ignored: true
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 4 * about.m.MARGIN
+        spacing: about.m.MARGIN
+
+        AvatarCard {
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: Math.min(about.m.AVATAR_SIZE * 5, about.width * 0.45)
+        }
+
+        AppText {
+            objectName: "aboutText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: "white"
+            font.pixelSize: about.m.FONT_BUBBLE
+            text: "Movari - AI\nالموديل: Movari.V1.0\n\nأنا مساعد افتراضي من شركة Kavora، أساعدك في إدارة متجرك وتنميته: "
+                  + "أقدّم لك النصائح، وأكتب لك المحتوى التسويقي، وأشرح لك استخدام منصة Kavora، وأتابع معك حالة "
+                  + "الموظف الذكي ومتجرك. اسألني عن كل بياناتك: المنتجات، وطلبات العملاء، والشكاوى، والرصيد."
+        }
+
+        PrimaryButton {
+            objectName: "aboutCloseButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: about.m.ROUND_BUTTON_SIZE
+            radius: height / 2
+            focusPolicy: Qt.NoFocus
+            text: "إغلاق"
+            onClicked: MovariAiChat.close_about()
+        }
+    }
+}

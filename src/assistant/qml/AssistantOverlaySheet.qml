@@ -1,0 +1,129 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Kavora.Shell
+import Kavora.Assistant
+
+// The assistant above every screen: the floating button on the screens that show one, and the
+// chat panel with its header, limits banner, messages, suggestions and input, the about panel,
+// the image viewer and the toast. All state is the service's; this page draws and animates it.
+Item {
+    id: overlay
+    objectName: "assistantOverlay"
+
+    readonly property AssistantMetrics m: MovariAiChat.metrics
+
+    onWidthChanged: MovariAiChat.view_resized()
+
+    LauncherCard {
+        objectName: "assistantLauncher"
+        m: overlay.m
+        visible: MovariAiChat.launcher_context >= 0 && !MovariAiChat.is_open
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "assistantPanel"
+        anchors.fill: parent
+        anchors.bottomMargin: MovariAiChat.keyboard_height > 0 ? MovariAiChat.keyboard_height + 16 : 0
+        visible: MovariAiChat.is_open
+        color: "#F3F4F6"
+        transformOrigin: Item.BottomLeft
+        transform: Translate { id: shakeOffset }
+
+        Behavior on anchors.bottomMargin {
+            NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+        }
+
+        ParallelAnimation {
+            id: openAnimation
+            NumberAnimation { target: panel; property: "opacity"; from: 0; to: 1; duration: 220; easing.type: Easing.OutQuart }
+            NumberAnimation { target: panel; property: "scale"; from: 0.9; to: 1; duration: 280; easing.type: Easing.OutQuart }
+        }
+        SequentialAnimation {
+            id: closeAnimation
+            NumberAnimation { target: panel; property: "opacity"; to: 0; duration: 300; easing.type: Easing.InSine }
+            NumberAnimation { target: panel; property: "scale"; to: 0.95; duration: 300; easing.type: Easing.InSine }
+        }
+        SequentialAnimation {
+            id: shakeAnimation
+            NumberAnimation { target: shakeOffset; property: "x"; to: -10; duration: 50 }
+            NumberAnimation { target: shakeOffset; property: "x"; to: 10; duration: 50 }
+            NumberAnimation { target: shakeOffset; property: "x"; to: 0; duration: 50 }
+        }
+
+        Connections {
+            target: MovariAiChat
+            function onOpenChanged() {
+                if (MovariAiChat.closing) {
+                    openAnimation.stop();
+                    closeAnimation.start();
+                } else if (MovariAiChat.is_open) {
+                    closeAnimation.stop();
+                    panel.opacity = 0;
+                    openAnimation.start();
+                }
+            }
+            function onShake_requested() {
+                if (MovariAiChat.is_open)
+                    shakeAnimation.restart();
+            }
+        }
+
+        // Presses never reach the screen below.
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
+
+        Column {
+            anchors.fill: parent
+
+            ChatHeaderCard {
+                id: header
+                width: parent.width
+                m: overlay.m
+            }
+
+            LimitsBannerCard {
+                id: banner
+                width: parent.width
+                m: overlay.m
+            }
+
+            MessageListCard {
+                width: parent.width
+                height: parent.height - header.height - (banner.visible ? banner.height : 0) - context.height - composer.height
+                m: overlay.m
+            }
+
+            ChatContextCard {
+                id: context
+                width: parent.width
+                m: overlay.m
+            }
+
+            ComposerCard {
+                id: composer
+                width: parent.width
+                m: overlay.m
+            }
+        }
+
+        AboutDialog {
+            anchors.fill: parent
+            m: overlay.m
+            visible: MovariAiChat.about_open
+        }
+
+        ImageViewerDialog {
+            anchors.fill: parent
+            m: overlay.m
+            visible: MovariAiChat.image_viewer_open
+        }
+
+        ToastCard {
+            m: overlay.m
+        }
+    }
+}

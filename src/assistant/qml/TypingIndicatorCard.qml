@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kavora.Assistant
+
+// Three dots that rise and sink in turn while the assistant writes.
+Rectangle {
+    id: bubble
+
+    required property AssistantMetrics m
+
+    width: dots.width + 4 * m.MARGIN
+    height: m.ROUND_BUTTON_SIZE
+    radius: height / 2
+    color: "white"
+    border.color: "#E5E7EB"
+    Accessible.role: Accessible.StaticText
+    Accessible.name: "جاري الكتابة..."
+
+    Row {
+        id: dots
+        anchors.centerIn: parent
+        spacing: bubble.m.PADDING
+        Repeater {
+            model: 3
+            Rectangle {
+                id: dot
+                required property int index
+                width: bubble.m.PADDING
+                height: width
+                radius: width / 2
+                color: "#9CA3AF"
+                transform: Translate { id: lift }
+                SequentialAnimation {
+                    running: bubble.visible
+                    loops: Animation.Infinite
+                    PauseAnimation { duration: 150 * dot.index }
+                    NumberAnimation { target: lift; property: "y"; to: -12; duration: 250 }
+                    NumberAnimation { target: lift; property: "y"; to: 0; duration: 250 }
+                    PauseAnimation { duration: 300 - 150 * dot.index }
+                }
+            }
+        }
+    }
+}

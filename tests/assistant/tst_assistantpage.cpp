@@ -1,0 +1,192 @@
+#include "assistantmetrics.h"
+#include "chatcontext.h"
+#include "messagelistmodel.h"
+#include "movariaichat.h"
+#include "networkhttpchannel.h"
+#include "pageharness.h"
+#include "sandboxprocess.h"
+#include "scenetransition.h"
+#include "usagelimits.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QString PAGE = QStringLiteral("qrc:/qt/qml/Kavora/Assistant/qml/AssistantOverlaySheet.qml");
+
+// The demo merchant of the sandbox, its store loaded, and the assistant talking to the sandbox.
+struct AssistantPageRig : ServiceRig {
+    std::unique_ptr<MovariAiChat> chat;
+
+    explicit AssistantPageRig(const DeploymentSettings &settings)
+        : ServiceRig(settings)
+    {
+        signIn("777123456", "demo-session-0001", "phones");
+        QSignalSpy loaded(api.get(), &ApiManager::global_data_updated);
+        api->fetch_all_data_to_cache(true);
+        loaded.wait(5000);
+        transition.replace_scene(QString::fromLatin1(ScreenRegistry::DASHBOARD));
+        chat = std::make_unique<MovariAiChat>(MovariAiChat::Services { api.get(),
+            &transition,
+            &pause,
+            &clock,
+            &platform,
+            folder(),
+            QUrl(settings.MOVARI_WEBHOOK_URL),
+            [this] { return new NetworkHttpChannel(&network); } });
+        transition.setOverlay(chat.get());
+        MovariAiChatSingleton::s_instance = chat.get();
+    }
+    ~AssistantPageRig() { MovariAiChatSingleton::s_instance = nullptr; }
+
+    // Sends a message and waits until its answer is in the list.
+    bool ask(const QString &text)
+    {
+        const int before = chat->messages()->count();
+        chat->send_quick_message(text);
+        return QTest::qWaitFor([&] { return !chat->sending(); }, 5000) && chat->messages()->count() > before + 1;
+    }
+};
+
+QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+
+} // namespace
+
+// The overlay drawn offscreen against the sandbox, a screenshot per message kind at a small and a
+// large phone for a person to look at.
+class AssistantPageTest : public QObject {
+    Q_OBJECT
+
+    SandboxProcess m_sandbox;
+
+private slots:
+    void initTestCase() { QVERIFY(m_sandbox.start()); }
+    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
+
+    void everyMessageKindIsDrawnAndReadable_data();
+    void everyMessageKindIsDrawnAndReadable();
+    void theLauncherOpensTheAssistantAndAChipAsks();
+    void theLockShowsItsBanner();
+};
+
+void AssistantPageTest::everyMessageKindIsDrawnAndReadable_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    const QList<QPair<QString, QString>> kinds { { "مرحبا", "text" },
+        { "أرني صورة", "image" },
+        { "أرسل لي ملف الدليل", "file" },
+        { "شرح صوتي", "audio" },
+        { "فيديو تعريفي", "video" },
+        { "كم أسعار الباقات", "buttons" },
+        { "أكثر المنتجات مبيعا", "carousel" } };
+    for (const QSize size : { QSize(360, 640), QSize(412, 915) }) {
+        for (const auto &[message, kind] : kinds)
+            QTest::addRow("%s %s", qPrintable(kind), qPrintable(sizeName(size))) << message << kind << size;
+    }
+}
+
+void AssistantPageTest::everyMessageKindIsDrawnAndReadable()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    AssistantPageRig rig(m_sandbox.settings());
+    PageHarness page(rig, PAGE, size);
+    QVERIFY(page.page());
+    rig.chat->open_chat(ChatContext::MAIN_DASHBOARD);
+    QTRY_VERIFY(page.find("assistantPanel")->isVisible());
+    QVERIFY(rig.ask(message));
+    const auto *model = rig.chat->messages();
+    QCOMPARE(model->data(model->index(model->rowCount() - 1), MessageListModel::ContentRole)
+                 .toMap()
+                 .value("kind")
+                 .toString(),
+        kind);
+    // Pictures arrive from the sandbox; the reveal and the pop-in end within two seconds.
+    if (kind == u"image")
+        QTRY_VERIFY(page.find("messagePicture_" + QString::number(model->rowCount() - 1)));
+    QTest::qWait(1800);
+    page.screenshot(QStringLiteral("assistant_%1_%2").arg(kind, sizeName(size)));
+    VERIFY_ACCESSIBLE(page);
+
+    if (kind == u"image") {
+        const QString picture = "messagePicture_" + QString::number(model->rowCount() - 1);
+        QTRY_VERIFY(rig.chat->image_viewer_open() || page.pressAccessibly(picture));
+        QTRY_VERIFY(page.find("imageViewer")->isVisible());
+        page.screenshot(QStringLiteral("assistant_image_viewer_%1").arg(sizeName(size)));
+        VERIFY_ACCESSIBLE(page);
+        rig.transition.deliver_back_request();
+        QVERIFY(!rig.chat->image_viewer_open());
+        QVERIFY(rig.chat->is_open());
+    }
+}
+
+void AssistantPageTest::theLauncherOpensTheAssistantAndAChipAsks()
+{
+    AssistantPageRig rig(m_sandbox.settings());
+    PageHarness page(rig, PAGE, { 360, 640 });
+    QTRY_VERIFY(page.find("launcherButton")->isVisible());
+    QTest::qWait(800);
+    // The button rests one margin from the bottom-left corner.
+    const QPointF corner = page.find("launcherButton")->mapToScene(QPointF(0, 0));
+    QCOMPARE(qRound(corner.x()), qRound(rig.chat->metrics()->LAUNCHER_MARGIN()));
+    page.screenshot(QStringLiteral("assistant_launcher_360x640"));
+    VERIFY_ACCESSIBLE(page);
+
+    // A drag of 15 px or more moves the button and opens nothing; it stops one margin from the edge.
+    QQuickItem *button = page.find("launcherButton");
+    const QPoint grab = button->mapToScene(QPointF(30, 30)).toPoint();
+    QTest::mousePress(page.window(), Qt::LeftButton, {}, grab);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(page.window(), grab - QPoint(0, 40 * step));
+    QTest::mouseRelease(page.window(), Qt::LeftButton, {}, grab - QPoint(0, 400));
+    QVERIFY(!rig.chat->is_open());
+    QCOMPARE(qRound(button->mapToScene(QPointF(0, 0)).y()), qRound(grab.y() - 30 - 400.0));
+    QTest::mousePress(page.window(), Qt::LeftButton, {}, grab - QPoint(0, 400));
+    QTest::mouseMove(page.window(), grab - QPoint(-10, 400));
+    QTest::mouseRelease(page.window(), Qt::LeftButton, {}, grab - QPoint(-10, 400));
+    QVERIFY(rig.chat->is_open());
+    rig.chat->close_chat();
+    rig.clock.advance(MovariAiChat::CLOSE_ANIMATION_MS);
+    QVERIFY(!rig.chat->is_open());
+
+    QVERIFY(page.pressAccessibly("launcherButton"));
+    QVERIFY(rig.chat->is_open());
+    QVERIFY(rig.pause.paused());
+    QTRY_VERIFY(page.find("chip_0")->isVisible());
+    QVERIFY(page.pressAccessibly("chip_0"));
+    QVERIFY(rig.chat->sending());
+    QTRY_VERIFY(!rig.chat->sending());
+    QTRY_VERIFY(page.find("chip_0")->isVisible()); // the answer's suggestions
+    QVERIFY(page.pressAccessibly("assistantAboutButton"));
+    QVERIFY(rig.chat->about_open());
+    QTest::qWait(300);
+    page.screenshot(QStringLiteral("assistant_about_360x640"));
+    VERIFY_ACCESSIBLE(page);
+    rig.transition.deliver_back_request();
+    QVERIFY(!rig.chat->about_open());
+    QVERIFY(page.pressAccessibly("assistantCloseButton"));
+    QVERIFY(rig.chat->closing());
+}
+
+void AssistantPageTest::theLockShowsItsBanner()
+{
+    AssistantPageRig rig(m_sandbox.settings());
+    PageHarness page(rig, PAGE, { 360, 640 });
+    rig.chat->open_chat(ChatContext::MAIN_DASHBOARD);
+    for (int i = 0; i < UsageLimits::MAX_DAILY_MESSAGES; ++i)
+        QVERIFY(rig.ask(QStringLiteral("سؤال رقم %1").arg(i + 1)));
+    QVERIFY(rig.chat->limits()->is_chat_locked());
+    QTRY_VERIFY(page.find("limitsBanner")->isVisible());
+    QVERIFY(!page.find("sendButton")->isEnabled());
+    QTest::qWait(1800);
+    page.screenshot(QStringLiteral("assistant_daily_lock_360x640"));
+    VERIFY_ACCESSIBLE(page);
+}
+
+QTEST_MAIN(AssistantPageTest)
+#include "tst_assistantpage.moc"

@@ -1,0 +1,107 @@
+#include "chathistory.h"
+#include "e2eapp.h"
+#include "messagelistmodel.h"
+#include "movariaichat.h"
+#include "sessionfile.h"
+#include "usagelimits.h"
+
+#include <QSet>
+
+namespace {
+
+bool pressAtCentre(const E2eApp &e2e, const char *objectName)
+{
+    QQuickItem *item = e2e.find(objectName);
+    if (!item || !item->isVisible())
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(e2e.window, Qt::LeftButton, {}, centre.toPoint());
+    return true;
+}
+
+bool answered(MovariAiChat &chat)
+{
+    return QTest::qWaitFor([&] { return !chat.sending(); }, 10000);
+}
+
+QSet<QString> kindsShown(const MovariAiChat &chat)
+{
+    QSet<QString> kinds;
+    const auto *model = chat.messages();
+    for (int row = 0; row < model->rowCount(); ++row)
+        kinds << model->data(model->index(row), MessageListModel::ContentRole).toMap().value("kind").toString();
+    return kinds;
+}
+
+} // namespace
+
+// The assistant in the app as main starts it, against the sandbox: the dashboard's button opens
+// it, a chip asks, the answers of every kind show, the conversation outlives a restart, and the
+// fifteenth message of the day locks the chat.
+class AssistantJourneyTest : public QObject {
+    Q_OBJECT
+
+    SandboxProcess m_sandbox;
+
+private slots:
+    void initTestCase() { QVERIFY(m_sandbox.start()); }
+
+    void theMerchantAsksFromTheDashboardUntilTheDailyLimit()
+    {
+        QTemporaryDir folder;
+        SessionFile::save(DataFolder(folder.path()), { "777123456", "demo-session-0001", "phones", "967", false });
+        auto e2e = std::make_unique<E2eApp>();
+        e2e->start(m_sandbox.settings(), folder.path());
+        QTRY_COMPARE_WITH_TIMEOUT(e2e->scene(), QStringLiteral("scenes/merchant_dashboard_screen"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!e2e->app->transition().layerVisible(), 5000);
+        MovariAiChat *chat = &e2e->app->assistant();
+
+        QTRY_VERIFY(e2e->find("launcherButton") && e2e->find("launcherButton")->isVisible());
+        QTest::qWait(700); // the button's entrance
+        e2e->screenshot("assistant-dashboard-launcher");
+        QVERIFY(pressAtCentre(*e2e, "launcherButton"));
+        QVERIFY(chat->is_open());
+        QCOMPARE(chat->current_context(), int(AssistantEntry::MAIN_DASHBOARD));
+
+        QTRY_VERIFY(e2e->find("chip_0") && e2e->find("chip_0")->isVisible());
+        QTest::qWait(400); // the panel's entrance
+        const QString chip = e2e->find("chip_0")->property("text").toString();
+        QVERIFY(pressAtCentre(*e2e, "chip_0"));
+        QVERIFY(chat->sending());
+        QCOMPARE(chat->history().records().back().data.value("text", ""), chip.toStdString());
+        QVERIFY(answered(*chat));
+        chat->send_quick_message(QStringLiteral("أرني كل الأنواع"));
+        QVERIFY(answered(*chat));
+        const QSet<QString> kinds = kindsShown(*chat);
+        for (const char *kind : { "text", "image", "buttons", "carousel" })
+            QVERIFY2(kinds.contains(QLatin1String(kind)), kind);
+        QTest::qWait(1800); // pictures, reveals
+        e2e->screenshot("assistant-every-kind");
+
+        const std::size_t stored = chat->history().records().size();
+        const int counted = chat->limits()->daily_messages_count();
+        QCOMPARE(counted, 2);
+        e2e.reset();
+
+        e2e = std::make_unique<E2eApp>();
+        e2e->start(m_sandbox.settings(), folder.path());
+        chat = &e2e->app->assistant();
+        QCOMPARE(chat->history().records().size(), stored);
+        QCOMPARE(chat->messages()->count(), int(stored));
+        QCOMPARE(chat->limits()->daily_messages_count(), counted);
+        QTRY_COMPARE_WITH_TIMEOUT(e2e->scene(), QStringLiteral("scenes/merchant_dashboard_screen"), 10000);
+        chat->open_chat(AssistantEntry::MAIN_DASHBOARD);
+        for (int sent = counted; sent < UsageLimits::MAX_DAILY_MESSAGES; ++sent) {
+            QVERIFY(!chat->limits()->is_chat_locked());
+            chat->send_quick_message(QStringLiteral("سؤال رقم %1").arg(sent + 1));
+            QVERIFY(answered(*chat));
+        }
+        QVERIFY(chat->limits()->is_chat_locked());
+        QVERIFY(chat->input_read_only());
+        QTest::qWait(1800);
+        e2e->screenshot("assistant-daily-lock");
+    }
+};
+
+QTEST_MAIN(AssistantJourneyTest)
+#include "tst_assistantjourney.moc"
