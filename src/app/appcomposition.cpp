@@ -46,7 +46,8 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
         m_platform.get(),
         m_clock.get(),
         m_pause.get(),
-        m_downloads.get() });
+        m_downloads.get(),
+        m_assistant.get() });
     MovariAiChatSingleton::s_instance = m_assistant.get();
 
     m_transition->replace_scene(QString::fromLatin1(ScreenRegistry::SPLASH));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apimanager.h"
+#include "assistantentry.h"
 #include "clock.h"
 #include "downloadservice.h"
 #include "notificationmanager.h"
@@ -73,6 +74,14 @@ struct DownloadServiceSingleton : ServiceSingleton<DownloadService> {
     QML_NAMED_ELEMENT(AppDownloads)
 };
 
+// Screens reach the assistant overlay through its face in the shell, never through the assistant's module.
+struct AssistantEntrySingleton : ServiceSingleton<AssistantEntry> {
+    Q_GADGET
+    QML_FOREIGN(AssistantEntry)
+    QML_SINGLETON
+    QML_NAMED_ELEMENT(AppAssistant)
+};
+
 // The instances QML is handed; publishing an empty set withdraws them.
 struct PublishedServices {
     ApiManager *api = nullptr;
@@ -82,6 +91,7 @@ struct PublishedServices {
     Clock *clock = nullptr;
     PauseFlag *pause = nullptr;
     DownloadService *downloads = nullptr;
+    AssistantEntry *assistant = nullptr;
 };
 
 inline void publishServices(const PublishedServices &services)
@@ -93,4 +103,5 @@ inline void publishServices(const PublishedServices &services)
     ClockSingleton::s_instance = services.clock;
     PauseFlagSingleton::s_instance = services.pause;
     DownloadServiceSingleton::s_instance = services.downloads;
+    AssistantEntrySingleton::s_instance = services.assistant;
 }

@@ -37,7 +37,8 @@ public:
             &rig.platform,
             &rig.clock,
             &rig.pause,
-            &rig.downloads });
+            &rig.downloads,
+            &rig.assistant });
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&m_engine);
         component.setData(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apimanager.h"
+#include "fakeassistant.h"
 #include "fakehttpchannel.h"
 #include "fakeplatform.h"
 #include "manualclock.h"
@@ -31,6 +32,7 @@ struct ServiceRig {
     FakePlatform platform;
     QNetworkAccessManager network;
     NetworkDownloadService downloads { &network };
+    FakeAssistant assistant;
     SceneTransition transition { &clock };
     std::unique_ptr<ApiManager> api;
     NotificationManager notifications { api.get(), &platform, &network };

@@ -35,8 +35,10 @@ Rectangle {
         Accessible.ignored: true
     }
 
+    // The card itself is the button a screen reader presses.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         enabled: card.opensViewer && picture.loaded
         onClicked: MovariAiChat.show_image_viewer(picture.image)
     }

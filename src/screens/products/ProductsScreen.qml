@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kavora.Shell
-import Kavora.Assistant
 import Kavora.Screens.Products
 
 // The merchant's catalogue: the loading line, the cards built a batch at a time as the list
@@ -23,7 +22,7 @@ Rectangle {
         clock: AppClock
         pause: AppPause
         downloads: AppDownloads
-        chat: MovariAiChat
+        chat: AppAssistant
         viewSize: Qt.size(screen.width, screen.height)
     }
 

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Kavora.Shell
-import Kavora.Assistant
 import Kavora.Screens.Recharge
 
 // The recharge form: the two modes, the selection and its price, the payment network with its
@@ -25,7 +24,7 @@ Rectangle {
         clock: AppClock
         pause: AppPause
         downloads: AppDownloads
-        chat: MovariAiChat
+        chat: AppAssistant
         viewSize: Qt.size(screen.width, screen.height)
     }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "assistantentry.h"
 #include "productcard.h"
 #include "productscontroller.h"
 #include "servicerig.h"
@@ -9,40 +8,17 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-// The assistant overlay as a screen sees it: what it was opened with.
-struct FakeAssistant : AssistantEntry {
-    bool open = false;
-    Context context = MAIN_DASHBOARD;
-    nlohmann::ordered_json extra;
-
-    bool is_open() const override { return open; }
-    void open_chat(Context openedFrom, const nlohmann::ordered_json &data) override
-    {
-        context = openedFrom;
-        extra = data;
-        open = true;
-        emit openChanged();
-    }
-    void close_chat() override
-    {
-        open = false;
-        emit openChanged();
-    }
-};
-
 // The products list on a signed-in merchant's client, its time moved by hand.
 template <typename Base> struct ProductsRigOf : Base {
-    FakeAssistant assistant;
     std::unique_ptr<ProductsController> screen;
 
     using Base::Base;
 
     void start()
     {
-        this->transition.setOverlay(&assistant);
+        this->transition.setOverlay(&this->assistant);
         screen = std::make_unique<ProductsController>();
         this->wire(*screen);
-        screen->setChat(&assistant);
         screen->setViewSize({ 412, 860 });
         screen->start();
     }

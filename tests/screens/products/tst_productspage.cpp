@@ -1,5 +1,4 @@
 #include "fakedownloadservice.h"
-#include "movariaichat.h"
 #include "pageharness.h"
 #include "productsrig.h"
 #include "sandboxprocess.h"
@@ -12,18 +11,14 @@ namespace {
 const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::PRODUCTS).toString();
 
 // A merchant signed in, its store loaded as the dashboard leaves it, and the assistant overlay
-// as the app builds it.
+// above the screen.
 struct MerchantRig : ServiceRig {
-    MovariAiChat assistant { api.get(), &transition, &pause };
-
     MerchantRig(const DeploymentSettings &settings, const QString &phone, const QString &session, const QString &sector)
         : ServiceRig(settings)
     {
         signIn(phone, session, sector);
         transition.setOverlay(&assistant);
-        MovariAiChatSingleton::s_instance = &assistant;
     }
-    ~MerchantRig() { MovariAiChatSingleton::s_instance = nullptr; }
 
     bool loadStore()
     {
@@ -94,11 +89,10 @@ private slots:
         QVERIFY(!controller->deleteDialog()->shown());
         QTRY_VERIFY(!page.find("deleteDialog")->isVisible());
 
-        // The assistant opens for this product and pauses the screen.
+        // The assistant opens for this product.
         QVERIFY(page.pressAccessibly("assistantButton0"));
         QVERIFY(rig.assistant.is_open());
-        QCOMPARE(rig.assistant.current_context(), int(AssistantEntry::PRODUCT_DATABASE));
-        QVERIFY(rig.pause.paused());
+        QCOMPARE(rig.assistant.context, AssistantEntry::PRODUCT_DATABASE);
     }
 
     // Stores whose products carry numbers, capitalised keys, prices per kilo and lists of pictures.

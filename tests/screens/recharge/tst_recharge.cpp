@@ -1,4 +1,3 @@
-#include "assistantentry.h"
 #include "atomicfile.h"
 #include "labeltext.h"
 #include "rechargecontroller.h"
@@ -19,19 +18,10 @@ namespace Texts = RechargeScreenTexts;
 
 const QString DASHBOARD = QStringLiteral("scenes/merchant_dashboard_screen");
 
-// The assistant overlay as the recharge screen sees it.
-struct FakeAssistant : AssistantEntry {
-    bool open = false;
-    bool is_open() const override { return open; }
-    void open_chat(Context, const nlohmann::ordered_json &) override { open = true; }
-    void close_chat() override { open = false; }
-};
-
 // A merchant of the sandbox (the phone shop unless told) on a device of its own, its store loaded,
 // with the recharge screen opened on it.
 struct RechargeRig : ServiceRig {
     std::unique_ptr<RechargeController> screen;
-    FakeAssistant assistant;
 
     explicit RechargeRig(const DeploymentSettings &settings,
         const QString &phone = QStringLiteral("777123456"),
@@ -48,7 +38,6 @@ struct RechargeRig : ServiceRig {
     {
         screen = std::make_unique<RechargeController>();
         wire(*screen);
-        screen->setChat(&assistant);
         screen->setViewSize({ 360, 640 });
         screen->start();
         return screen.get();

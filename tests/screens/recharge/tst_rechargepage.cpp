@@ -1,4 +1,3 @@
-#include "movariaichat.h"
 #include "pageharness.h"
 #include "rechargecontroller.h"
 #include "rechargescreentexts.h"
@@ -25,17 +24,13 @@ DeploymentSettings withReceivingDetails(DeploymentSettings settings)
     return settings;
 }
 
-// The phone shop of the sandbox, signed in and loaded, with the assistant overlay the page asks for.
+// The phone shop of the sandbox, signed in and loaded.
 struct MerchantRig : ServiceRig {
-    MovariAiChat assistant { api.get(), &transition, &pause };
-
     explicit MerchantRig(const DeploymentSettings &settings)
         : ServiceRig(withReceivingDetails(settings))
     {
         signIn("777123456", "demo-session-0001", "phones");
-        MovariAiChatSingleton::s_instance = &assistant;
     }
-    ~MerchantRig() { MovariAiChatSingleton::s_instance = nullptr; }
 };
 
 } // namespace
