@@ -1,5 +1,7 @@
 #include "markdowntext.h"
 
+#include "richtextcode.h"
+
 #include <QRegularExpression>
 #include <vector>
 
@@ -60,10 +62,10 @@ QString toRichText(const QString &markdown)
     static const Pattern inlineCode(QStringLiteral("`(.*?)`"));
 
     QString text = markdown.toHtmlEscaped();
-    text.replace(codeBlock, QStringLiteral("<code>\\1</code>"));
+    text.replace(codeBlock, RichTextCode::runReplacement());
     text.replace(bold, QStringLiteral("<b>\\1</b>"));
     text.replace(italic, QStringLiteral("<i>\\1</i>"));
-    text.replace(inlineCode, QStringLiteral("<code>\\1</code>"));
+    text.replace(inlineCode, RichTextCode::runReplacement());
     QString rich;
     for (const Piece &piece : splitLinks(text))
         rich += piece.link ? piece.text : linkBareAddresses(piece.text);

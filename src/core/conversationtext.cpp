@@ -1,6 +1,7 @@
 #include "conversationtext.h"
 
 #include "conversationmessage.h"
+#include "richtextcode.h"
 
 #include <QRegularExpression>
 
@@ -25,7 +26,7 @@ namespace {
                 QStringLiteral("<i>\\1</i>") },
             { QRegularExpression(QStringLiteral("(?<!_)_(?!_)(.+?)(?<!_)_(?!_)")), QStringLiteral("<i>\\1</i>") },
             { QRegularExpression(QStringLiteral("~~(.+?)~~")), QStringLiteral("<s>\\1</s>") },
-            { QRegularExpression(QStringLiteral("`(.+?)`")), QStringLiteral("<code>\\1</code>") },
+            { QRegularExpression(QStringLiteral("`(.+?)`")), RichTextCode::runReplacement() },
         };
         return rules;
     }

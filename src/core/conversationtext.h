@@ -11,7 +11,7 @@ namespace ConversationText {
 // Used when the device gives no time-zone offset (the store's own zone, UTC+3).
 constexpr int DEFAULT_OFFSET_MINUTES = 180;
 
-// Qt rich text (escaped input, then <b>, <i>, <s>, <code>, "• " bullets and <br> line breaks); no links.
+// Qt rich text (escaped input, then <b>, <i>, <s>, shaded code runs, "• " bullets and <br> line breaks); no links.
 QString format_markdown(const QString &text);
 // "hh:mm صباحًا|مساءً" on the 12-hour clock, moved by the offset in minutes east of UTC
 // (DEFAULT_OFFSET_MINUTES when the device gives none); a text that is no ISO 8601 time is returned as it is.

@@ -2,6 +2,7 @@
 #include "markdowntext.h"
 #include "mediarules.h"
 #include "messagecontent.h"
+#include "richtextcode.h"
 #include "typewriterreveal.h"
 
 #include <QTest>
@@ -42,9 +43,8 @@ void MessageRenderingTest::markdown_data()
     QTest::newRow("bold and italic") << "a **bold** and *it* b"
                                      << "a <b>bold</b> and <i>it</i> b";
     QTest::newRow("inline code") << "run `make all` now"
-                                 << "run <code>make all</code> now";
-    QTest::newRow("code block") << "```\nx = 1\ny\n```"
-                                << "<code>x = 1<br>y</code>";
+                                 << "run " + RichTextCode::run("make all") + " now";
+    QTest::newRow("code block") << "```\nx = 1\ny\n```" << RichTextCode::run("x = 1<br>y");
     QTest::newRow("italic does not cross a line") << "*a\nb*"
                                                   << "*a<br>b*";
     QTest::newRow("markdown link, not wrapped twice")

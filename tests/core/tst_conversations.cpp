@@ -7,6 +7,7 @@
 #include "conversationtext.h"
 #include "jsonread.h"
 #include "merchantchatprotocol.h"
+#include "richtextcode.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -184,7 +185,7 @@ private slots:
         QTest::newRow("bold then italic") << "**b** and *i*"
                                           << "<b>b</b> and <i>i</i>";
         QTest::newRow("strike and code") << "~~old~~ `x*y*z`"
-                                         << "<s>old</s> <code>x<i>y</i>z</code>";
+                                         << "<s>old</s> " + RichTextCode::run("x<i>y</i>z");
         QTest::newRow("no match across lines") << "**start\nend**"
                                                << "**start<br>end**";
         QTest::newRow("dash bullet") << "- one\n-  two\n-three"
