@@ -143,11 +143,16 @@ struct E2eApp {
     // The system back request, as Escape gives it on a desktop.
     void back() const { QTest::keyClick(window, Qt::Key_Escape); }
 
-    // Types into the focused input as a keyboard would, one character at a time, Arabic included.
+    // Types into the focused input as a keyboard would, one character at a time, Arabic and emoji
+    // included.
     void type(const QString &text) const
     {
-        for (const QChar character : text)
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        for (const char32_t character : text.toUcs4())
+            QTest::sendKeyEvent(QTest::Click,
+                window,
+                Qt::Key_unknown,
+                QString::fromUcs4(&character, 1),
+                Qt::NoModifier);
     }
 
     // Gives an input the focus and types into it.
