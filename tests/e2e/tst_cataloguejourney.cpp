@@ -81,6 +81,15 @@ private slots:
         const int productsBefore = api.cache_total_products();
         QCOMPARE(productsBefore, int(api.cache_products().size()));
 
+        // The drawer covers the window, the assistant's button included, until it is closed.
+        QVERIFY(e2e.waitShown("launcherButton"));
+        QVERIFY(e2e.press("menuButton"));
+        QVERIFY(e2e.waitShown("drawerPanel"));
+        QVERIFY(!e2e.shown("launcherButton"));
+        e2e.back();
+        QTRY_VERIFY(!e2e.shown("profileDrawer"));
+        QVERIFY(e2e.shown("launcherButton"));
+
         QVERIFY(e2e.openFromDashboard("products", ScreenRegistry::PRODUCTS));
         QVERIFY(e2e.waitShown("productCard0"));
         QTest::qWait(600); // the first pictures
@@ -198,8 +207,11 @@ private slots:
         QVERIFY(e2e.waitShown("tutorialStartButton"));
         QTest::qWait(600);
         e2e.screenshot("catalogue-new-merchant-tutorial");
+        // The dialog covers the window: the assistant's button does not lie over it.
+        QVERIFY(!e2e.shown("launcherButton"));
         QVERIFY(e2e.press("tutorialStartButton"));
         QTRY_VERIFY(!e2e.shown("tutorialDialog"));
+        QVERIFY(e2e.waitShown("launcherButton"));
         e2e.screenshot("catalogue-new-merchant-dashboard");
 
         QVERIFY(e2e.openFromDashboard("first_product", ScreenRegistry::ADD_PRODUCT));

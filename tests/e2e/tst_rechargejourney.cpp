@@ -154,6 +154,17 @@ private slots:
         QVERIFY(e2e->typeInto("transactionField", QStringLiteral("JB-20261230-4411")));
         e2e->screenshot("recharge-top-up-filled");
 
+        // The policy covers the window, the assistant's button included, until it is closed.
+        QVERIFY(e2e->shown("launcherButton"));
+        QVERIFY(e2e->press("policyButton"));
+        QVERIFY(e2e->waitShown("policyCloseButton"));
+        QVERIFY(!e2e->shown("launcherButton"));
+        QTest::qWait(400); // the panel's entrance
+        e2e->screenshot("recharge-policy");
+        QVERIFY(e2e->press("policyCloseButton"));
+        QVERIFY(e2e->waitShown("launcherButton"));
+        QTRY_VERIFY(!e2e->shown("policyDialog"));
+
         QVERIFY(e2e->press("submitButton"));
         QTRY_COMPARE_WITH_TIMEOUT(textOf(*e2e, "submitButton"), LOCKED_TEXT, 10000);
         const QList<QJsonObject> sent = m_sandbox.requestsFor("recharge-request");
