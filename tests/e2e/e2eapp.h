@@ -84,6 +84,19 @@ struct E2eApp {
         return QTest::qWaitFor([&] { return shown(objectName); }, timeoutMs);
     }
 
+    // True once a dialog of the shell's kind has popped in whole, so that a press lands where its
+    // button is drawn.
+    bool waitOpened(const QString &dialogName, int timeoutMs = 5000) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                QQuickItem *dialog = find(dialogName);
+                QQuickItem *panel = dialog ? QuickItems::find(dialog, QStringLiteral("dialogPanel")) : nullptr;
+                return panel && panel->isVisible() && panel->opacity() == 1.0 && panel->scale() == 1.0;
+            },
+            timeoutMs);
+    }
+
     // A screen's controller or any other object of the page, by its object name.
     QObject *object(const char *objectName) const
     {

@@ -92,7 +92,7 @@ private slots:
 
         QVERIFY(e2e.openFromDashboard("products", ScreenRegistry::PRODUCTS));
         QVERIFY(e2e.waitShown("productCard0"));
-        QTest::qWait(600); // the first pictures
+        QTRY_VERIFY_WITH_TIMEOUT(pictureShown(e2e.find("productCard0")), 10000);
         e2e.screenshot("catalogue-products-list");
         e2e.back();
         QVERIFY(e2e.settled(ScreenRegistry::DASHBOARD));
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(chat.is_open());
         QCOMPARE(chat.current_context(), int(AssistantEntry::PRODUCT_DATABASE));
         QCOMPARE(chat.product_preview().value("product_name").toString(), name);
-        QTest::qWait(800); // the panel's entrance and the preview's picture
+        QTRY_VERIFY(e2e.find("assistantPanel")->opacity() == 1.0);
         e2e.screenshot("catalogue-assistant-about-product");
         e2e.back();
         QTRY_VERIFY(!chat.is_open());
@@ -147,8 +147,7 @@ private slots:
 
         m_sandbox.clearRequests();
         QTRY_VERIFY(e2e.press(QStringLiteral("deleteButton%1").arg(productsBefore)));
-        QVERIFY(e2e.waitShown("deleteDialog"));
-        QTest::qWait(400); // the dialog's entrance
+        QVERIFY(e2e.waitOpened("deleteDialog"));
         e2e.screenshot("catalogue-delete-confirmation");
         QVERIFY(e2e.press("confirmDeleteButton"));
         QTRY_VERIFY_WITH_TIMEOUT(!e2e.shown("deleteDialog"), 10000);
@@ -157,7 +156,7 @@ private slots:
         QObject *products = e2e.object("productsController");
         QVERIFY(products);
         QTRY_COMPARE(products->property("products").value<QAbstractItemModel *>()->rowCount(), productsBefore);
-        QTest::qWait(400);
+        QTRY_COMPARE(products->property("leavingRow").toInt(), -1);
         e2e.screenshot("catalogue-after-delete");
 
         e2e.back();
@@ -188,15 +187,13 @@ private slots:
         login->setProperty("termsAccepted", true);
         e2e.screenshot("catalogue-registration-form");
         QVERIFY(e2e.press("submitButton"));
-        QVERIFY(e2e.waitShown("sendCodeButton"));
-        QTest::qWait(400); // the dialog's entrance
+        QVERIFY(e2e.waitOpened("phoneConfirmDialog"));
         QVERIFY(e2e.press("sendCodeButton"));
-        QVERIFY(e2e.waitShown("otpDialog", 10000));
+        QVERIFY(e2e.waitOpened("otpDialog", 10000));
         // The code the sandbox "sent" over WhatsApp, as its outbox page shows it.
         QString code;
         QTRY_VERIFY((code = m_sandbox.lastCodeFor(phone)).size() > 0);
         QMetaObject::invokeMethod(login, "editOtpCode", Q_ARG(QString, code));
-        QTest::qWait(400);
         e2e.screenshot("catalogue-registration-code");
         QVERIFY(e2e.press("verifyButton"));
         QVERIFY(e2e.settled(ScreenRegistry::DASHBOARD));
@@ -204,8 +201,7 @@ private slots:
         // A new store: the first-product button instead of the grid, and the tutorial once.
         QVERIFY(e2e.waitShown("button_first_product"));
         QVERIFY(!e2e.shown("button_connection"));
-        QVERIFY(e2e.waitShown("tutorialStartButton"));
-        QTest::qWait(600);
+        QVERIFY(e2e.waitOpened("tutorialDialog"));
         e2e.screenshot("catalogue-new-merchant-tutorial");
         // The dialog covers the window: the assistant's button does not lie over it.
         QVERIFY(!e2e.shown("launcherButton"));
@@ -224,7 +220,6 @@ private slots:
         QVERIFY(!e2e.shown("button_first_product"));
         QCOMPARE(e2e.find("button_connection")->property("text").toString(),
             QStringLiteral("🔌 ربط الواتساب (ميزة إضافية)"));
-        QTest::qWait(400);
         e2e.screenshot("catalogue-new-merchant-first-product");
     }
 };

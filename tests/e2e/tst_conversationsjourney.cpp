@@ -104,7 +104,6 @@ private slots:
                 return picture != nullptr;
             }(),
             10000);
-        QTest::qWait(300);
         e2e.screenshot("conversations-long-conversation");
 
         QVERIFY(e2e.press("messagesBack"));
@@ -168,7 +167,6 @@ private slots:
         QVERIFY(e2e.press("employeeSwitch"));
         QCOMPARE(dashboardStatus(), warning);
         QVERIFY(!e2e.find("employeeSwitch")->property("checked").toBool());
-        QTest::qWait(300);
         e2e.screenshot("profile-dashboard-warning");
 
         QVERIFY(e2e.openFromDashboard("update_data", ScreenRegistry::PROFILE_EDITOR));
@@ -198,7 +196,6 @@ private slots:
         QVERIFY(e2e.press("employeeSwitch"));
         QVERIFY(dashboardStatus() != warning);
         QTRY_VERIFY_WITH_TIMEOUT(e2e.app->api().cache_employee_status(), 10000);
-        QTest::qWait(300);
         e2e.screenshot("profile-dashboard-complete");
     }
 };

@@ -53,7 +53,8 @@ class RechargeJourneyTest : public QObject {
         QVERIFY(e2e.press(box));
         const QString entry = box + QStringLiteral("Entry%1").arg(index);
         QVERIFY(e2e.waitShown(entry));
-        QTest::qWait(300); // the list's entrance
+        QObject *list = e2e.find(box)->property("popup").value<QObject *>();
+        QTRY_VERIFY(list->property("opened").toBool());
         QVERIFY(e2e.press(entry));
         QTRY_COMPARE(e2e.find(box)->property("currentIndex").toInt(), index);
         QTRY_VERIFY(!e2e.shown(entry));
@@ -157,9 +158,8 @@ private slots:
         // The policy covers the window, the assistant's button included, until it is closed.
         QVERIFY(e2e->shown("launcherButton"));
         QVERIFY(e2e->press("policyButton"));
-        QVERIFY(e2e->waitShown("policyCloseButton"));
+        QVERIFY(e2e->waitOpened("policyDialog"));
         QVERIFY(!e2e->shown("launcherButton"));
-        QTest::qWait(400); // the panel's entrance
         e2e->screenshot("recharge-policy");
         QVERIFY(e2e->press("policyCloseButton"));
         QVERIFY(e2e->waitShown("launcherButton"));
@@ -175,7 +175,6 @@ private slots:
         QCOMPARE(sent.constFirst().value("transaction_id").toString(), QStringLiteral("JB-20261230-4411"));
         QCOMPARE(sent.constFirst().value("max_products_allowed").toInt(), sizes.at(size).value);
         QVERIFY(RechargeLock::isLocked(DataFolder(folder.path()), QDateTime::currentSecsSinceEpoch()));
-        QTest::qWait(300);
         e2e->screenshot("recharge-sent-locked");
 
         // Opened again: still locked, and still after a restart.
@@ -194,7 +193,6 @@ private slots:
         QVERIFY(!e2e->find("submitButton")->isEnabled());
         QVERIFY(!e2e->find("networkChoice")->isEnabled());
         QVERIFY(e2e->find("transactionField")->property("readOnly").toBool());
-        QTest::qWait(300);
         e2e->screenshot("recharge-locked-after-restart");
         QCOMPARE(m_sandbox.requestsFor("recharge-request").size(), 1);
     }
