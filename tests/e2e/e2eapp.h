@@ -73,10 +73,12 @@ struct E2eApp {
 
     QQuickItem *find(const QString &objectName) const { return find(objectName.toLatin1().constData()); }
 
+    // Visible and laid out: an item made this frame has no size until its layout has run, and a
+    // press on it would land beside it.
     bool shown(const QString &objectName) const
     {
         QQuickItem *item = find(objectName);
-        return item && item->isVisible();
+        return item && item->isVisible() && item->width() > 0 && item->height() > 0;
     }
 
     bool waitShown(const QString &objectName, int timeoutMs = 5000) const
@@ -126,9 +128,9 @@ struct E2eApp {
     // A mouse click at the centre of a shown item, as the merchant taps it.
     bool press(const QString &objectName) const
     {
-        QQuickItem *item = find(objectName);
-        if (!item || !item->isVisible())
+        if (!waitShown(objectName, 2000))
             return false;
+        QQuickItem *item = find(objectName);
         reveal(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());

@@ -57,7 +57,8 @@ class RechargeJourneyTest : public QObject {
         QTRY_VERIFY(list->property("opened").toBool());
         QVERIFY(e2e.press(entry));
         QTRY_COMPARE(e2e.find(box)->property("currentIndex").toInt(), index);
-        QTRY_VERIFY(!e2e.shown(entry));
+        // A list still closing takes the next press for itself.
+        QTRY_VERIFY(!list->property("visible").toBool());
     }
 
     RechargePricing::MerchantBalance balanceOf(E2eApp &e2e) const
