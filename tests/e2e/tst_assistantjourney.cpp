@@ -9,16 +9,6 @@
 
 namespace {
 
-bool pressAtCentre(const E2eApp &e2e, const char *objectName)
-{
-    QQuickItem *item = e2e.find(objectName);
-    if (!item || !item->isVisible())
-        return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(e2e.window, Qt::LeftButton, {}, centre.toPoint());
-    return true;
-}
-
 bool answered(MovariAiChat &chat)
 {
     return QTest::qWaitFor([&] { return !chat.sending(); }, 10000);
@@ -59,14 +49,14 @@ private slots:
         QTRY_VERIFY(e2e->find("launcherButton") && e2e->find("launcherButton")->isVisible());
         QTest::qWait(700); // the button's entrance
         e2e->screenshot("assistant-dashboard-launcher");
-        QVERIFY(pressAtCentre(*e2e, "launcherButton"));
+        QVERIFY(e2e->press("launcherButton"));
         QVERIFY(chat->is_open());
         QCOMPARE(chat->current_context(), int(AssistantEntry::MAIN_DASHBOARD));
 
         QTRY_VERIFY(e2e->find("chip_0") && e2e->find("chip_0")->isVisible());
         QTest::qWait(400); // the panel's entrance
         const QString chip = e2e->find("chip_0")->property("text").toString();
-        QVERIFY(pressAtCentre(*e2e, "chip_0"));
+        QVERIFY(e2e->press("chip_0"));
         QVERIFY(chat->sending());
         QCOMPARE(chat->history().records().back().data.value("text", ""), chip.toStdString());
         QVERIFY(answered(*chat));

@@ -1,6 +1,4 @@
-#include "atomicfile.h"
 #include "e2eapp.h"
-#include "sessionfile.h"
 
 #include <QSignalSpy>
 
@@ -9,12 +7,6 @@ namespace {
 const QString DASHBOARD = QStringLiteral("scenes/merchant_dashboard_screen");
 const QString STATUS_CHECKER = QStringLiteral("scenes/status_checker");
 const QString LINKING = QStringLiteral("scenes/qrcode");
-
-bool shown(const E2eApp &e2e, const char *name)
-{
-    QQuickItem *item = e2e.find(name);
-    return item && item->isVisible();
-}
 
 } // namespace
 
@@ -27,23 +19,17 @@ class LinkingJourneyTest : public QObject {
 
     void startSignedIn(E2eApp &e2e, bool isFirst)
     {
-        const DataFolder folder(e2e.dataDir.path());
-        SessionFile::save(folder, { "777123456", "demo-session-0001", "phones", "967", isFirst });
-        AtomicFile::write(folder.filePath(DataFolder::TUTORIAL_FILE), "viewed");
-        e2e.start(m_sandbox.settings());
-        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), DASHBOARD, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!e2e.app->transition().layerVisible(), 5000);
+        QVERIFY(
+            e2e.startSignedIn(m_sandbox.settings(), { "777123456", "demo-session-0001", "phones", "967", isFirst }));
     }
 
     void pressConnectionButton(E2eApp &e2e)
     {
-        QQuickItem *button = nullptr;
-        QTRY_VERIFY((button = e2e.find("button_connection")) && button->isVisible());
+        QVERIFY(e2e.waitShown("button_connection"));
         // The page may still be settling its fit-to-screen scale on a busy machine: press again
         // until the press lands on the button.
         for (int attempt = 0; attempt < 3 && e2e.scene() == DASHBOARD; ++attempt) {
-            const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
-            QTest::mouseClick(e2e.window, Qt::LeftButton, {}, centre.toPoint());
+            e2e.press("button_connection");
             QTest::qWait(attempt == 0 ? 0 : 300);
         }
     }
@@ -60,7 +46,7 @@ private slots:
         pressConnectionButton(e2e);
         QCOMPARE(e2e.scene(), STATUS_CHECKER);
         QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), LINKING, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(shown(e2e, "qrCard") && shown(e2e, "pairingButton"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e.shown("qrCard") && e2e.shown("pairingButton"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!e2e.app->transition().layerVisible(), 5000);
         e2e.screenshot("journey-first-link-qr");
 
@@ -90,7 +76,7 @@ private slots:
             15000);
         e2e.screenshot("journey-status-checker-broken");
         QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), LINKING, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(shown(e2e, "qrCard"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e.shown("qrCard"), 5000);
         QCOMPARE(m_sandbox.requestsFor("refresh-qr").size(), 1);
         m_sandbox.devGet("/dev/link?phone=777123456");
         QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), DASHBOARD, 25000);

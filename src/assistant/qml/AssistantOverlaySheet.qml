@@ -18,7 +18,7 @@ Item {
     LauncherCard {
         objectName: "assistantLauncher"
         m: overlay.m
-        visible: MovariAiChat.launcher_context >= 0 && !MovariAiChat.is_open
+        visible: MovariAiChat.launcher_context >= 0 && !MovariAiChat.is_open && !ModalLayers.covered
     }
 
     Rectangle {

@@ -20,6 +20,8 @@ Item {
 
     anchors.fill: parent
     visible: false
+    onVisibleChanged: ModalLayers.follow(drawer)
+    Component.onDestruction: ModalLayers.uncover(drawer)
 
     Rectangle {
         id: dim

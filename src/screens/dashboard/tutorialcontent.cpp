@@ -82,7 +82,7 @@ void TutorialContent::setSteps(const std::vector<Step> &steps)
 QString TutorialContent::titleText() const
 {
     return QStringLiteral("<b>") + m_titleLead + QStringLiteral("</b> <font color=\"") + QString::fromLatin1(LEAD_COLOR)
-        + QStringLiteral("\"><b>") + LabelText::isolated(m_titleBrand) + QStringLiteral("</b></font>");
+        + QStringLiteral("\"><b>") + LabelText::isolateLatinRuns(m_titleBrand) + QStringLiteral("</b></font>");
 }
 
 QString TutorialContent::stepAt(int row) const

@@ -40,7 +40,8 @@ Item {
             id: caption
             visible: field.visible && field.length > 0
             width: parent.width
-            height: visible ? implicitHeight + row.metrics.SEPARATION / 2 : 0
+            // Its height is its text's: a height bound to its own implicit height loops as the text lays out.
+            bottomPadding: row.metrics.SEPARATION / 2
             text: row.label
             color: Theme.mutedText
             font.pixelSize: row.metrics.FONT_HINT
@@ -52,7 +53,7 @@ Item {
             id: field
             objectName: row.control === StoreProfileFormModel.TextField ? row.itemId : ""
             visible: row.control === StoreProfileFormModel.TextField
-            y: caption.height
+            y: caption.visible ? caption.height : 0
             width: parent.width
             height: visible ? row.metrics.FIELD_HEIGHT : 0
             text: row.value

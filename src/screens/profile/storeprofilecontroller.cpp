@@ -73,10 +73,12 @@ void StoreProfileController::_set_ui_lock_state(bool locked)
 {
     m_locked = locked;
     m_form.setLocked(locked);
+    // The spinner stands in for the label while locked (the busy text is what a screen reader
+    // hears); unlocking puts the label back.
     if (locked)
-        m_submit.enter(StoreProfileLayout::submitBusyText());
+        m_submit.enter();
     else
-        m_submit.leave(StoreProfileLayout::submitText());
+        m_submit.leave();
     emit lockedChanged();
 }
 

@@ -104,8 +104,14 @@ Item {
     }
 
     // A dialog made already shown pops in from its first frame.
-    Component.onCompleted: if (dialog.shown) dialog.open()
+    Component.onCompleted: {
+        if (dialog.shown)
+            dialog.open();
+        ModalLayers.follow(dialog);
+    }
+    Component.onDestruction: ModalLayers.uncover(dialog)
     onShownChanged: dialog.shown ? dialog.open() : dialog.close()
+    onVisibleChanged: ModalLayers.follow(dialog)
 
     function open() {
         if (dialog.popInMs > 0 || dialog.fadeInMs > 0)

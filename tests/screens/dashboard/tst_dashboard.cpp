@@ -461,6 +461,17 @@ private slots:
         QCOMPARE(tutorial.titleLead(),
             sector == u"networks" ? QStringLiteral("👋 مرحباً بك في") : QStringLiteral("🎉 مبروك، متجرك جاهز على"));
         QVERIFY(tutorial.stepAt(steps - 1).contains(QStringLiteral("#10B981")));
+        // Only Latin names are isolated: an isolate that also held the Arabic word after the name
+        // would be laid out left to right, the title's closing mark on the wrong side of that word.
+        const QString title = tutorial.titleText();
+        for (qsizetype start = title.indexOf(QChar(0x2068)); start >= 0;
+             start = title.indexOf(QChar(0x2068), start + 1)) {
+            const QString run = title.mid(start + 1, title.indexOf(QChar(0x2069), start) - start - 1);
+            QVERIFY2(std::none_of(run.begin(),
+                         run.end(),
+                         [](QChar c) { return c.direction() == QChar::DirAL || c.direction() == QChar::DirR; }),
+                qPrintable(run));
+        }
 
         rig.screen->dismissTutorial();
         QVERIFY(!rig.screen->tutorialShown());

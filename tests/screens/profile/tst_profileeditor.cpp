@@ -13,6 +13,7 @@ namespace {
 const QString DASHBOARD = QStringLiteral("scenes/merchant_dashboard_screen");
 const QString SAVING = QStringLiteral("⏳ جاري تحديث ملف المحل وتدريب مساعدك الذكي...");
 const QString SAVED = QStringLiteral("✅ تم حفظ البيانات وتدريب مساعدك الذكي بنجاح!");
+const QString SUBMIT = QStringLiteral("💾 حفظ البيانات وتحديث نظام المساعد");
 const QString NOT_SAVED = QStringLiteral("❌ تعذر إرسال البيانات للسيرفر، يرجى المحاولة لاحقاً.");
 
 // The editor on a rig, started as its page would start it.
@@ -126,6 +127,7 @@ private slots:
             QCOMPARE(statusOf(editor), SAVED);
             QCOMPARE(editor.screen.status()->kind(), StatusLine::Kind::Success);
             QVERIFY(!editor.screen.locked());
+            QCOMPARE(editor.screen.submitText(), SUBMIT);
             QVERIFY(editor.editable("input_bank_number"));
             QVERIFY(!editor.editable("input_wallet_kuraimi"));
             QTRY_COMPARE(m_sandbox.requestsFor(QStringLiteral("products-get")).size(), 2);
@@ -201,6 +203,7 @@ private slots:
         QCOMPARE(statusOf(editor), NOT_SAVED);
         QCOMPARE(editor.screen.status()->kind(), StatusLine::Kind::Error);
         QVERIFY(!editor.screen.locked());
+        QCOMPARE(editor.screen.submitText(), SUBMIT);
         QCOMPARE(editor.value("input_address"), QStringLiteral("المكلا"));
         QVERIFY(editor.editable("input_address"));
     }

@@ -3,6 +3,8 @@
 #include "sandboxprocess.h"
 #include "screenregistry.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::PROFILE_EDITOR).toString();
@@ -64,6 +66,26 @@ private slots:
         QVERIFY(page.pressAccessibly(QStringLiteral("btn_submit")));
         QTRY_VERIFY(!page.find("lbl_status")->property("text").toString().isEmpty());
         page.screenshot(name + QStringLiteral("_end"));
+    }
+
+    // An empty field that gets its first character shows its caption above it; the caption's
+    // height must follow from its text alone, or the layout loops on every keystroke.
+    void aFieldsCaptionAppearsAsItIsFilled()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop")));
+        ProfileRig rig(m_sandbox.settings(), ProfileRig::PHONE_SHOP);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE);
+        QVERIFY(page.pressAccessibly(QStringLiteral("check_bank")));
+        auto *field = page.find<QQuickItem>(QStringLiteral("input_bank_name"));
+        QTRY_VERIFY(field->isVisible());
+        QCOMPARE(field->property("length").toInt(), 0);
+        const qreal emptyTop = field->y();
+        field->forceActiveFocus();
+        for (const char letter : QByteArrayLiteral("Kuraimi"))
+            QTest::keyClick(page.window(), letter);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("Kuraimi"));
+        QTRY_VERIFY(field->y() > emptyTop);
     }
 };
 
