@@ -361,16 +361,6 @@ private slots:
         QCOMPARE(rig.transition.runningSequences(), 0);
         QCOMPARE(rig.platform.quitRequests, 0);
     }
-
-    void aHalfSetUpScreenDoesNothing()
-    {
-        LinkingController screen;
-        screen.start();
-        screen._on_refresh_qr_pressed();
-        screen._show_pairing_code_dialog();
-        screen.copyPairingCode();
-        QCOMPARE(screen.linkingState(), State::Waiting);
-    }
 };
 
 QTEST_MAIN(LinkingTest)

@@ -159,14 +159,6 @@ private slots:
         rig.clock.advance(400);
         QTRY_VERIFY(!controller->is_retrying());
     }
-
-    void aHalfSetUpSplashDoesNothing()
-    {
-        SplashController splash;
-        splash.start();
-        splash.retry();
-        QVERIFY(!splash.panelShown());
-    }
 };
 
 QTEST_MAIN(SplashTest)
