@@ -728,8 +728,9 @@ void TestSandbox::linksWhatsAppAfterTheDelay()
 
     QCOMPARE(send("GET", "/dev/break?phone=777000111").status, 200);
     QCOMPARE(route("check-auth", network).json()["is_connected"], QJsonValue(false));
-    QTest::qWait(linkDelayMs + 100);
-    QCOMPARE(route("check-auth", network).json()["is_connected"], QJsonValue(false));
+    // A broken link does not heal by itself: it stays broken past the delay a scan takes.
+    QVERIFY(!QTest::qWaitFor([&] { return route("check-auth", network).json()["is_connected"] == QJsonValue(true); },
+        linkDelayMs + 100));
 
     answer = route("refresh-qr", network).json();
     const QString dataUrl = answer["qr_base64"].toString();

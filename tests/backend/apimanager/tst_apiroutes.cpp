@@ -260,10 +260,14 @@ private slots:
         QCOMPARE(lastBody("refresh-qr"),
             withEnvelope("refresh-qr", { { "phone", "777123456" }, { "session_id", m_session } }));
 
+        // The sandbox counts the QR as scanned a moment after it went out: ask until it has.
         QSignalSpy linked(m_api.get(), &ApiManager::whatsapp_connected_successfully);
-        QTest::qWait(300);
-        m_api->check_whatsapp_auth_status();
-        QTRY_COMPARE(linked.count(), 1);
+        QSignalSpy notYet(m_api.get(), &ApiManager::whatsapp_disconnected);
+        for (int asked = 1; linked.isEmpty() && asked <= 100; ++asked) {
+            m_api->check_whatsapp_auth_status();
+            QTRY_COMPARE(linked.count() + notYet.count(), asked);
+        }
+        QCOMPARE(linked.count(), 1);
     }
 
     void logoutEndsTheSessionOnBothSides()

@@ -169,9 +169,13 @@ private slots:
         emit device.platform.pushTokenReceived(TOKEN);
         emit device.platform.pushTokenReceived(QString());
         QVERIFY(answered.wait(5000));
-        QTest::qWait(200);
-        QCOMPARE(answered.size(), 1);
-        QCOMPARE(registrations().size(), 1);
+        // A new token goes out after anything the first two left behind, so what reached the
+        // backend before its answer is all the first two sent.
+        emit device.platform.pushTokenReceived(TOKEN + QStringLiteral("-next"));
+        QTRY_COMPARE(answered.size(), 2);
+        const QList<QJsonObject> sent = registrations();
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.constFirst().value("fcm_token").toString(), TOKEN);
     }
 };
 

@@ -152,6 +152,7 @@ private slots:
         QCOMPARE(harness.find(QStringLiteral("statusLabel"))->property("text").toString(), OFFLINE);
         VERIFY_ACCESSIBLE(harness);
         harness.screenshot(QStringLiteral("splash-offline"));
+        VERIFY_EVERY_SIZE(harness, "splash-offline");
         QVERIFY(harness.click(QStringLiteral("retryButton")));
         QVERIFY(controller->is_retrying());
         QCOMPARE(harness.find(QStringLiteral("statusLabel"))->property("text").toString(),
