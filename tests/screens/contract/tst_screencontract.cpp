@@ -168,7 +168,7 @@ private slots:
         }
         screen->closeTopLayer();
         screen->leaveOnBack();
-        QCOMPARE(screen->pageScale() > 0, true);
+        QVERIFY(screen->pageScale() > 0);
     }
 
     // Each screen as it first shows, in every window size; the page tests look at the later states.
