@@ -32,8 +32,8 @@ bool PasswordHasher::matches(const QString &secret, const QByteArray &salt, cons
     if (actual.size() != expected.size() || expected.isEmpty())
         return false;
     // Constant time, so the answer's timing tells nothing about how close a guess was.
-    char difference = 0;
+    int difference = 0;
     for (qsizetype i = 0; i < actual.size(); ++i)
-        difference |= static_cast<char>(actual[i] ^ expected[i]);
+        difference |= actual[i] ^ expected[i];
     return difference == 0;
 }

@@ -1032,7 +1032,7 @@ void TestSandbox::answersTheAssistantWithEveryMessageKind()
     for (const QJsonValue message : every)
         kinds << message["type"].toString();
     QCOMPARE(kinds, (QStringList { "text", "image", "file", "audio", "video", "buttons", "product", "carousel" }));
-    QVERIFY(every.last()["suggestion"].toArray().size() > 0);
+    QVERIFY(!every.last()["suggestion"].toArray().empty());
     QVERIFY(every.first()["text"].toString().contains("**"));
 
     const auto [productStatus, product] = ask(

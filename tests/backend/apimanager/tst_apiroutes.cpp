@@ -83,7 +83,7 @@ private slots:
             withEnvelope("products-get",
                 { { "session_id", m_session }, { "user_phone", "777123456" }, { "sector", "phones" } }));
         QVERIFY(m_api->is_cache_valid());
-        QVERIFY(m_api->cache_products().size() > 0);
+        QVERIFY(!m_api->cache_products().empty());
         QCOMPARE(m_api->cache_business_name(), QStringLiteral("متجر النور للهواتف"));
         QVERIFY(m_api->is_updated());
         QVERIFY(QFile::exists(m_dir.filePath("merchant_profile_cache.json")));

@@ -73,7 +73,7 @@ class NotificationsTest : public QObject {
     QList<QJsonObject> registrations()
     {
         QList<QJsonObject> bodies;
-        for (const QJsonValue &entry : m_sandbox.requests()) {
+        for (const auto &entry : m_sandbox.requests()) {
             const QJsonObject request = entry.toObject();
             if (request.value("endpoint").toString() == u"merchant-chat")
                 bodies.append(request.value("body").toObject());

@@ -173,8 +173,8 @@ private slots:
         LinkingRig rig;
         rig.screen->start();
         const int checks[] = { 0, 0, 1, 1, 2, 2, 3, 3 };
-        for (int half = 0; half < 8; ++half) {
-            QCOMPARE(rig.sentCount("check-auth"), checks[half]);
+        for (int check : checks) {
+            QCOMPARE(rig.sentCount("check-auth"), check);
             rig.advance(7500);
         }
         QCOMPARE(rig.sentCount("check-auth"), 3);

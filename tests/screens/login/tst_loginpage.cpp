@@ -197,7 +197,7 @@ private slots:
         QVERIFY(m_page->settle());
         screenshot("login_confirm_dialog");
 
-        QQuickItem *send = confirmDialog()->findChild<QQuickItem *>("sendCodeButton");
+        auto *send = confirmDialog()->findChild<QQuickItem *>("sendCodeButton");
         QTest::mouseClick(m_page->window(),
             Qt::LeftButton,
             {},

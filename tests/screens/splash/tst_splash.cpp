@@ -135,7 +135,7 @@ private slots:
         rig.clock.advance(400);
         QTRY_VERIFY(!rig.splash.is_retrying());
         int probes = 0;
-        for (const QJsonValue &request : m_sandbox.requests())
+        for (const auto &request : m_sandbox.requests())
             probes += request.toObject().value("endpoint").toString() == u"probe";
         QCOMPARE(probes, 1);
     }
