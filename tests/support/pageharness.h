@@ -197,7 +197,8 @@ public:
         for (QQuickItem *item : std::as_const(drawn)) {
             if (!window.contains(sceneRect(item)) && !scrolls(item) && !clipped(item))
                 faults << describe(item) + QStringLiteral(" leaves the window");
-            if (isText(item) && item->property("wrapMode").toInt() == 0 && item->property("elide").toInt() == Qt::ElideNone
+            if (isText(item) && item->property("wrapMode").toInt() == 0
+                && item->property("elide").toInt() == Qt::ElideNone
                 && item->property("contentWidth").toReal() > item->width() + 1)
                 faults << describe(item) + QStringLiteral(" is wider than its box");
         }
