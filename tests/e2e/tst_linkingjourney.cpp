@@ -35,17 +35,20 @@ class LinkingJourneyTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!e2e.app->transition().layerVisible(), 5000);
     }
 
+    // One press, aimed once nothing moves under it: the fade layer has faded out whole (it takes
+    // presses while it still shows, after the transition itself has ended), and the page stands
+    // at its fitted scale with the button where it was a frame earlier.
     void pressConnectionButton(E2eApp &e2e)
     {
         QQuickItem *button = nullptr;
         QTRY_VERIFY((button = e2e.find("button_connection")) && button->isVisible());
-        // The page may still be settling its fit-to-screen scale on a busy machine: press again
-        // until the press lands on the button.
-        for (int attempt = 0; attempt < 3 && e2e.scene() == DASHBOARD; ++attempt) {
-            const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
-            QTest::mouseClick(e2e.window, Qt::LeftButton, {}, centre.toPoint());
-            QTest::qWait(attempt == 0 ? 0 : 300);
-        }
+        QQuickItem *layer = e2e.find("transitionLayer");
+        QVERIFY(layer);
+        QTRY_VERIFY(!layer->isVisible());
+        QVERIFY(QuickItems::waitUntilStill(e2e.window, button));
+        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(e2e.window, Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY2(e2e.app->transition().layerVisible() || e2e.scene() != DASHBOARD, "the press landed on the button");
     }
 
 private slots:
@@ -58,7 +61,7 @@ private slots:
         E2eApp e2e;
         startSignedIn(e2e, true);
         pressConnectionButton(e2e);
-        QCOMPARE(e2e.scene(), STATUS_CHECKER);
+        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), STATUS_CHECKER, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), LINKING, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(shown(e2e, "qrCard") && shown(e2e, "pairingButton"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!e2e.app->transition().layerVisible(), 5000);

@@ -23,6 +23,15 @@
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));                                     \
     } while (false)
 
+// Lays the page out in every window size of PageHarness::LOOK_SIZES, keeps a screenshot of each
+// (build/test-output/<name>-<width>x<height>.png) and fails on a text or control that leaves the
+// window, overflows its box or overlaps its neighbour. A page test adds one line per state it shows.
+#define VERIFY_EVERY_SIZE(harness, name)                                                                               \
+    do {                                                                                                               \
+        const QStringList faults = (harness).screenshotAtEverySize(QString(name));                                     \
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));                                     \
+    } while (false)
+
 // One page of the app drawn offscreen in a phone-sized, right-to-left window, its services
 // those of a ServiceRig. Tests find items by objectName, press them, and keep screenshots.
 class PageHarness {
@@ -158,15 +167,70 @@ public:
     }
 
     void screenshot(const QString &name) const { QuickItems::saveScreenshot(m_window.get(), name); }
+    // Waits until nothing on the page moves (see QuickItems::waitUntilStill).
+    bool settle() const { return QuickItems::waitUntilStill(m_window.get()); }
+
+    // Every page is looked at in a small phone, a large phone and a tablet. The largest comes first:
+    // a page fitted to a window never grows back once it has shrunk.
+    static inline const QList<QSize> LOOK_SIZES { { 800, 1280 }, { 412, 915 }, { 360, 640 } };
+
+    // See VERIFY_EVERY_SIZE. The window gets its size back afterwards.
+    QStringList screenshotAtEverySize(const QString &name) const
+    {
+        QStringList faults;
+        if (!m_window)
+            return { QStringLiteral("no window") };
+        const QSize original = m_window->size();
+        for (const QSize &size : LOOK_SIZES) {
+            m_window->resize(size);
+            const QString shot = QStringLiteral("%1-%2x%3").arg(name).arg(size.width()).arg(size.height());
+            if (!QuickItems::waitUntilStill(m_window.get()))
+                faults << shot + QStringLiteral(": the page never stood still");
+            screenshot(shot);
+            for (const QString &fault : layoutFaults())
+                faults << shot + QStringLiteral(": ") + fault;
+        }
+        m_window->resize(original);
+        QuickItems::waitUntilStill(m_window.get());
+        return faults;
+    }
+
+    // What a merchant would see broken on the page as it stands: a text or control outside the
+    // window (but for what scrolls), a single-line text wider than its box, and two of them laid
+    // side by side by one layout that overlap.
+    QStringList layoutFaults() const
+    {
+        QStringList faults;
+        QList<QQuickItem *> items;
+        QuickItems::collect(m_window->contentItem(), items);
+        QList<QQuickItem *> drawn;
+        for (QQuickItem *item : std::as_const(items)) {
+            if ((isText(item) || isControl(item)) && isShown(item) && !liesInControl(item))
+                drawn << item;
+        }
+        const QRectF window = QRectF(QPointF(0, 0), m_window->size()).adjusted(-1, -1, 1, 1);
+        for (QQuickItem *item : std::as_const(drawn)) {
+            if (!window.contains(sceneRect(item)) && !scrolls(item) && !clipped(item))
+                faults << describe(item) + QStringLiteral(" leaves the window");
+            if (isText(item) && item->property("wrapMode").toInt() == 0
+                && item->property("elide").toInt() == Qt::ElideNone
+                && item->property("contentWidth").toReal() > item->width() + 1)
+                faults << describe(item) + QStringLiteral(" is wider than its box");
+        }
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            for (qsizetype j = i + 1; j < drawn.size(); ++j) {
+                const QRectF common = sceneRect(drawn[i]).intersected(sceneRect(drawn[j]));
+                if (common.width() > 1 && common.height() > 1 && laidOutTogether(drawn[i], drawn[j]))
+                    faults << describe(drawn[i]) + QStringLiteral(" overlaps ") + describe(drawn[j]);
+            }
+        }
+        return faults;
+    }
 
 private:
     static bool inherits(const QObject *object, const char *className)
     {
-        for (const QMetaObject *type = object->metaObject(); type; type = type->superClass()) {
-            if (qstrcmp(type->className(), className) == 0)
-                return true;
-        }
-        return false;
+        return QuickItems::inherits(object, className);
     }
 
     // The Accessible attached to an item in QML, when the page gave it one.
@@ -244,6 +308,40 @@ private:
         for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
             if (inherits(parent, "QQuickControl") || inherits(parent, "QQuickTextInput"))
                 return true;
+        }
+        return false;
+    }
+    static QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    static bool scrolls(const QQuickItem *item)
+    {
+        for (const QQuickItem *step = item->parentItem(); step; step = step->parentItem()) {
+            if (inherits(step, "QQuickFlickable"))
+                return true;
+        }
+        return false;
+    }
+    static bool clipped(const QQuickItem *item)
+    {
+        for (const QQuickItem *step = item->parentItem(); step; step = step->parentItem()) {
+            if (step->clip())
+                return true;
+        }
+        return false;
+    }
+    // Two items placed by one layout or positioner, which should never lay one over the other.
+    static bool laidOutTogether(const QQuickItem *first, const QQuickItem *second)
+    {
+        QSet<const QQuickItem *> above;
+        for (const QQuickItem *step = first; step; step = step->parentItem())
+            above.insert(step);
+        for (const QQuickItem *step = second; step; step = step->parentItem()) {
+            if (above.contains(step)) {
+                return step != first && step != second
+                    && (inherits(step, "QQuickLayout") || inherits(step, "QQuickBasePositioner"));
+            }
         }
         return false;
     }

@@ -26,7 +26,8 @@ ModalDialog {
         source: "qrc:/qt/qml/Kavora/Shell/assets/crisis.png"
         width: dialog.metrics.WARNING_ICON
         height: width
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
         fillMode: Image.PreserveAspectFit
         Accessible.ignored: true
     }
