@@ -106,10 +106,10 @@ void AssistantPageTest::everyMessageKindIsDrawnAndReadable()
                  .value("kind")
                  .toString(),
         kind);
-    // Pictures arrive from the sandbox; the reveal and the pop-in end within two seconds.
+    // Pictures arrive from the sandbox; then the reveal and the pop-in end.
     if (kind == u"image")
         QTRY_VERIFY(page.find("messagePicture_" + QString::number(model->rowCount() - 1)));
-    QTest::qWait(1800);
+    QVERIFY(page.settle());
     page.screenshot(QStringLiteral("assistant_%1_%2").arg(kind, sizeName(size)));
     VERIFY_ACCESSIBLE(page);
 
@@ -130,9 +130,11 @@ void AssistantPageTest::theLauncherOpensTheAssistantAndAChipAsks()
     AssistantPageRig rig(m_sandbox.settings());
     PageHarness page(rig, PAGE, { 360, 640 });
     QTRY_VERIFY(page.find("launcherButton")->isVisible());
-    QTest::qWait(800);
+    QTRY_VERIFY(QuickItems::hasComeIn(page.find("launcherButton")));
     // The button rests one margin from the bottom-left corner.
-    const QPointF corner = page.find("launcherButton")->mapToScene(QPointF(0, 0));
+    // Where it stands, whatever scale its breathing gives it.
+    const auto placeOf = [](const QQuickItem *item) { return item->parentItem()->mapToScene(item->position()); };
+    const QPointF corner = placeOf(page.find("launcherButton"));
     QCOMPARE(qRound(corner.x()), qRound(rig.chat->metrics()->LAUNCHER_MARGIN()));
     page.screenshot(QStringLiteral("assistant_launcher_360x640"));
     VERIFY_ACCESSIBLE(page);
@@ -145,7 +147,7 @@ void AssistantPageTest::theLauncherOpensTheAssistantAndAChipAsks()
         QTest::mouseMove(page.window(), grab - QPoint(0, 40 * step));
     QTest::mouseRelease(page.window(), Qt::LeftButton, {}, grab - QPoint(0, 400));
     QVERIFY(!rig.chat->is_open());
-    QCOMPARE(qRound(button->mapToScene(QPointF(0, 0)).y()), qRound(grab.y() - 30 - 400.0));
+    QCOMPARE(qRound(placeOf(button).y()), qRound(grab.y() - 30 - 400.0));
     QTest::mousePress(page.window(), Qt::LeftButton, {}, grab - QPoint(0, 400));
     QTest::mouseMove(page.window(), grab - QPoint(-10, 400));
     QTest::mouseRelease(page.window(), Qt::LeftButton, {}, grab - QPoint(-10, 400));
@@ -164,7 +166,7 @@ void AssistantPageTest::theLauncherOpensTheAssistantAndAChipAsks()
     QTRY_VERIFY(page.find("chip_0")->isVisible()); // the answer's suggestions
     QVERIFY(page.pressAccessibly("assistantAboutButton"));
     QVERIFY(rig.chat->about_open());
-    QTest::qWait(300);
+    QVERIFY(page.settle());
     page.screenshot(QStringLiteral("assistant_about_360x640"));
     VERIFY_ACCESSIBLE(page);
     rig.transition.deliver_back_request();
@@ -183,7 +185,7 @@ void AssistantPageTest::theLockShowsItsBanner()
     QVERIFY(rig.chat->limits()->is_chat_locked());
     QTRY_VERIFY(page.find("limitsBanner")->isVisible());
     QVERIFY(!page.find("sendButton")->isEnabled());
-    QTest::qWait(1800);
+    QVERIFY(page.settle());
     page.screenshot(QStringLiteral("assistant_daily_lock_360x640"));
     VERIFY_ACCESSIBLE(page);
 }

@@ -41,6 +41,19 @@ inline bool inherits(const QObject *object, const char *className)
     return false;
 }
 
+// Whether an animation never ends by itself: it loops for ever, or a part of it does (a button's
+// entrance that ends in a breathing loop).
+inline bool endless(const QObject *animation)
+{
+    if (animation->property("loops").toInt() < 0 || animation->property("repeat").toBool())
+        return true;
+    for (const QObject *part : animation->children()) {
+        if (inherits(part, "QQuickAbstractAnimation") && endless(part))
+            return true;
+    }
+    return false;
+}
+
 // The animations and QML timers under an item that are running and not paused, each named by
 // its type and the object it sits in. An animation inside a group runs with its group, so only
 // the outermost ones are asked. Endless ones (a spinner) are left out unless asked for.
@@ -61,8 +74,7 @@ inline QStringList runningAnimations(QQuickItem *root, bool endlessToo = true)
             const bool ticking
                 = (animation && child->property("running").toBool() && !child->property("paused").toBool())
                 || (inherits(child, "QQmlTimer") && child->property("running").toBool());
-            const bool endless = child->property("loops").toInt() < 0 || child->property("repeat").toBool();
-            if (ticking && (endlessToo || !endless))
+            if (ticking && (endlessToo || !endless(child)))
                 running << QString::fromLatin1(child->metaObject()->className()) + QStringLiteral(" in ")
                         + (child->parent()->objectName().isEmpty()
                                 ? QString::fromLatin1(child->parent()->metaObject()->className())
@@ -70,6 +82,13 @@ inline QStringList runningAnimations(QQuickItem *root, bool endlessToo = true)
         }
     }
     return running;
+}
+
+// Whether an item's entrance is over: it is fully opaque and at its own size, but for the few
+// percent an endless breathing after the entrance adds.
+inline bool hasComeIn(const QQuickItem *item)
+{
+    return item && qFuzzyCompare(item->opacity(), 1.0) && qAbs(item->scale() - 1.0) <= 0.03;
 }
 
 // Waits until nothing on the window moves: no animation that ends is running, and the item (when

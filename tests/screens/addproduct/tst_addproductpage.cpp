@@ -10,9 +10,6 @@
 namespace {
 
 const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::ADD_PRODUCT).toString();
-// Long enough for a dialog's pop-in to end.
-constexpr int SETTLE_MS = 500;
-
 QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
 } // namespace
@@ -58,7 +55,7 @@ private slots:
         QVERIFY(page.find("previewImage")->isVisible());
         form->setName(QStringLiteral("منتج للعرض"));
         form->setPrice(QStringLiteral("1500"));
-        QTest::qWait(100);
+        QVERIFY(page.settle());
         page.screenshot(QStringLiteral("add_product_%1_%2_picked").arg(sector, sizeName(size)));
     }
 
@@ -125,7 +122,7 @@ private slots:
             PageHarness page(rig, PAGE, size);
             QVERIFY(page.pressAccessibly("saveButton"));
             QTRY_VERIFY(page.find("limitDialog")->isVisible());
-            QTest::qWait(SETTLE_MS);
+            QVERIFY(page.settle());
             VERIFY_ACCESSIBLE(page);
             page.screenshot(QStringLiteral("add_product_limit_dialog_%1").arg(sizeName(size)));
             QVERIFY(page.pressAccessibly("limitDialogSecondButton"));
@@ -139,7 +136,7 @@ private slots:
         form->setPrice(QStringLiteral("85000"));
         QVERIFY(page.click("saveButton"));
         QTRY_VERIFY(page.find("nudgeDialog")->isVisible());
-        QTest::qWait(SETTLE_MS);
+        QVERIFY(page.settle());
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("add_product_nudge_dialog_%1").arg(sizeName(size)));
 

@@ -54,7 +54,7 @@ private slots:
         QTRY_VERIFY(page.find("bubble0"));
         auto *list = page.find<QQuickItem>(QStringLiteral("messagesList"));
         QTRY_VERIFY(list->property("atYEnd").toBool());
-        QTest::qWait(100);
+        QVERIFY(page.settle());
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("conversations_messages") + suffix);
 
@@ -70,7 +70,7 @@ private slots:
         const QString address
             = screen->messages()->data(screen->messages()->index(pictureRow), roles.key("imageUrl")).toString();
         QTRY_VERIFY(screen->pictures()->has(address));
-        QTest::qWait(100);
+        QVERIFY(page.settle());
         page.screenshot(QStringLiteral("conversations_messages_picture") + suffix);
         QVERIFY(page.pressAccessibly(QStringLiteral("bubblePicture") + QString::number(pictureRow)));
         QTRY_VERIFY(page.find("pictureViewer")->isVisible());

@@ -3,6 +3,7 @@
 #include "profilerig.h"
 #include "sandboxprocess.h"
 #include "storeprofilecontroller.h"
+#include "waits.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
@@ -216,8 +217,7 @@ private slots:
             LabelText::forLabel(QStringLiteral("⚠️ يرجى تعبئة رقم الواتساب!")));
         QCOMPARE(editor.screen.status()->kind(), StatusLine::Kind::Error);
         QVERIFY(!editor.screen.locked());
-        QTest::qWait(200);
-        QVERIFY(updates().isEmpty());
+        QVERIFY(neverWithin(200, [this] { return !updates().isEmpty(); }));
     }
 
     void theBackRequestLeavesForTheDashboardEvenWhileSaving()

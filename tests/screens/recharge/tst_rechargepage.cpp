@@ -10,9 +10,6 @@
 namespace {
 
 const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::RECHARGE).toString();
-// Long enough for the policy popup's pop-in to end.
-constexpr int SETTLE_MS = 400;
-
 // A build pointed at the sandbox, with receiving accounts of its own.
 DeploymentSettings withReceivingDetails(DeploymentSettings settings)
 {
@@ -114,7 +111,7 @@ private slots:
 
         QVERIFY(page.pressAccessibly("policyButton"));
         QTRY_VERIFY(page.find("policyDialog")->isVisible());
-        QTest::qWait(SETTLE_MS);
+        QVERIFY(page.settle());
         QCOMPARE(page.find("policyDialog")->findChild<QQuickItem *>("dialogPanel")->width(), 0.85 * 360);
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("recharge_policy_360x640"));
@@ -122,7 +119,7 @@ private slots:
         QVERIFY(!controller->policyShown());
 
         controller->showPolicy();
-        QTest::qWait(SETTLE_MS);
+        QVERIFY(page.settle());
         QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(8, 8));
         QVERIFY(!controller->policyShown());
     }
