@@ -4,6 +4,7 @@
 #include "kavoraqmlplugins_generated.h"
 #include "passwordfieldaccessible.h"
 #include "quickitems.h"
+#include "screenreadershade.h"
 #include "servicerig.h"
 #include "servicesingletons.h"
 
@@ -102,7 +103,7 @@ public:
 
     // What a screen reader could not do on the page as it stands: every visible text and
     // control must be reached by walking the accessibility tree from the window and carry a
-    // name; a control must offer the press action and its page must handle it (Qt 6.4 lists the
+    // name, and nothing behind an open dialog may be reached; a control must offer the press action and its page must handle it (Qt 6.4 lists the
     // action on every button but presses nothing), and a password field must not give away
     // what was typed. Each fault names the item and what is wrong.
     QStringList accessibilityFaults() const
@@ -114,7 +115,23 @@ public:
         collectAccessible(QAccessible::queryAccessibleInterface(m_window.get()), reached);
         QList<QQuickItem *> items;
         QuickItems::collect(m_window->contentItem(), items);
+        // While a dialog is open nothing behind it may be reached.
+        QList<QQuickItem *> openDialogs;
         for (QQuickItem *item : std::as_const(items)) {
+            if (isModalDialog(item) && item->property("shown").toBool())
+                openDialogs << item;
+            for (const ScreenReaderShade *shade : item->findChildren<ScreenReaderShade *>(Qt::FindDirectChildrenOnly)) {
+                if (shade->active() && shade->keep())
+                    openDialogs << shade->keep();
+            }
+        }
+        const auto inOpenDialog = [&openDialogs](const QQuickItem *item) {
+            return std::any_of(openDialogs.begin(), openDialogs.end(),
+                [item](const QQuickItem *dialog) { return dialog == item || dialog->isAncestorOf(item); });
+        };
+        for (QQuickItem *item : std::as_const(items)) {
+            if (!openDialogs.isEmpty() && reached.contains(item) && !inOpenDialog(item))
+                faults << describe(item) + QStringLiteral(": reached behind an open dialog");
             const bool text = isText(item);
             const bool control = isControl(item);
             if (!control && isShown(item) && !isIgnored(item) && takesPresses(item))
@@ -290,6 +307,16 @@ private:
         return false;
     }
 
+    // The kit's dialog frame, or a dialog made of it.
+    static bool isModalDialog(const QObject *object)
+    {
+        for (const QMetaObject *type = object->metaObject(); type; type = type->superClass()) {
+            const QLatin1String name(type->className());
+            if (name == QLatin1String("ModalDialog") || name.startsWith(QLatin1String("ModalDialog_QML")))
+                return true;
+        }
+        return false;
+    }
     static bool isText(const QQuickItem *item)
     {
         return inherits(item, "QQuickText") && !item->property("text").toString().trimmed().isEmpty();
