@@ -111,6 +111,7 @@ void AssistantPageTest::everyMessageKindIsDrawnAndReadable()
         QTRY_VERIFY(page.find("messagePicture_" + QString::number(model->rowCount() - 1)));
     QVERIFY(page.settle());
     page.screenshot(QStringLiteral("assistant_%1_%2").arg(kind, sizeName(size)));
+    VERIFY_EVERY_SIZE(page, "assistant_" + kind);
     VERIFY_ACCESSIBLE(page);
 
     if (kind == u"image") {
@@ -118,6 +119,7 @@ void AssistantPageTest::everyMessageKindIsDrawnAndReadable()
         QTRY_VERIFY(rig.chat->image_viewer_open() || page.pressAccessibly(picture));
         QTRY_VERIFY(page.find("imageViewer")->isVisible());
         page.screenshot(QStringLiteral("assistant_image_viewer_%1").arg(sizeName(size)));
+    VERIFY_EVERY_SIZE(page, "assistant_image_viewer");
         VERIFY_ACCESSIBLE(page);
         rig.transition.deliver_back_request();
         QVERIFY(!rig.chat->image_viewer_open());
@@ -168,6 +170,7 @@ void AssistantPageTest::theLauncherOpensTheAssistantAndAChipAsks()
     QVERIFY(rig.chat->about_open());
     QVERIFY(page.settle());
     page.screenshot(QStringLiteral("assistant_about_360x640"));
+    VERIFY_EVERY_SIZE(page, "assistant_about");
     VERIFY_ACCESSIBLE(page);
     rig.transition.deliver_back_request();
     QVERIFY(!rig.chat->about_open());
@@ -187,6 +190,7 @@ void AssistantPageTest::theLockShowsItsBanner()
     QVERIFY(!page.find("sendButton")->isEnabled());
     QVERIFY(page.settle());
     page.screenshot(QStringLiteral("assistant_daily_lock_360x640"));
+    VERIFY_EVERY_SIZE(page, "assistant_daily_lock");
     VERIFY_ACCESSIBLE(page);
 }
 

@@ -57,6 +57,7 @@ private slots:
         form->setPrice(QStringLiteral("1500"));
         QVERIFY(page.settle());
         page.screenshot(QStringLiteral("add_product_%1_%2_picked").arg(sector, sizeName(size)));
+        VERIFY_EVERY_SIZE(page, "add_product_" + sector + "_picked");
     }
 
     void enterWalksTheFocusChainAndTheBackRequestReleasesIt()
@@ -125,6 +126,7 @@ private slots:
             QVERIFY(page.settle());
             VERIFY_ACCESSIBLE(page);
             page.screenshot(QStringLiteral("add_product_limit_dialog_%1").arg(sizeName(size)));
+        VERIFY_EVERY_SIZE(page, "add_product_limit_dialog");
             QVERIFY(page.pressAccessibly("limitDialogSecondButton"));
             QTRY_VERIFY(!page.find("limitDialog")->isVisible());
         }
@@ -139,6 +141,7 @@ private slots:
         QVERIFY(page.settle());
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("add_product_nudge_dialog_%1").arg(sizeName(size)));
+        VERIFY_EVERY_SIZE(page, "add_product_nudge_dialog");
 
         QSignalSpy finished(rig.api.get(), &ApiManager::product_action_finished);
         QVERIFY(page.pressAccessibly("nudgeDialogSecondButton"));

@@ -42,6 +42,7 @@ private slots:
         QVERIFY(!page.find("switchStateLine")->property("text").toString().isEmpty());
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("conversations_contacts") + suffix);
+        VERIFY_EVERY_SIZE(page, "conversations_contacts");
 
         auto *contactsFlick = page.find<QQuickItem>(QStringLiteral("contactsFlick"));
         contactsFlick->setProperty("contentY", contactsFlick->height());
@@ -57,6 +58,7 @@ private slots:
         QVERIFY(page.settle());
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("conversations_messages") + suffix);
+        VERIFY_EVERY_SIZE(page, "conversations_messages");
 
         // Up the conversation to a picture, then open it.
         int pictureRow = -1;
@@ -75,6 +77,7 @@ private slots:
         QVERIFY(page.pressAccessibly(QStringLiteral("bubblePicture") + QString::number(pictureRow)));
         QTRY_VERIFY(page.find("pictureViewer")->isVisible());
         page.screenshot(QStringLiteral("conversations_picture_viewer") + suffix);
+        VERIFY_EVERY_SIZE(page, "conversations_picture_viewer");
         VERIFY_ACCESSIBLE(page);
 
         rig.transition.deliver_back_request();

@@ -78,6 +78,7 @@ private slots:
         QVERIFY(!page.find("tutorialStep4"));
         QVERIFY(page.settle());
         page.screenshot(QStringLiteral("dashboard_networks_tutorial"));
+        VERIFY_EVERY_SIZE(page, "dashboard_networks_tutorial");
         VERIFY_ACCESSIBLE(page);
 
         QVERIFY(page.click("tutorialStartButton"));
@@ -148,6 +149,7 @@ private slots:
         QVERIFY(page.settle());
         QVERIFY(!controller->drawerOpen());
         page.screenshot(QStringLiteral("dashboard_contact_dialog"));
+        VERIFY_EVERY_SIZE(page, "dashboard_contact_dialog");
         QVERIFY(page.click("contactSupportButton"));
         QCOMPARE(rig.platform.openedUrls.size(), 1);
         QCOMPARE(rig.platform.openedUrls.constFirst().host(), QStringLiteral("wa.me"));
@@ -158,11 +160,13 @@ private slots:
         QTRY_VERIFY(page.find("socialMediaDialog")->isVisible());
         QVERIFY(page.settle());
         page.screenshot(QStringLiteral("dashboard_social_dialog"));
+        VERIFY_EVERY_SIZE(page, "dashboard_social_dialog");
         QVERIFY(page.click("socialBackButton"));
 
         controller->_show_fancy_logout_dialog();
         QVERIFY(page.settle());
         page.screenshot(QStringLiteral("dashboard_logout_dialog"));
+        VERIFY_EVERY_SIZE(page, "dashboard_logout_dialog");
     }
 
     void aTapOnTheLogoUploadsTheSampleAndARestartKeepsIt()
@@ -238,6 +242,7 @@ private slots:
         QVERIFY(page.click("botQrPanel"));
         QVERIFY(page.find("botQrDialog")->isVisible());
         page.screenshot(QStringLiteral("bot_qr_dialog"));
+        VERIFY_EVERY_SIZE(page, "bot_qr_dialog");
         const QString folder = qEnvironmentVariable("KAVORA_TEST_OUTPUT", QDir::tempPath());
         QCOMPARE(QrReader::decodeFile(QDir(folder).filePath(QStringLiteral("bot_qr_dialog.png"))), link);
 

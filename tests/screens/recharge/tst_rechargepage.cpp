@@ -72,6 +72,7 @@ private slots:
         QTRY_VERIFY(page.find("copyDetail1"));
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("recharge_package") + tag);
+        VERIFY_EVERY_SIZE(page, "recharge_package");
 
         QVERIFY(page.pressAccessibly("balanceTab"));
         QCOMPARE(controller->current_mode(), QStringLiteral("balance"));
@@ -89,6 +90,7 @@ private slots:
             page.find("priceLine")->property("text").toString().contains(QStringLiteral("رسوم ترقية رصيدك السابق")));
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("recharge_balance") + tag);
+        VERIFY_EVERY_SIZE(page, "recharge_balance");
 
         // A detail copies its value alone and confirms on its button.
         QVERIFY(page.pressAccessibly("copyDetail1"));
@@ -115,6 +117,7 @@ private slots:
         QCOMPARE(page.find("policyDialog")->findChild<QQuickItem *>("dialogPanel")->width(), 0.85 * 360);
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("recharge_policy_360x640"));
+        VERIFY_EVERY_SIZE(page, "recharge_policy");
         QVERIFY(page.pressAccessibly("policyCloseButton"));
         QVERIFY(!controller->policyShown());
 
@@ -142,6 +145,7 @@ private slots:
         QVERIFY(page.find("transactionField")->property("readOnly").toBool());
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("recharge_locked_360x640"));
+        VERIFY_EVERY_SIZE(page, "recharge_locked");
     }
 };
 
