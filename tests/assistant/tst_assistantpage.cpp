@@ -119,7 +119,7 @@ void AssistantPageTest::everyMessageKindIsDrawnAndReadable()
         QTRY_VERIFY(rig.chat->image_viewer_open() || page.pressAccessibly(picture));
         QTRY_VERIFY(page.find("imageViewer")->isVisible());
         page.screenshot(QStringLiteral("assistant_image_viewer_%1").arg(sizeName(size)));
-    VERIFY_EVERY_SIZE(page, "assistant_image_viewer");
+        VERIFY_EVERY_SIZE(page, "assistant_image_viewer");
         VERIFY_ACCESSIBLE(page);
         rig.transition.deliver_back_request();
         QVERIFY(!rig.chat->image_viewer_open());

@@ -103,8 +103,8 @@ public:
 
     // What a screen reader could not do on the page as it stands: every visible text and
     // control must be reached by walking the accessibility tree from the window and carry a
-    // name, and nothing behind an open dialog may be reached; a control must offer the press action and its page must handle it (Qt 6.4 lists the
-    // action on every button but presses nothing), and a password field must not give away
+    // name, and nothing behind an open dialog may be reached; a control must offer the press action and its page must
+    // handle it (Qt 6.4 lists the action on every button but presses nothing), and a password field must not give away
     // what was typed. Each fault names the item and what is wrong.
     QStringList accessibilityFaults() const
     {
@@ -126,8 +126,9 @@ public:
             }
         }
         const auto inOpenDialog = [&openDialogs](const QQuickItem *item) {
-            return std::any_of(openDialogs.begin(), openDialogs.end(),
-                [item](const QQuickItem *dialog) { return dialog == item || dialog->isAncestorOf(item); });
+            return std::any_of(openDialogs.begin(), openDialogs.end(), [item](const QQuickItem *dialog) {
+                return dialog == item || dialog->isAncestorOf(item);
+            });
         };
         for (QQuickItem *item : std::as_const(items)) {
             if (!openDialogs.isEmpty() && reached.contains(item) && !inOpenDialog(item))

@@ -126,7 +126,7 @@ private slots:
             QVERIFY(page.settle());
             VERIFY_ACCESSIBLE(page);
             page.screenshot(QStringLiteral("add_product_limit_dialog_%1").arg(sizeName(size)));
-        VERIFY_EVERY_SIZE(page, "add_product_limit_dialog");
+            VERIFY_EVERY_SIZE(page, "add_product_limit_dialog");
             QVERIFY(page.pressAccessibly("limitDialogSecondButton"));
             QTRY_VERIFY(!page.find("limitDialog")->isVisible());
         }

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(text("pairingCodeText"), LinkingController::formatPairingCode(code));
         QVERIFY(m_page->settle());
         m_page->screenshot("linking_pairing_dialog");
-    VERIFY_EVERY_SIZE(*m_page, "linking_pairing_dialog");
+        VERIFY_EVERY_SIZE(*m_page, "linking_pairing_dialog");
 
         click("copyCodeButton");
         QCOMPARE(m_rig->platform.copiedTexts, QStringList { code });
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(shown("refreshButton"));
         QVERIFY(m_page->settle());
         m_page->screenshot("linking_expired");
-    VERIFY_EVERY_SIZE(*m_page, "linking_expired");
+        VERIFY_EVERY_SIZE(*m_page, "linking_expired");
     }
 
     void refreshBringsANewQrScaledToAShortWindow()

@@ -133,7 +133,8 @@ private slots:
         QCOMPARE(screen->result()->kind(), Kind::Error);
         QVERIFY(!screen->sending());
         QCOMPARE(screen->submitText(), Texts::SUBMIT_BUTTON);
-        QVERIFY(neverWithin(200, [this] { return !m_sandbox.requestsFor(QStringLiteral("recharge-request")).isEmpty(); }));
+        QVERIFY(
+            neverWithin(200, [this] { return !m_sandbox.requestsFor(QStringLiteral("recharge-request")).isEmpty(); }));
     }
 
     void anAcceptedRequestLocksThisInstallForTwoHours()
@@ -177,7 +178,8 @@ private slots:
         screen->_set_mode(QStringLiteral("package"));
         QCOMPARE(screen->current_mode(), QStringLiteral("package"));
         QCOMPARE(screen->priceLine()->kind(), Kind::Info);
-        QVERIFY(neverWithin(200, [this] { return m_sandbox.requestsFor(QStringLiteral("recharge-request")).size() > 1; }));
+        QVERIFY(
+            neverWithin(200, [this] { return m_sandbox.requestsFor(QStringLiteral("recharge-request")).size() > 1; }));
         QCOMPARE(m_sandbox.requestsFor(QStringLiteral("recharge-request")).size(), 1);
 
         // Opened again within the two hours: locked from the start.
