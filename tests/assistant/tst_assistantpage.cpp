@@ -42,7 +42,7 @@ struct AssistantPageRig : ServiceRig {
     ~AssistantPageRig() { MovariAiChatSingleton::s_instance = nullptr; }
 
     // Sends a message and waits until its answer is in the list.
-    bool ask(const QString &text)
+    bool ask(const QString &text) const
     {
         const int before = chat->messages()->count();
         chat->send_quick_message(text);

@@ -46,7 +46,7 @@ void ServiceRig::wire(ScreenController &screen)
     screen.setChat(&assistant);
 }
 
-bool ServiceRig::loadStore()
+bool ServiceRig::loadStore() const
 {
     QSignalSpy loaded(api.get(), &ApiManager::global_data_updated);
     api->fetch_all_data_to_cache(true);

@@ -47,5 +47,5 @@ struct ServiceRig {
     void signIn(const QString &phone, const QString &sessionId, const QString &sector, bool isFirst = false) const;
     void wire(ScreenController &screen);
     // Loads the store into the client's cache as the splash screen does; true when it loaded.
-    bool loadStore();
+    bool loadStore() const;
 };

@@ -45,7 +45,7 @@ struct RechargeRig : ServiceRig {
     }
 
     // Fills in a form that passes every check.
-    void fill(const QString &transaction)
+    void fill(const QString &transaction) const
     {
         screen->_on_network_method_selected(2);
         screen->setTransactionId(transaction);
