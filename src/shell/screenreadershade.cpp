@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QQuickWindow>
+#include <QtQml/qqml.h>
 
 namespace {
 
@@ -12,6 +13,38 @@ QHash<QObject *, int> &shadeCounts()
 {
     static QHash<QObject *, int> counts;
     return counts;
+}
+
+bool inherits(const QObject *object, const char *className)
+{
+    for (const QMetaObject *type = object->metaObject(); type; type = type->superClass()) {
+        if (qstrcmp(type->className(), className) == 0)
+            return true;
+    }
+    return false;
+}
+
+// What a screen reader reaches by itself: a control, a text or an input. Qt gives them their
+// Accessible object only once a screen reader starts, so the shade makes it for them first.
+bool reachedByItself(const QQuickItem *item)
+{
+    for (const char *kind : { "QQuickControl", "QQuickText", "QQuickTextInput", "QQuickTextEdit" }) {
+        if (inherits(item, kind))
+            return true;
+    }
+    return false;
+}
+
+QObject *accessibleOf(QQuickItem *item)
+{
+    if (QObject *attached = PasswordFieldAccessible::attachedAccessible(item))
+        return attached;
+    if (!reachedByItself(item))
+        return nullptr;
+    static const QMetaObject *attachedType = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
+    if (!attachedType)
+        return nullptr;
+    return qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(item, attachedType), true);
 }
 
 } // namespace
@@ -48,23 +81,32 @@ void ScreenReaderShade::setActive(bool active)
 
 void ScreenReaderShade::cast()
 {
-    if (!m_keep || !m_keep->window() || !m_shaded.isEmpty())
+    QQuickWindow *window = m_keep ? m_keep->window() : nullptr;
+    if (!window || m_eachFrame)
         return;
-    shade(m_keep->window()->contentItem());
+    shade(window->contentItem());
+    m_eachFrame = connect(window, &QQuickWindow::afterAnimating, this, [this, window] {
+        if (m_keep && m_keep->window() == window)
+            shade(window->contentItem());
+    });
 }
 
 void ScreenReaderShade::shade(QQuickItem *item)
 {
     if (item == m_keep)
         return;
-    QObject *attached = PasswordFieldAccessible::attachedAccessible(item);
-    const bool isAncestor = item->isAncestorOf(m_keep);
-    if (attached && !isAncestor) {
+    QObject *attached = item->isAncestorOf(m_keep) ? nullptr : accessibleOf(item);
+    if (attached && !m_marked.contains(attached)) {
+        m_marked.insert(attached);
+        // A row's address may be taken by the next row a list makes.
+        connect(attached, &QObject::destroyed, this, [this, attached] {
+            m_marked.remove(attached);
+            shadeCounts().remove(attached);
+        });
         int &count = shadeCounts()[attached];
         // An item its page already leaves out stays as its page wants it.
         if (count > 0 || !attached->property("ignored").toBool()) {
-            if (count++ == 0)
-                connect(attached, &QObject::destroyed, this, [attached] { shadeCounts().remove(attached); });
+            ++count;
             attached->setProperty("ignored", true);
             m_shaded.append(attached);
         } else {
@@ -77,6 +119,12 @@ void ScreenReaderShade::shade(QQuickItem *item)
 
 void ScreenReaderShade::lift()
 {
+    disconnect(m_eachFrame);
+    m_eachFrame = {};
+    // What is still marked is still alive: a destroyed object leaves the set as it goes.
+    for (const QObject *marked : std::as_const(m_marked))
+        disconnect(marked, &QObject::destroyed, this, nullptr);
+    m_marked.clear();
     for (const QPointer<QObject> &attached : std::as_const(m_shaded)) {
         if (!attached)
             continue;

@@ -237,7 +237,7 @@ public:
         }
         for (qsizetype i = 0; i < drawn.size(); ++i) {
             for (qsizetype j = i + 1; j < drawn.size(); ++j) {
-                const QRectF common = sceneRect(drawn[i]).intersected(sceneRect(drawn[j]));
+                const QRectF common = shownRect(drawn[i]).intersected(shownRect(drawn[j]));
                 if (common.width() > 1 && common.height() > 1 && laidOutTogether(drawn[i], drawn[j]))
                     faults << describe(drawn[i]) + QStringLiteral(" overlaps ") + describe(drawn[j]);
             }
@@ -342,6 +342,16 @@ private:
     static QRectF sceneRect(const QQuickItem *item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    // The part of an item a clipping item above it lets through (a scrolled list's rows).
+    static QRectF shownRect(const QQuickItem *item)
+    {
+        QRectF shown = sceneRect(item);
+        for (const QQuickItem *step = item->parentItem(); step; step = step->parentItem()) {
+            if (step->clip())
+                shown = shown.intersected(sceneRect(step));
+        }
+        return shown;
     }
     static bool scrolls(const QQuickItem *item)
     {
