@@ -114,6 +114,7 @@ private slots:
             editor.type("input_warranty_info", QStringLiteral("سنة"));
 
             QSignalSpy answered(rig.api.get(), &ApiManager::merchant_profile_updated);
+            QSignalSpy refreshed(rig.api.get(), &ApiManager::global_data_updated);
             editor.screen._on_btn_submit_pressed();
             QVERIFY(editor.screen.locked());
             QCOMPARE(statusOf(editor), SAVING);
@@ -130,6 +131,8 @@ private slots:
             QVERIFY(editor.editable("input_bank_number"));
             QVERIFY(!editor.editable("input_wallet_kuraimi"));
             QTRY_COMPARE(m_sandbox.requestsFor(QStringLiteral("products-get")).size(), 2);
+            // The next visit starts from the refreshed store data, not from a refresh still on its way.
+            QTRY_VERIFY(!refreshed.isEmpty());
 
             QCOMPARE(updates().size(), 1);
             const QJsonObject sent = updates().constFirst();
