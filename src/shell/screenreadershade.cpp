@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QQuickWindow>
 #include <QtQml/qqml.h>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -28,11 +30,8 @@ bool inherits(const QObject *object, const char *className)
 // Accessible object only once a screen reader starts, so the shade makes it for them first.
 bool reachedByItself(const QQuickItem *item)
 {
-    for (const char *kind : { "QQuickControl", "QQuickText", "QQuickTextInput", "QQuickTextEdit" }) {
-        if (inherits(item, kind))
-            return true;
-    }
-    return false;
+    static constexpr std::array kinds { "QQuickControl", "QQuickText", "QQuickTextInput", "QQuickTextEdit" };
+    return std::any_of(kinds.begin(), kinds.end(), [item](const char *kind) { return inherits(item, kind); });
 }
 
 QObject *accessibleOf(QQuickItem *item)
@@ -45,6 +44,13 @@ QObject *accessibleOf(QQuickItem *item)
     if (!attachedType)
         return nullptr;
     return qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(item, attachedType), true);
+}
+
+// The shades that are cast, the oldest first: only the newest one's kept item is reached.
+QList<ScreenReaderShade *> &castShades()
+{
+    static QList<ScreenReaderShade *> shades;
+    return shades;
 }
 
 } // namespace
@@ -82,59 +88,101 @@ void ScreenReaderShade::setActive(bool active)
 void ScreenReaderShade::cast()
 {
     QQuickWindow *window = m_keep ? m_keep->window() : nullptr;
-    if (!window || m_eachFrame)
+    if (!window || m_cast)
         return;
-    shade(window->contentItem());
-    m_eachFrame = connect(window, &QQuickWindow::afterAnimating, this, [this, window] {
-        if (m_keep && m_keep->window() == window)
-            shade(window->contentItem());
-    });
+    m_cast = true;
+    // The dialogs below leave this one to the screen reader.
+    for (ScreenReaderShade *below : std::as_const(castShades()))
+        below->unshadeWithin(m_keep);
+    castShades().append(this);
+    shadeWindow();
+    m_eachFrame = connect(window, &QQuickWindow::afterAnimating, this, &ScreenReaderShade::shadeWindow);
+}
+
+void ScreenReaderShade::shadeWindow()
+{
+    if (m_keep && m_keep->window())
+        shade(m_keep->window()->contentItem());
+}
+
+bool ScreenReaderShade::keptAbove(const QQuickItem *item)
+{
+    const QList<ScreenReaderShade *> &shades = castShades();
+    for (qsizetype i = shades.indexOf(this) + 1; i < shades.size(); ++i) {
+        if (shades[i]->m_keep == item)
+            return true;
+    }
+    return false;
 }
 
 void ScreenReaderShade::shade(QQuickItem *item)
 {
-    if (item == m_keep)
+    if (item == m_keep || keptAbove(item))
         return;
     QObject *attached = item->isAncestorOf(m_keep) ? nullptr : accessibleOf(item);
-    if (attached && !m_marked.contains(attached)) {
-        m_marked.insert(attached);
-        // A row's address may be taken by the next row a list makes.
-        connect(attached, &QObject::destroyed, this, [this, attached] {
-            m_marked.remove(attached);
-            shadeCounts().remove(attached);
-        });
-        int &count = shadeCounts()[attached];
-        // An item its page already leaves out stays as its page wants it.
-        if (count > 0 || !attached->property("ignored").toBool()) {
-            ++count;
-            attached->setProperty("ignored", true);
-            m_shaded.append(attached);
-        } else {
-            shadeCounts().remove(attached);
-        }
-    }
+    if (attached && !m_marked.contains(attached))
+        mark(attached);
     for (QQuickItem *child : item->childItems())
         shade(child);
 }
 
+void ScreenReaderShade::mark(QObject *attached)
+{
+    // A row's address may be taken by the next row a list makes.
+    connect(attached, &QObject::destroyed, this, [this, attached] {
+        m_marked.remove(attached);
+        shadeCounts().remove(attached);
+    });
+    int &count = shadeCounts()[attached];
+    // An item its page already leaves out stays as its page wants it.
+    const bool hide = count > 0 || !attached->property("ignored").toBool();
+    if (hide) {
+        ++count;
+        attached->setProperty("ignored", true);
+    } else {
+        shadeCounts().remove(attached);
+    }
+    m_marked.insert(attached, hide);
+}
+
+void ScreenReaderShade::release(QObject *attached, bool hidden)
+{
+    disconnect(attached, &QObject::destroyed, this, nullptr);
+    if (!hidden)
+        return;
+    auto found = shadeCounts().find(attached);
+    if (found != shadeCounts().end() && --found.value() <= 0) {
+        shadeCounts().erase(found);
+        attached->setProperty("ignored", false);
+    }
+}
+
+void ScreenReaderShade::unshadeWithin(const QQuickItem *subtree)
+{
+    for (auto marked = m_marked.begin(); marked != m_marked.end();) {
+        const auto *item = qobject_cast<const QQuickItem *>(marked.key()->parent());
+        if (item && (item == subtree || subtree->isAncestorOf(item))) {
+            release(marked.key(), marked.value());
+            marked = m_marked.erase(marked);
+        } else {
+            ++marked;
+        }
+    }
+}
+
 void ScreenReaderShade::lift()
 {
+    if (!m_cast)
+        return;
+    m_cast = false;
+    castShades().removeOne(this);
     disconnect(m_eachFrame);
     m_eachFrame = {};
     // What is still marked is still alive: a destroyed object leaves the set as it goes.
-    for (const QObject *marked : std::as_const(m_marked))
-        disconnect(marked, &QObject::destroyed, this, nullptr);
+    for (auto marked = m_marked.cbegin(); marked != m_marked.cend(); ++marked)
+        release(marked.key(), marked.value());
     m_marked.clear();
-    for (const QPointer<QObject> &attached : std::as_const(m_shaded)) {
-        if (!attached)
-            continue;
-        auto found = shadeCounts().find(attached.data());
-        if (found == shadeCounts().end())
-            continue;
-        if (--found.value() <= 0) {
-            shadeCounts().erase(found);
-            attached->setProperty("ignored", false);
-        }
-    }
-    m_shaded.clear();
+    // The dialogs below hide again what this one kept.
+    for (ScreenReaderShade *below : std::as_const(castShades()))
+        below->shadeWindow();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
-#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 // Keeps a screen reader inside what is open on top: while active, every item of the window but
@@ -11,7 +11,7 @@
 // as it was once the shade lifts. Qt leaves the children of an ignored item in the tree, so the
 // shade marks every item that a screen reader would reach, not the page that holds them, and
 // marks again before each frame the rows a list behind it made meanwhile. Two shades over one
-// item (a dialog over a dialog) keep it hidden until both have lifted.
+// item keep it hidden until both have lifted, and a dialog opened over another is the one reached.
 class ScreenReaderShade : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,12 +33,19 @@ signals:
 private:
     void cast();
     void lift();
+    void shadeWindow();
     void shade(QQuickItem *item);
+    void mark(QObject *attached);
+    void release(QObject *attached, bool hidden);
+    // Gives back what this shade hid inside a dialog opened over it.
+    void unshadeWithin(const QQuickItem *subtree);
+    // Whether an item is the one a shade cast after this one keeps.
+    bool keptAbove(const QQuickItem *item);
 
     QPointer<QQuickItem> m_keep;
     bool m_active = false;
-    // The Accessible objects this shade marked as ignored.
-    QList<QPointer<QObject>> m_shaded;
-    QSet<const QObject *> m_marked;
+    bool m_cast = false;
+    // Each Accessible object this shade has met, and whether it was this shade that hid it.
+    QHash<QObject *, bool> m_marked;
     QMetaObject::Connection m_eachFrame;
 };
