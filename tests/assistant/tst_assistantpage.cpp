@@ -143,13 +143,14 @@ void AssistantPageTest::theLauncherOpensTheAssistantAndAChipAsks()
 
     // A drag of 15 px or more moves the button and opens nothing; it stops one margin from the edge.
     QQuickItem *button = page.find("launcherButton");
-    const QPoint grab = button->mapToScene(QPointF(30, 30)).toPoint();
+    const QPoint grab = (placeOf(button) + QPointF(30, 30)).toPoint();
     QTest::mousePress(page.window(), Qt::LeftButton, {}, grab);
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(page.window(), grab - QPoint(0, 40 * step));
     QTest::mouseRelease(page.window(), Qt::LeftButton, {}, grab - QPoint(0, 400));
     QVERIFY(!rig.chat->is_open());
-    QCOMPARE(qRound(placeOf(button).y()), qRound(grab.y() - 30 - 400.0));
+    // The breathing scales the button by up to 3 %, and with it the point the drag holds it by.
+    QVERIFY(qAbs(placeOf(button).y() - (grab.y() - 30 - 400.0)) <= 2);
     QTest::mousePress(page.window(), Qt::LeftButton, {}, grab - QPoint(0, 400));
     QTest::mouseMove(page.window(), grab - QPoint(-10, 400));
     QTest::mouseRelease(page.window(), Qt::LeftButton, {}, grab - QPoint(-10, 400));
