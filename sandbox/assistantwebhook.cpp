@@ -3,6 +3,8 @@
 #include "jsontext.h"
 #include "sandboxlog.h"
 
+#include <algorithm>
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -11,11 +13,8 @@ enum Context { MAIN_DASHBOARD = 0, PRODUCT_DATABASE = 1, ADD_PRODUCT = 2, RECHAR
 
 bool mentions(const QString &message, std::initializer_list<const char *> words)
 {
-    for (const char *word : words) {
-        if (message.contains(QString::fromUtf8(word), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(words,
+        [&message](const char *word) { return message.contains(QString::fromUtf8(word), Qt::CaseInsensitive); });
 }
 
 ordered_json text(const std::string &text) { return { { "type", "text" }, { "text", text } }; }

@@ -31,7 +31,7 @@ QString page(const QString &title, const QString &body)
 
 QString sentAt(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs); }
 
-HttpResponse ok(ordered_json extra = ordered_json::object())
+HttpResponse ok(const ordered_json &extra = ordered_json::object())
 {
     ordered_json answer = { { "success", true } };
     answer.update(extra);

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <utility>
 
 using nlohmann::ordered_json;
 
@@ -34,9 +35,9 @@ QString trimmed(const ordered_json &request, const char *key) { return JsonText:
 std::string utf8(const QString &text) { return text.toStdString(); }
 }
 
-MainWebhook::MainWebhook(SandboxStore &store, const QString &secretToken, int linkDelayMs)
+MainWebhook::MainWebhook(SandboxStore &store, QString secretToken, int linkDelayMs)
     : m_store(store)
-    , m_secretToken(secretToken)
+    , m_secretToken(std::move(secretToken))
     , m_linkDelayMs(linkDelayMs)
 {
 }
@@ -64,7 +65,7 @@ const std::map<QString, MainWebhook::Handler> &MainWebhook::routeTable()
     return table;
 }
 
-bool MainWebhook::knowsRoute(const QString &route) { return routeTable().count(route) > 0; }
+bool MainWebhook::knowsRoute(const QString &route) { return routeTable().contains(route); }
 
 void MainWebhook::setFilesBaseUrl(const QString &baseUrl) { m_filesBaseUrl = baseUrl; }
 

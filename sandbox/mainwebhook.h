@@ -17,7 +17,7 @@ class SandboxStore;
 // the app reads; failures carry an Arabic text a merchant can act on.
 class MainWebhook {
 public:
-    MainWebhook(SandboxStore &store, const QString &secretToken, int linkDelayMs);
+    MainWebhook(SandboxStore &store, QString secretToken, int linkDelayMs);
 
     static bool knowsRoute(const QString &route);
     void setFilesBaseUrl(const QString &baseUrl);

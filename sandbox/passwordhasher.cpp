@@ -42,9 +42,10 @@ bool PasswordHasher::sameDigest(const QByteArray &actual, const QByteArray &expe
 {
     if (actual.size() != expected.size() || expected.isEmpty())
         return false;
-    char difference = 0;
+    // Constant time, so the answer's timing tells nothing about how close a guess was.
+    int difference = 0;
     for (qsizetype i = 0; i < actual.size(); ++i)
-        difference |= static_cast<char>(actual[i] ^ expected[i]);
+        difference |= actual[i] ^ expected[i];
     return difference == 0;
 }
 

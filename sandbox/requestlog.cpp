@@ -15,7 +15,7 @@ const QStringList secretKeys = { "password", "secret_token", "otp_code", "securi
 void maskSecrets(ordered_json &value)
 {
     if (value.is_object()) {
-        for (auto &[key, field] : value.items()) {
+        for (const auto &[key, field] : value.items()) {
             if (secretKeys.contains(QString::fromStdString(key)))
                 field = RequestLog::masked;
             else

@@ -1,8 +1,8 @@
 #include "appcomposition.h"
 #include "appfonts.h"
 #include "deploymentsettings_generated.h"
-#include "kavoraqmlplugins_generated.h"
 #include "firstframereport.h"
+#include "kavoraqmlplugins_generated.h"
 #include "nativeplatform.h"
 #include "scenetransition.h"
 

@@ -37,7 +37,8 @@ bool lacksProductDetails(int context, const nlohmann::ordered_json &extraData)
 {
     if (context != ADD_PRODUCT)
         return false;
-    return JsonRead::shownText(extraData, "product_name", {}).isEmpty() || JsonRead::shownText(extraData, "price", {}).isEmpty();
+    return JsonRead::shownText(extraData, "product_name", {}).isEmpty()
+        || JsonRead::shownText(extraData, "price", {}).isEmpty();
 }
 
 } // namespace ChatContext

@@ -1,5 +1,7 @@
 #include "addresspolicy.h"
 
+#include <algorithm>
+
 namespace AddressPolicy {
 
 namespace {
@@ -20,11 +22,8 @@ bool mayOpen(const QUrl &address, const QStringList &trustedBases)
         return false;
     if (url.scheme() == u"https")
         return true;
-    for (const QString &base : trustedBases) {
-        if (isUnder(url, QUrl(base).adjusted(QUrl::NormalizePathSegments)))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(trustedBases,
+        [&url](const QString &base) { return isUnder(url, QUrl(base).adjusted(QUrl::NormalizePathSegments)); });
 }
 
 QStringList trustedBases(const DeploymentSettings &settings)

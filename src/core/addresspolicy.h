@@ -10,7 +10,7 @@
 // Anything else (javascript:, file:, intent:, data:, a bare path, http from outside) is refused.
 namespace AddressPolicy {
 
-bool mayOpen(const QUrl &url, const QStringList &trustedBases);
+bool mayOpen(const QUrl &address, const QStringList &trustedBases);
 // The bases of a build whose addresses are opened as they are.
 QStringList trustedBases(const DeploymentSettings &settings);
 

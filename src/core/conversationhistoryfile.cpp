@@ -3,7 +3,7 @@
 #include "atomicfile.h"
 #include "jsonread.h"
 
-ConversationHistoryFile::ConversationHistoryFile(DataFolder folder, const QString &customerId)
+ConversationHistoryFile::ConversationHistoryFile(const DataFolder &folder, const QString &customerId)
     : m_path(folder.perIdFilePath(QStringLiteral("chat_history_"), customerId.trimmed(), QStringLiteral(".json")))
 {
 }

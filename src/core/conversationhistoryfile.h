@@ -11,7 +11,7 @@ class ConversationHistoryFile {
 public:
     using Json = nlohmann::ordered_json;
 
-    ConversationHistoryFile(DataFolder folder, const QString &customerId);
+    ConversationHistoryFile(const DataFolder &folder, const QString &customerId);
 
     bool exists() const { return m_path.has_value(); }
     // The stored messages; a file that is missing, unreadable or not an array gives none.

@@ -18,10 +18,10 @@ namespace {
     QTime timeOf(const QStringList &pieces)
     {
         if (pieces.size() < 2)
-            return QTime(0, 0);
+            return { 0, 0 };
         const QStringList parts = pieces[1].split(u':');
         if (parts.size() < 2 || !isWholeNumber(parts[0]) || !isWholeNumber(parts[1]))
-            return QTime(0, 0);
+            return { 0, 0 };
         int hour = parts[0].toInt();
         const int minute = parts[1].toInt();
         const int second = parts.size() >= 3 && isWholeNumber(parts[2]) ? parts[2].toInt() : 0;

@@ -141,7 +141,7 @@ QString ProductCard::titleOf(const Json &lowered)
 QString ProductCard::priceOf(const Json &lowered)
 {
     const Json *found = firstPresent(lowered, priceKeys);
-    const QString price = found ? JsonRead::valueText(*found) : QString();
+    QString price = found ? JsonRead::valueText(*found) : QString();
     if (price.isEmpty())
         return QStringLiteral("السعر غير محدد");
     for (const QString &unit : unitsInPrice) {
@@ -154,7 +154,7 @@ QString ProductCard::priceOf(const Json &lowered)
 
 QString ProductCard::imageUrlOf(const Json &lowered)
 {
-    const QString text = JsonRead::shownText(lowered, "image_url", {}).trimmed();
+    QString text = JsonRead::shownText(lowered, "image_url", {}).trimmed();
     if (text.startsWith(u'[') && text.endsWith(u']'))
         return imageFromArrayText(text);
     return text;

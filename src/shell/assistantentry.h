@@ -3,14 +3,12 @@
 #include "overlaylayer.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <nlohmann/json_fwd.hpp>
 
 // What a screen may ask of the assistant overlay that lies above every screen. Screens reach the
 // assistant through this face alone, so none of them depends on the assistant's own library.
 class AssistantEntry : public QObject, public OverlayLayer {
     Q_OBJECT
-    QML_ANONYMOUS
     Q_PROPERTY(bool is_open READ is_open NOTIFY openChanged)
 public:
     // Where the assistant was opened from; the backend reads it as a number.

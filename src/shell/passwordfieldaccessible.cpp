@@ -10,7 +10,7 @@ constexpr QChar BULLET(0x2022);
 // TextInput.Normal: every other echo mode hides what is typed.
 constexpr int NORMAL_ECHO = 0;
 
-QString bullets(qsizetype count) { return QString(count, BULLET); }
+QString bullets(qsizetype count) { return { count, BULLET }; }
 
 bool inherits(const QObject *object, const char *className)
 {
@@ -173,7 +173,7 @@ QRect PasswordFieldAccessible::rect() const
     if (!window)
         return {};
     const QRectF scene = field()->mapRectToScene(QRectF(0, 0, field()->width(), field()->height()));
-    return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+    return { window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize() };
 }
 
 // The nearest listed item above, or the window when none lies between the field and the page's root.

@@ -5,7 +5,7 @@ namespace {
 // A page in its screen's QML module, by the module's folder under the import path.
 QUrl screenPage(const char *module, const char *page)
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Kavora/Screens/%1/%2").arg(QLatin1String(module), QLatin1String(page)));
+    return { QStringLiteral("qrc:/qt/qml/Kavora/Screens/%1/%2").arg(QLatin1String(module), QLatin1String(page)) };
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 // A process killed while it writes a data file leaves the old file or the new one, never a
 // broken one. The test runs itself again as a writer that rewrites one file in a loop, kills
@@ -42,11 +43,14 @@ void writeOnce(const QByteArray &kind, const DataFolder &folder, int which)
     }
 }
 
-// Never returns: rewrites the file until killed.
+// Never returns: rewrites the file until killed, with a line on its output after each write.
 [[noreturn]] void runWriter(const QByteArray &kind, const DataFolder &folder)
 {
-    for (int which = 1;; which = 1 - which)
+    for (int which = 1;; which = 1 - which) {
         writeOnce(kind, folder, which);
+        std::fputs("written\n", stdout);
+        std::fflush(stdout);
+    }
 }
 
 bool sameSession(const MerchantSession &a, const MerchantSession &b)
@@ -99,7 +103,10 @@ private slots:
             writer.setProcessEnvironment(environment);
             writer.start(QCoreApplication::applicationFilePath(), {});
             QVERIFY(writer.waitForStarted());
-            QTest::qWait(QRandomGenerator::global()->bounded(20, 120));
+            // Killed somewhere in a later write, after a random number of whole ones.
+            const qsizetype writes = QRandomGenerator::global()->bounded(1, 6);
+            QByteArray output;
+            QTRY_VERIFY((output += writer.readAllStandardOutput()).count('\n') >= writes);
             writer.kill();
             QVERIFY(writer.waitForFinished());
             QVERIFY2(leftIsWhole(kind, folder), qPrintable(QStringLiteral("round %1").arg(round)));

@@ -42,7 +42,7 @@ struct AssistantPageRig : ServiceRig {
     ~AssistantPageRig() { MovariAiChatSingleton::s_instance = nullptr; }
 
     // Sends a message and waits until its answer is in the list.
-    bool ask(const QString &text)
+    bool ask(const QString &text) const
     {
         const int before = chat->messages()->count();
         chat->send_quick_message(text);
@@ -106,11 +106,12 @@ void AssistantPageTest::everyMessageKindIsDrawnAndReadable()
                  .value("kind")
                  .toString(),
         kind);
-    // Pictures arrive from the sandbox; the reveal and the pop-in end within two seconds.
+    // Pictures arrive from the sandbox; then the reveal and the pop-in end.
     if (kind == u"image")
         QTRY_VERIFY(page.find("messagePicture_" + QString::number(model->rowCount() - 1)));
-    QTest::qWait(1800);
+    QVERIFY(page.settle());
     page.screenshot(QStringLiteral("assistant_%1_%2").arg(kind, sizeName(size)));
+    VERIFY_EVERY_SIZE(page, "assistant_" + kind);
     VERIFY_ACCESSIBLE(page);
 
     if (kind == u"image") {
@@ -118,6 +119,7 @@ void AssistantPageTest::everyMessageKindIsDrawnAndReadable()
         QTRY_VERIFY(rig.chat->image_viewer_open() || page.pressAccessibly(picture));
         QTRY_VERIFY(page.find("imageViewer")->isVisible());
         page.screenshot(QStringLiteral("assistant_image_viewer_%1").arg(sizeName(size)));
+        VERIFY_EVERY_SIZE(page, "assistant_image_viewer");
         VERIFY_ACCESSIBLE(page);
         rig.transition.deliver_back_request();
         QVERIFY(!rig.chat->image_viewer_open());
@@ -130,22 +132,25 @@ void AssistantPageTest::theLauncherOpensTheAssistantAndAChipAsks()
     AssistantPageRig rig(m_sandbox.settings());
     PageHarness page(rig, PAGE, { 360, 640 });
     QTRY_VERIFY(page.find("launcherButton")->isVisible());
-    QTest::qWait(800);
+    QTRY_VERIFY(QuickItems::hasComeIn(page.find("launcherButton")));
     // The button rests one margin from the bottom-left corner.
-    const QPointF corner = page.find("launcherButton")->mapToScene(QPointF(0, 0));
+    // Where it stands, whatever scale its breathing gives it.
+    const auto placeOf = [](const QQuickItem *item) { return item->parentItem()->mapToScene(item->position()); };
+    const QPointF corner = placeOf(page.find("launcherButton"));
     QCOMPARE(qRound(corner.x()), qRound(rig.chat->metrics()->LAUNCHER_MARGIN()));
     page.screenshot(QStringLiteral("assistant_launcher_360x640"));
     VERIFY_ACCESSIBLE(page);
 
     // A drag of 15 px or more moves the button and opens nothing; it stops one margin from the edge.
     QQuickItem *button = page.find("launcherButton");
-    const QPoint grab = button->mapToScene(QPointF(30, 30)).toPoint();
+    const QPoint grab = (placeOf(button) + QPointF(30, 30)).toPoint();
     QTest::mousePress(page.window(), Qt::LeftButton, {}, grab);
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(page.window(), grab - QPoint(0, 40 * step));
     QTest::mouseRelease(page.window(), Qt::LeftButton, {}, grab - QPoint(0, 400));
     QVERIFY(!rig.chat->is_open());
-    QCOMPARE(qRound(button->mapToScene(QPointF(0, 0)).y()), qRound(grab.y() - 30 - 400.0));
+    // The breathing scales the button by up to 3 %, and with it the point the drag holds it by.
+    QVERIFY(qAbs(placeOf(button).y() - (grab.y() - 30 - 400.0)) <= 2);
     QTest::mousePress(page.window(), Qt::LeftButton, {}, grab - QPoint(0, 400));
     QTest::mouseMove(page.window(), grab - QPoint(-10, 400));
     QTest::mouseRelease(page.window(), Qt::LeftButton, {}, grab - QPoint(-10, 400));
@@ -164,8 +169,9 @@ void AssistantPageTest::theLauncherOpensTheAssistantAndAChipAsks()
     QTRY_VERIFY(page.find("chip_0")->isVisible()); // the answer's suggestions
     QVERIFY(page.pressAccessibly("assistantAboutButton"));
     QVERIFY(rig.chat->about_open());
-    QTest::qWait(300);
+    QVERIFY(page.settle());
     page.screenshot(QStringLiteral("assistant_about_360x640"));
+    VERIFY_EVERY_SIZE(page, "assistant_about");
     VERIFY_ACCESSIBLE(page);
     rig.transition.deliver_back_request();
     QVERIFY(!rig.chat->about_open());
@@ -183,8 +189,9 @@ void AssistantPageTest::theLockShowsItsBanner()
     QVERIFY(rig.chat->limits()->is_chat_locked());
     QTRY_VERIFY(page.find("limitsBanner")->isVisible());
     QVERIFY(!page.find("sendButton")->isEnabled());
-    QTest::qWait(1800);
+    QVERIFY(page.settle());
     page.screenshot(QStringLiteral("assistant_daily_lock_360x640"));
+    VERIFY_EVERY_SIZE(page, "assistant_daily_lock");
     VERIFY_ACCESSIBLE(page);
 }
 

@@ -84,7 +84,7 @@ void ConversationTest::targetProductOnlyInTheProductContexts()
     const Json body = request.body();
     QCOMPARE(body.contains("target_product"), carried);
     QVERIFY(body["is_ubdate"] == Json(false));
-    QCOMPARE(body.size(), carried ? 20u : 19u);
+    QCOMPARE(body.size(), carried ? 20U : 19U);
 }
 
 void ConversationTest::addProductNeedsNameAndPrice()

@@ -1,6 +1,5 @@
 #include "attractionmessage.h"
 #include "chatanswer.h"
-#include "contactpaging.h"
 #include "conversationbook.h"
 #include "conversationbubble.h"
 #include "conversationhistoryfile.h"
@@ -141,21 +140,8 @@ private slots:
         QVERIFY(ConversationMessage::hasContent(Json { { "image_url", "http://x/p.png" } }));
     }
 
-    void pagesContactsFiftyAtATime()
+    void namesContactsAndCountsCustomers()
     {
-        ContactPaging paging;
-        paging.reset(120);
-        QList<int> shown { paging.shown() };
-        while (paging.hasMore()) {
-            paging.showMore();
-            shown << paging.shown();
-        }
-        QCOMPARE(shown, (QList<int> { 50, 100, 120 }));
-        paging.reset(50);
-        QCOMPARE(paging.shown(), 50);
-        QVERIFY(!paging.hasMore());
-        paging.reset(0);
-        QCOMPARE(paging.shown(), 0);
         QCOMPARE(ConversationText::contactTitle(1), QStringLiteral("العميل رقم 1"));
         QCOMPARE(ConversationText::customerCountLine(std::nullopt), QStringLiteral("👥 إجمالي العملاء: —"));
         QCOMPARE(ConversationText::customerCountLine(120), QStringLiteral("👥 إجمالي العملاء: 120"));

@@ -125,34 +125,25 @@ struct E2eApp {
         flickable->setProperty("contentY", std::clamp(wanted, originY, highest));
     }
 
-    // A mouse click at the centre of a shown item, as the merchant taps it.
+    // A mouse click at the centre of a shown item, as the merchant taps it, aimed once nothing moves
+    // under it.
     bool press(const QString &objectName) const
     {
         if (!waitShown(objectName, 2000))
             return false;
         QQuickItem *item = find(objectName);
         reveal(item);
+        if (!QuickItems::waitUntilStill(window, item))
+            return false;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
         return true;
     }
 
-    // Presses a dashboard button and waits until the screen it leads to has faded in. The page may
-    // still be settling its fit-to-screen scale on a busy machine, so a press that did not land is
-    // repeated.
+    // Presses a dashboard button once and waits until the screen it leads to has faded in.
     bool openFromDashboard(const QString &buttonId, const char *screen) const
     {
-        const QString button = QStringLiteral("button_") + buttonId;
-        if (!waitShown(button))
-            return false;
-        const auto leaving
-            = [&] { return app->transition().layerVisible() || scene() != QLatin1String(ScreenRegistry::DASHBOARD); };
-        for (int attempt = 0; attempt < 3 && !leaving(); ++attempt) {
-            press(button);
-            if (QTest::qWaitFor(leaving, 500))
-                break;
-        }
-        return settled(screen);
+        return settled(ScreenRegistry::DASHBOARD) && press(QStringLiteral("button_") + buttonId) && settled(screen);
     }
 
     // The system back request, as Escape gives it on a desktop.

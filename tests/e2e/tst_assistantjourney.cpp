@@ -47,14 +47,14 @@ private slots:
         MovariAiChat *chat = &e2e->app->assistant();
 
         QTRY_VERIFY(e2e->find("launcherButton") && e2e->find("launcherButton")->isVisible());
-        QTest::qWait(700); // the button's entrance
+        QTRY_VERIFY(QuickItems::hasComeIn(e2e->find("launcherButton")));
         e2e->screenshot("assistant-dashboard-launcher");
         QVERIFY(e2e->press("launcherButton"));
         QVERIFY(chat->is_open());
         QCOMPARE(chat->current_context(), int(AssistantEntry::MAIN_DASHBOARD));
 
         QTRY_VERIFY(e2e->find("chip_0") && e2e->find("chip_0")->isVisible());
-        QTest::qWait(400); // the panel's entrance
+        QVERIFY(QuickItems::waitUntilStill(e2e->window));
         const QString chip = e2e->find("chip_0")->property("text").toString();
         QVERIFY(e2e->press("chip_0"));
         QVERIFY(chat->sending());
@@ -65,7 +65,7 @@ private slots:
         const QSet<QString> kinds = kindsShown(*chat);
         for (const char *kind : { "text", "image", "buttons", "carousel" })
             QVERIFY2(kinds.contains(QLatin1String(kind)), kind);
-        QTest::qWait(1800); // pictures, reveals
+        QVERIFY(QuickItems::waitUntilStill(e2e->window)); // pictures, reveals
         e2e->screenshot("assistant-every-kind");
 
         const std::size_t stored = chat->history().records().size();
@@ -88,7 +88,7 @@ private slots:
         }
         QVERIFY(chat->limits()->is_chat_locked());
         QVERIFY(chat->input_read_only());
-        QTest::qWait(1800);
+        QVERIFY(QuickItems::waitUntilStill(e2e->window));
         e2e->screenshot("assistant-daily-lock");
     }
 };

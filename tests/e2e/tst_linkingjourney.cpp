@@ -23,15 +23,14 @@ class LinkingJourneyTest : public QObject {
             e2e.startSignedIn(m_sandbox.settings(), { "777123456", "demo-session-0001", "phones", "967", isFirst }));
     }
 
+    // One press, aimed once nothing moves under it: the fade layer has faded out whole (it takes
+    // presses while it still shows, after the transition itself has ended), and the page stands
+    // at its fitted scale with the button where it was a frame earlier.
     void pressConnectionButton(E2eApp &e2e)
     {
-        QVERIFY(e2e.waitShown("button_connection"));
-        // The page may still be settling its fit-to-screen scale on a busy machine: press again
-        // until the press lands on the button.
-        for (int attempt = 0; attempt < 3 && e2e.scene() == DASHBOARD; ++attempt) {
-            e2e.press("button_connection");
-            QTest::qWait(attempt == 0 ? 0 : 300);
-        }
+        QVERIFY(e2e.settled(ScreenRegistry::DASHBOARD));
+        QVERIFY(e2e.press("button_connection"));
+        QVERIFY2(e2e.app->transition().layerVisible() || e2e.scene() != DASHBOARD, "the press landed on the button");
     }
 
 private slots:
@@ -44,7 +43,7 @@ private slots:
         E2eApp e2e;
         startSignedIn(e2e, true);
         pressConnectionButton(e2e);
-        QCOMPARE(e2e.scene(), STATUS_CHECKER);
+        QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), STATUS_CHECKER, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), LINKING, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(e2e.shown("qrCard") && e2e.shown("pairingButton"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!e2e.app->transition().layerVisible(), 5000);

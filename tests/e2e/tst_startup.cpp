@@ -45,7 +45,7 @@ private slots:
         QTRY_VERIFY((panel = e2e.find("noConnectionPanel")) && panel->isVisible() && panel->opacity() == 1.0);
         QCOMPARE(e2e.find("statusLabel")->property("text").toString(),
             QStringLiteral("تعذر الاتصال بخوادم Kavora-AI، حاول مجدداً"));
-        QTest::qWait(500);
+        QVERIFY(QuickItems::waitUntilStill(e2e.window));
         e2e.screenshot("startup-no-connection");
 
         auto *retry = e2e.find("retryButton");

@@ -734,8 +734,9 @@ void TestSandbox::linksWhatsAppAfterTheDelay()
 
     QCOMPARE(send("GET", "/dev/break?phone=777000111").status, 200);
     QCOMPARE(route("check-auth", network).json()["is_connected"], QJsonValue(false));
-    QTest::qWait(linkDelayMs + 100);
-    QCOMPARE(route("check-auth", network).json()["is_connected"], QJsonValue(false));
+    // A broken link does not heal by itself: it stays broken past the delay a scan takes.
+    QVERIFY(!QTest::qWaitFor([&] { return route("check-auth", network).json()["is_connected"] == QJsonValue(true); },
+        linkDelayMs + 100));
 
     answer = route("refresh-qr", network).json();
     const QString dataUrl = answer["qr_base64"].toString();
@@ -1110,7 +1111,7 @@ void TestSandbox::answersTheAssistantWithEveryMessageKind()
     for (const QJsonValue message : every)
         kinds << message["type"].toString();
     QCOMPARE(kinds, (QStringList { "text", "image", "file", "audio", "video", "buttons", "product", "carousel" }));
-    QVERIFY(every.last()["suggestion"].toArray().size() > 0);
+    QVERIFY(!every.last()["suggestion"].toArray().empty());
     QVERIFY(every.first()["text"].toString().contains("**"));
 
     const auto [productStatus, product] = ask(

@@ -31,7 +31,7 @@ public:
         });
     }
 
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/logo.jpg").arg(serverPort())); }
+    QUrl url() const { return { QStringLiteral("http://127.0.0.1:%1/logo.jpg").arg(serverPort()) }; }
 };
 
 QByteArray response(int status, const QByteArray &body, bool announceLength = true)

@@ -11,6 +11,7 @@ using Record = RecordListModel::Record;
 std::vector<Record> products(int count)
 {
     std::vector<Record> records;
+    records.reserve(count);
     for (int i = 0; i < count; ++i)
         records.push_back({ { "fields", { { "name", "product " + std::to_string(i) }, { "price", i * 10 } } } });
     return records;

@@ -4,6 +4,7 @@
 #include "kavoraqmlplugins_generated.h"
 #include "passwordfieldaccessible.h"
 #include "quickitems.h"
+#include "screenreadershade.h"
 #include "servicerig.h"
 #include "servicesingletons.h"
 
@@ -20,6 +21,15 @@
 #define VERIFY_ACCESSIBLE(harness)                                                                                     \
     do {                                                                                                               \
         const QStringList faults = (harness).accessibilityFaults();                                                    \
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));                                     \
+    } while (false)
+
+// Lays the page out in every window size of PageHarness::LOOK_SIZES, keeps a screenshot of each
+// (build/test-output/<name>-<width>x<height>.png) and fails on a text or control that leaves the
+// window, overflows its box or overlaps its neighbour. A page test adds one line per state it shows.
+#define VERIFY_EVERY_SIZE(harness, name)                                                                               \
+    do {                                                                                                               \
+        const QStringList faults = (harness).screenshotAtEverySize(QString(name));                                     \
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));                                     \
     } while (false)
 
@@ -93,8 +103,8 @@ public:
 
     // What a screen reader could not do on the page as it stands: every visible text and
     // control must be reached by walking the accessibility tree from the window and carry a
-    // name; a control must offer the press action and its page must handle it (Qt 6.4 lists the
-    // action on every button but presses nothing), and a password field must not give away
+    // name, and nothing behind an open dialog may be reached; a control must offer the press action and its page must
+    // handle it (Qt 6.4 lists the action on every button but presses nothing), and a password field must not give away
     // what was typed. Each fault names the item and what is wrong.
     QStringList accessibilityFaults() const
     {
@@ -105,7 +115,24 @@ public:
         collectAccessible(QAccessible::queryAccessibleInterface(m_window.get()), reached);
         QList<QQuickItem *> items;
         QuickItems::collect(m_window->contentItem(), items);
+        // While a dialog is open nothing behind it may be reached.
+        QList<QQuickItem *> openDialogs;
         for (QQuickItem *item : std::as_const(items)) {
+            if (isModalDialog(item) && item->property("shown").toBool())
+                openDialogs << item;
+            for (const ScreenReaderShade *shade : item->findChildren<ScreenReaderShade *>(Qt::FindDirectChildrenOnly)) {
+                if (shade->active() && shade->keep())
+                    openDialogs << shade->keep();
+            }
+        }
+        const auto inOpenDialog = [&openDialogs](const QQuickItem *item) {
+            return std::any_of(openDialogs.begin(), openDialogs.end(), [item](const QQuickItem *dialog) {
+                return dialog == item || dialog->isAncestorOf(item);
+            });
+        };
+        for (QQuickItem *item : std::as_const(items)) {
+            if (!openDialogs.isEmpty() && reached.contains(item) && !inOpenDialog(item))
+                faults << describe(item) + QStringLiteral(": reached behind an open dialog");
             const bool text = isText(item);
             const bool control = isControl(item);
             if (!control && isShown(item) && !isIgnored(item) && takesPresses(item))
@@ -158,15 +185,70 @@ public:
     }
 
     void screenshot(const QString &name) const { QuickItems::saveScreenshot(m_window.get(), name); }
+    // Waits until nothing on the page moves (see QuickItems::waitUntilStill).
+    bool settle() const { return QuickItems::waitUntilStill(m_window.get()); }
+
+    // Every page is looked at in a small phone, a large phone and a tablet. The largest comes first:
+    // a page fitted to a window never grows back once it has shrunk.
+    static inline const QList<QSize> LOOK_SIZES { { 800, 1280 }, { 412, 915 }, { 360, 640 } };
+
+    // See VERIFY_EVERY_SIZE. The window gets its size back afterwards.
+    QStringList screenshotAtEverySize(const QString &name) const
+    {
+        QStringList faults;
+        if (!m_window)
+            return { QStringLiteral("no window") };
+        const QSize original = m_window->size();
+        for (const QSize &size : LOOK_SIZES) {
+            m_window->resize(size);
+            const QString shot = QStringLiteral("%1-%2x%3").arg(name).arg(size.width()).arg(size.height());
+            if (!QuickItems::waitUntilStill(m_window.get()))
+                faults << shot + QStringLiteral(": the page never stood still");
+            screenshot(shot);
+            for (const QString &fault : layoutFaults())
+                faults << shot + QStringLiteral(": ") + fault;
+        }
+        m_window->resize(original);
+        QuickItems::waitUntilStill(m_window.get());
+        return faults;
+    }
+
+    // What a merchant would see broken on the page as it stands: a text or control outside the
+    // window (but for what scrolls), a single-line text wider than its box, and two of them laid
+    // side by side by one layout that overlap.
+    QStringList layoutFaults() const
+    {
+        QStringList faults;
+        QList<QQuickItem *> items;
+        QuickItems::collect(m_window->contentItem(), items);
+        QList<QQuickItem *> drawn;
+        for (QQuickItem *item : std::as_const(items)) {
+            if ((isText(item) || isControl(item)) && isShown(item) && !liesInControl(item))
+                drawn << item;
+        }
+        const QRectF window = QRectF(QPointF(0, 0), m_window->size()).adjusted(-1, -1, 1, 1);
+        for (QQuickItem *item : std::as_const(drawn)) {
+            if (!window.contains(sceneRect(item)) && !scrolls(item) && !clipped(item))
+                faults << describe(item) + QStringLiteral(" leaves the window");
+            if (isText(item) && item->property("wrapMode").toInt() == 0
+                && item->property("elide").toInt() == Qt::ElideNone
+                && item->property("contentWidth").toReal() > item->width() + 1)
+                faults << describe(item) + QStringLiteral(" is wider than its box");
+        }
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            for (qsizetype j = i + 1; j < drawn.size(); ++j) {
+                const QRectF common = shownRect(drawn[i]).intersected(shownRect(drawn[j]));
+                if (common.width() > 1 && common.height() > 1 && laidOutTogether(drawn[i], drawn[j]))
+                    faults << describe(drawn[i]) + QStringLiteral(" overlaps ") + describe(drawn[j]);
+            }
+        }
+        return faults;
+    }
 
 private:
     static bool inherits(const QObject *object, const char *className)
     {
-        for (const QMetaObject *type = object->metaObject(); type; type = type->superClass()) {
-            if (qstrcmp(type->className(), className) == 0)
-                return true;
-        }
-        return false;
+        return QuickItems::inherits(object, className);
     }
 
     // The Accessible attached to an item in QML, when the page gave it one.
@@ -226,6 +308,16 @@ private:
         return false;
     }
 
+    // The kit's dialog frame, or a dialog made of it.
+    static bool isModalDialog(const QObject *object)
+    {
+        for (const QMetaObject *type = object->metaObject(); type; type = type->superClass()) {
+            const QLatin1String name(type->className());
+            if (name == QLatin1String("ModalDialog") || name.startsWith(QLatin1String("ModalDialog_QML")))
+                return true;
+        }
+        return false;
+    }
     static bool isText(const QQuickItem *item)
     {
         return inherits(item, "QQuickText") && !item->property("text").toString().trimmed().isEmpty();
@@ -244,6 +336,50 @@ private:
         for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
             if (inherits(parent, "QQuickControl") || inherits(parent, "QQuickTextInput"))
                 return true;
+        }
+        return false;
+    }
+    static QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    // The part of an item a clipping item above it lets through (a scrolled list's rows).
+    static QRectF shownRect(const QQuickItem *item)
+    {
+        QRectF shown = sceneRect(item);
+        for (const QQuickItem *step = item->parentItem(); step; step = step->parentItem()) {
+            if (step->clip())
+                shown = shown.intersected(sceneRect(step));
+        }
+        return shown;
+    }
+    static bool scrolls(const QQuickItem *item)
+    {
+        for (const QQuickItem *step = item->parentItem(); step; step = step->parentItem()) {
+            if (inherits(step, "QQuickFlickable"))
+                return true;
+        }
+        return false;
+    }
+    static bool clipped(const QQuickItem *item)
+    {
+        for (const QQuickItem *step = item->parentItem(); step; step = step->parentItem()) {
+            if (step->clip())
+                return true;
+        }
+        return false;
+    }
+    // Two items placed by one layout or positioner, which should never lay one over the other.
+    static bool laidOutTogether(const QQuickItem *first, const QQuickItem *second)
+    {
+        QSet<const QQuickItem *> above;
+        for (const QQuickItem *step = first; step; step = step->parentItem())
+            above.insert(step);
+        for (const QQuickItem *step = second; step; step = step->parentItem()) {
+            if (above.contains(step)) {
+                return step != first && step != second
+                    && (inherits(step, "QQuickLayout") || inherits(step, "QQuickBasePositioner"));
+            }
         }
         return false;
     }

@@ -75,7 +75,7 @@ QByteArray SandboxProcess::send(const QString &method, const QString &path, cons
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
-    const QByteArray answer = reply->isFinished() ? reply->readAll() : QByteArray();
+    QByteArray answer = reply->isFinished() ? reply->readAll() : QByteArray();
     reply->deleteLater();
     return answer;
 }
@@ -100,7 +100,7 @@ QJsonArray SandboxProcess::requests() { return devGet(QStringLiteral("/dev/reque
 QList<QJsonObject> SandboxProcess::requestsFor(const QString &route)
 {
     QList<QJsonObject> bodies;
-    for (const QJsonValue &entry : requests()) {
+    for (const auto &entry : requests()) {
         const QJsonObject request = entry.toObject();
         if (request.value(QStringLiteral("endpoint")).toString() == u"main"
             && request.value(QStringLiteral("route")).toString() == route)

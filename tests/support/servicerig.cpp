@@ -29,7 +29,7 @@ ServiceRig::ServiceRig(FakeBackend)
     QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
 }
 
-void ServiceRig::signIn(const QString &phone, const QString &sessionId, const QString &sector, bool isFirst)
+void ServiceRig::signIn(const QString &phone, const QString &sessionId, const QString &sector, bool isFirst) const
 {
     SessionFile::save(folder(), { phone, sessionId, sector, QStringLiteral("967"), isFirst });
     api->check_auto_login();
@@ -46,7 +46,7 @@ void ServiceRig::wire(ScreenController &screen)
     screen.setChat(&assistant);
 }
 
-bool ServiceRig::loadStore()
+bool ServiceRig::loadStore() const
 {
     QSignalSpy loaded(api.get(), &ApiManager::global_data_updated);
     api->fetch_all_data_to_cache(true);

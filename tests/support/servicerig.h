@@ -44,8 +44,8 @@ struct ServiceRig {
 
     DataFolder folder() const { return DataFolder(path); }
     // Stores a session as a sign-in would, and restores it into the client.
-    void signIn(const QString &phone, const QString &sessionId, const QString &sector, bool isFirst = false);
+    void signIn(const QString &phone, const QString &sessionId, const QString &sector, bool isFirst = false) const;
     void wire(ScreenController &screen);
     // Loads the store into the client's cache as the splash screen does; true when it loaded.
-    bool loadStore();
+    bool loadStore() const;
 };

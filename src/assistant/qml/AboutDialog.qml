@@ -12,6 +12,12 @@ Rectangle {
 
     color: Qt.rgba(0, 0, 0, 0.85)
 
+    // Over the whole screen, it is all a screen reader reaches while it is shown.
+    ScreenReaderShade {
+        keep: about
+        active: about.visible
+    }
+
     MouseArea {
         anchors.fill: parent
         Accessible.ignored: true

@@ -13,6 +13,12 @@ Rectangle {
 
     color: Qt.rgba(0, 0, 0, 0.95)
 
+    // Over the whole screen, it is all a screen reader reaches while it is shown.
+    ScreenReaderShade {
+        keep: viewer
+        active: viewer.visible
+    }
+
     MouseArea {
         anchors.fill: parent
         Accessible.ignored: true

@@ -41,31 +41,18 @@ Rectangle {
     }
 
     // Name, price and the sector's single-line inputs: Enter moves along the focus chain.
-    component FormField: TextField {
+    component FormLine: FormField {
         id: field
 
         required property string fieldId
 
         width: parent ? parent.width : 0
         height: screen.m.FIELD_HEIGHT
-        leftPadding: screen.m.FIELD_CONTENT_MARGIN
-        rightPadding: screen.m.FIELD_CONTENT_MARGIN
-        horizontalAlignment: TextInput.AlignLeft
-        verticalAlignment: TextInput.AlignVCenter
-        color: Theme.text
-        // The style's own hint ignores the alignment; this one follows it.
-        placeholderTextColor: "transparent"
-        selectionColor: Theme.primary
-        font.family: Theme.bodyFont
-        font.pixelSize: screen.m.FONT_BODY
-        Accessible.name: field.placeholderText
-
-        background: Rectangle {
-            radius: screen.m.CORNER_RADIUS
-            color: Theme.surface
-            border.width: field.activeFocus ? 2 * screen.m.BORDER_WIDTH : screen.m.BORDER_WIDTH
-            border.color: field.activeFocus ? Theme.primary : Theme.border
-        }
+        fontSize: screen.m.FONT_BODY
+        textMargin: screen.m.FIELD_CONTENT_MARGIN
+        radius: screen.m.CORNER_RADIUS
+        borderWidth: screen.m.BORDER_WIDTH
+        focusBorderWidth: 2 * screen.m.BORDER_WIDTH
 
         onAccepted: controller._focus_next_field(field.fieldId)
         onActiveFocusChanged: {
@@ -84,19 +71,6 @@ Rectangle {
                     field.forceActiveFocus();
             }
         }
-
-        AppText {
-            x: field.leftPadding
-            width: field.width - field.leftPadding - field.rightPadding
-            height: field.height
-            visible: field.length === 0 && !field.preeditText
-            text: field.placeholderText
-            color: Theme.mutedText
-            font: field.font
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
     }
 
     // One sector field as its kind draws it: a single-line or multi-line input, or a label above a dropdown.
@@ -114,7 +88,7 @@ Rectangle {
         width: parent ? parent.width : 0
         spacing: screen.m.px(6)
 
-        FormField {
+        FormLine {
             objectName: visible ? "field_" + row.fieldId : ""
             visible: row.kind === SectorFieldModel.SingleLine
             fieldId: row.fieldId
@@ -215,75 +189,26 @@ Rectangle {
             horizontalAlignment: Text.AlignLeft
         }
 
-        ComboBox {
+        ChoiceBox {
             id: box
 
             objectName: visible ? "field_" + row.fieldId : ""
+            entryName: box.objectName + "_option"
             visible: row.kind === SectorFieldModel.Dropdown
             width: parent.width
             height: screen.m.FIELD_HEIGHT
             focusPolicy: Qt.NoFocus
+            // The options are plain texts.
+            textRole: ""
             model: row.kind === SectorFieldModel.Dropdown ? row.options : []
             currentIndex: row.optionIndex
-            font.family: Theme.bodyFont
-            font.pixelSize: screen.m.FONT_BODY
+            fontSize: screen.m.FONT_BODY
+            textMargin: screen.m.FIELD_CONTENT_MARGIN
+            radius: screen.m.CORNER_RADIUS
+            borderWidth: screen.m.BORDER_WIDTH
+            popupMaxHeight: screen.height * 0.6
             Accessible.name: row.placeholder + " " + box.displayText
-            Accessible.onPressAction: box.popup.open()
             onActivated: (index) => controller.selectOption(row.index, index)
-
-            indicator: AppText {
-                x: box.mirrored ? screen.m.FIELD_CONTENT_MARGIN : box.width - width - screen.m.FIELD_CONTENT_MARGIN
-                y: (box.height - height) / 2
-                text: "▾"
-                color: Theme.mutedText
-                font.pixelSize: screen.m.FONT_BODY
-                Accessible.ignored: true
-            }
-            contentItem: AppText {
-                readonly property real indicatorRoom: box.indicator.width + 2 * screen.m.FIELD_CONTENT_MARGIN
-
-                // Paddings do not follow the mirroring; the indicator stands at the trailing edge.
-                leftPadding: box.mirrored ? indicatorRoom : screen.m.FIELD_CONTENT_MARGIN
-                rightPadding: box.mirrored ? screen.m.FIELD_CONTENT_MARGIN : indicatorRoom
-                text: box.displayText
-                font: box.font
-                color: Theme.text
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
-            background: Rectangle {
-                radius: screen.m.CORNER_RADIUS
-                color: Theme.surface
-                border.width: screen.m.BORDER_WIDTH
-                border.color: Theme.border
-            }
-            delegate: ItemDelegate {
-                id: entry
-
-                required property string modelData
-                required property int index
-
-                objectName: box.objectName + "_option" + entry.index
-                width: box.width
-                height: screen.m.FIELD_HEIGHT
-                highlighted: box.highlightedIndex === entry.index
-                Accessible.name: entry.modelData
-                Accessible.onPressAction: if (entry.enabled) entry.clicked()
-
-                contentItem: AppText {
-                    text: entry.modelData
-                    font.family: Theme.bodyFont
-                    font.pixelSize: screen.m.FONT_BODY
-                    horizontalAlignment: Text.AlignLeft
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                }
-                background: Rectangle {
-                    color: entry.highlighted ? Qt.lighter(Theme.border, 1.04) : Theme.surface
-                }
-            }
-            popup.height: Math.min(box.count * screen.m.FIELD_HEIGHT + 2, screen.height * 0.6)
         }
     }
 
@@ -336,7 +261,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
             }
 
-            FormField {
+            FormLine {
                 objectName: "nameField"
                 fieldId: "name"
                 placeholderText: controller.namePlaceholder
@@ -344,7 +269,7 @@ Rectangle {
                 onTextEdited: controller.name = text
             }
 
-            FormField {
+            FormLine {
                 objectName: "priceField"
                 fieldId: "price"
                 placeholderText: controller.pricePlaceholder

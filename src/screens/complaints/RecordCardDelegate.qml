@@ -43,37 +43,57 @@ Rectangle {
         color: card.accent
     }
 
-    component CopyButton: AbstractButton {
-        id: copy
+    // A label and its value on a button that copies the value and confirms in its place.
+    component CopyRow: RowLayout {
+        id: row
 
+        property string label
+        property string buttonName
         property bool confirmed: false
         property string value
         property string confirmation
 
-        Layout.preferredHeight: card.m.COPY_BUTTON_HEIGHT
-        Layout.maximumWidth: card.width * 0.6
-        text: copy.confirmed ? copy.confirmation : copy.value
-        hoverEnabled: true
-        Accessible.role: Accessible.Button
-        Accessible.name: copy.text
-        Accessible.onPressAction: if (copy.enabled) copy.clicked()
+        signal copyRequested()
 
-        contentItem: AppText {
-            Accessible.ignored: true
-            text: copy.text
-            color: copy.confirmed ? Theme.success : Theme.primary
+        Layout.fillWidth: true
+        visible: row.value.length > 0
+        spacing: card.m.CARD_SPACING
+
+        AppText {
+            text: row.label
             font.pixelSize: card.m.FONT_BODY
-            font.bold: true
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
         }
-        background: Rectangle {
-            radius: card.m.COPY_RADIUS
-            color: copy.down ? "#DCE8FB" : "#EFF5FF"
-            border.color: copy.confirmed ? Theme.success : "#C7D7F5"
-            border.width: card.m.BORDER
+        AbstractButton {
+            id: copy
+
+            objectName: row.buttonName
+            Layout.preferredHeight: card.m.COPY_BUTTON_HEIGHT
+            Layout.maximumWidth: card.width * 0.6
+            text: row.confirmed ? row.confirmation : row.value
+            hoverEnabled: true
+            Accessible.role: Accessible.Button
+            Accessible.name: copy.text
+            Accessible.onPressAction: if (copy.enabled) copy.clicked()
+            onClicked: row.copyRequested()
+
+            contentItem: AppText {
+                Accessible.ignored: true
+                text: copy.text
+                color: row.confirmed ? Theme.success : Theme.primary
+                font.pixelSize: card.m.FONT_BODY
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+            background: Rectangle {
+                radius: card.m.COPY_RADIUS
+                color: copy.down ? "#DCE8FB" : "#EFF5FF"
+                border.color: row.confirmed ? Theme.success : "#C7D7F5"
+                border.width: card.m.BORDER
+            }
         }
+        Item { Layout.fillWidth: true }
     }
 
     ColumnLayout {
@@ -109,23 +129,13 @@ Rectangle {
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.WordWrap
         }
-        RowLayout {
-            Layout.fillWidth: true
-            visible: card.phoneButton.length > 0
-            spacing: card.m.CARD_SPACING
-
-            AppText {
-                text: "📞 الهاتف:"
-                font.pixelSize: card.m.FONT_BODY
-            }
-            CopyButton {
-                objectName: "copyPhone" + card.index
-                value: card.phoneButton
-                confirmation: card.controller.phoneCopiedText
-                confirmed: card.confirmedKeys.indexOf(card.controller.phoneKey(card.index)) >= 0
-                onClicked: card.controller.copyPhone(card.index)
-            }
-            Item { Layout.fillWidth: true }
+        CopyRow {
+            label: "📞 الهاتف:"
+            buttonName: "copyPhone" + card.index
+            value: card.phoneButton
+            confirmation: card.controller.phoneCopiedText
+            confirmed: card.confirmedKeys.indexOf(card.controller.phoneKey(card.index)) >= 0
+            onCopyRequested: card.controller.copyPhone(card.index)
         }
         AppText {
             Layout.fillWidth: true
@@ -134,23 +144,13 @@ Rectangle {
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.WordWrap
         }
-        RowLayout {
-            Layout.fillWidth: true
-            visible: card.cardButton.length > 0
-            spacing: card.m.CARD_SPACING
-
-            AppText {
-                text: "💳 الكرت/الجهاز:"
-                font.pixelSize: card.m.FONT_BODY
-            }
-            CopyButton {
-                objectName: "copyCard" + card.index
-                value: card.cardButton
-                confirmation: card.controller.cardCopiedText
-                confirmed: card.confirmedKeys.indexOf(card.controller.cardKey(card.index)) >= 0
-                onClicked: card.controller.copyCardOrDevice(card.index)
-            }
-            Item { Layout.fillWidth: true }
+        CopyRow {
+            label: "💳 الكرت/الجهاز:"
+            buttonName: "copyCard" + card.index
+            value: card.cardButton
+            confirmation: card.controller.cardCopiedText
+            confirmed: card.confirmedKeys.indexOf(card.controller.cardKey(card.index)) >= 0
+            onCopyRequested: card.controller.copyCardOrDevice(card.index)
         }
         AppText {
             Layout.fillWidth: true

@@ -19,6 +19,12 @@ Rectangle {
         address: viewer.controller.viewerAddress
         Accessible.ignored: true
     }
+    // Over the whole screen, it is all a screen reader reaches while it is shown.
+    ScreenReaderShade {
+        keep: viewer
+        active: viewer.visible
+    }
+
     MouseArea {
         objectName: "pictureViewerClose"
         anchors.fill: parent

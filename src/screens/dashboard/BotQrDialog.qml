@@ -65,7 +65,8 @@ ModalDialog {
                 anchors.fill: parent
                 anchors.margins: Math.max(4, Math.floor(0.12 * layer.badgeSide))
                 source: layer.controller.qr_logo_source
-                sourceSize: Qt.size(width * 2, height * 2)
+                sourceSize.width: width * 2
+                sourceSize.height: height * 2
                 fillMode: Image.PreserveAspectFit
                 Accessible.ignored: true
                 smooth: true

@@ -4,22 +4,11 @@ import Kavora.Shell
 import Kavora.Screens.Dashboard
 
 // Ways to reach the service on WhatsApp: its AI assistant or the technical support.
-ModalDialog {
+DashboardDialog {
     id: dialog
 
-    required property DashboardController controller
-
     objectName: "contactDialog"
-    readonly property var metrics: controller.metrics
-    radius: dialog.metrics.CORNER_RADIUS_LG
-    borderWidth: dialog.metrics.BORDER
-    padding: dialog.metrics.px(24)
-    spacing: dialog.metrics.SEPARATION
-    popFromScale: 0.5
-    fadeOutScale: 0.8
-    popInMs: 400
-    panelWidth: controller.dialogWidth
-    shown: controller.openDialog === "contact"
+    dialogId: "contact"
 
     AppText {
         objectName: "contactTitle"

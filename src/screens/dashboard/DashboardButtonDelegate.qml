@@ -14,6 +14,8 @@ Button {
     required property DashboardController controller
     readonly property DashboardMetrics m: controller.metrics
     readonly property color accent: Theme.primary
+    // The flash that draws the eye to the button when the store data is missing.
+    property real flashOpacity: 0
 
     objectName: "button_" + buttonId
     text: label
@@ -50,20 +52,18 @@ Button {
         border.width: button.look === DashboardButtonModel.Filled ? 0 : button.m.BORDER * (button.look === DashboardButtonModel.Outlined ? 2 : 1)
         border.color: button.look === DashboardButtonModel.Outlined ? button.accent : Theme.border
 
-        // The flash that draws the eye to the button when the store data is missing.
         Rectangle {
-            id: flashLayer
             anchors.fill: parent
             radius: parent.radius
             color: "white"
-            opacity: 0
+            opacity: button.flashOpacity
         }
     }
 
     SequentialAnimation {
         id: flash
-        NumberAnimation { target: flashLayer; property: "opacity"; to: 0.5; duration: 300 }
-        NumberAnimation { target: flashLayer; property: "opacity"; to: 0; duration: 300 }
+        NumberAnimation { target: button; property: "flashOpacity"; to: 0.5; duration: 300 }
+        NumberAnimation { target: button; property: "flashOpacity"; to: 0; duration: 300 }
     }
 
     Connections {

@@ -58,6 +58,8 @@ Rectangle {
                 objectName: "employeeTitle"
                 Layout.fillWidth: true
                 text: "المساعد الذكي (واتساب)"
+                // On a small phone the title takes two lines rather than run under the switch.
+                wrapMode: Text.WordWrap
                 color: Theme.text
                 font.family: Theme.headingFont
                 font.bold: true

@@ -4,29 +4,19 @@ import Kavora.Shell
 import Kavora.Screens.Dashboard
 
 // The two ways out: this device only, or stopping the subscription and the assistant.
-ModalDialog {
+DashboardDialog {
     id: dialog
 
-    required property DashboardController controller
-
     objectName: "logoutDialog"
-    readonly property var metrics: controller.metrics
-    radius: dialog.metrics.CORNER_RADIUS_LG
-    borderWidth: dialog.metrics.BORDER
-    padding: dialog.metrics.px(24)
-    spacing: dialog.metrics.SEPARATION
-    popFromScale: 0.5
-    fadeOutScale: 0.8
-    popInMs: 400
-    panelWidth: controller.dialogWidth
-    shown: controller.openDialog === "logout"
+    dialogId: "logout"
 
     Image {
         anchors.horizontalCenter: parent.horizontalCenter
         source: "qrc:/qt/qml/Kavora/Shell/assets/crisis.png"
         width: dialog.metrics.WARNING_ICON
         height: width
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
         fillMode: Image.PreserveAspectFit
         Accessible.ignored: true
     }

@@ -23,6 +23,35 @@ Item {
     onVisibleChanged: ModalLayers.follow(drawer)
     Component.onDestruction: ModalLayers.uncover(drawer)
 
+    // A line across the drawer between two sections.
+    component SectionDivider: Rectangle {
+        Layout.fillWidth: true
+        Layout.leftMargin: drawer.m.MARGIN
+        Layout.rightMargin: drawer.m.MARGIN
+        implicitHeight: 1
+        color: Theme.border
+    }
+    component SectionHeading: AppText {
+        Layout.fillWidth: true
+        Layout.leftMargin: drawer.m.MARGIN
+        Layout.rightMargin: drawer.m.MARGIN
+        color: Theme.text
+        font.family: Theme.headingFont
+        font.bold: true
+        font.pixelSize: drawer.m.FONT_BODY
+        horizontalAlignment: Text.AlignLeft
+    }
+    // The framed box a section's rows stand in.
+    component SectionCard: Rectangle {
+        Layout.fillWidth: true
+        Layout.leftMargin: drawer.m.MARGIN
+        Layout.rightMargin: drawer.m.MARGIN
+        radius: drawer.m.CORNER_RADIUS
+        color: "#F8FAFC"
+        border.color: Theme.border
+        border.width: drawer.m.BORDER
+    }
+
     Rectangle {
         id: dim
         objectName: "drawerDim"
@@ -151,33 +180,12 @@ Item {
                     }
                 }
 
-                Rectangle {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: drawer.m.MARGIN
-                    Layout.rightMargin: drawer.m.MARGIN
-                    implicitHeight: 1
-                    color: Theme.border
-                }
-                AppText {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: drawer.m.MARGIN
-                    Layout.rightMargin: drawer.m.MARGIN
+                SectionDivider {}
+                SectionHeading {
                     text: "💳 معلومات الحساب"
-                    color: Theme.text
-                    font.family: Theme.headingFont
-                    font.bold: true
-                    font.pixelSize: drawer.m.FONT_BODY
-                    horizontalAlignment: Text.AlignLeft
                 }
-                Rectangle {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: drawer.m.MARGIN
-                    Layout.rightMargin: drawer.m.MARGIN
+                SectionCard {
                     implicitHeight: statsColumn.implicitHeight
-                    radius: drawer.m.CORNER_RADIUS
-                    color: "#F8FAFC"
-                    border.color: Theme.border
-                    border.width: drawer.m.BORDER
 
                     Column {
                         id: statsColumn
@@ -193,33 +201,12 @@ Item {
                     }
                 }
 
-                Rectangle {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: drawer.m.MARGIN
-                    Layout.rightMargin: drawer.m.MARGIN
-                    implicitHeight: 1
-                    color: Theme.border
-                }
-                AppText {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: drawer.m.MARGIN
-                    Layout.rightMargin: drawer.m.MARGIN
+                SectionDivider {}
+                SectionHeading {
                     text: "🛠️ روابط سريعة"
-                    color: Theme.text
-                    font.family: Theme.headingFont
-                    font.bold: true
-                    font.pixelSize: drawer.m.FONT_BODY
-                    horizontalAlignment: Text.AlignLeft
                 }
-                Rectangle {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: drawer.m.MARGIN
-                    Layout.rightMargin: drawer.m.MARGIN
+                SectionCard {
                     implicitHeight: drawer.m.BUTTON_HEIGHT * 0.85
-                    radius: drawer.m.CORNER_RADIUS
-                    color: "#F8FAFC"
-                    border.color: Theme.border
-                    border.width: drawer.m.BORDER
                     clip: true
 
                     Button {

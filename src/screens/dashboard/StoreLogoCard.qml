@@ -36,7 +36,6 @@ Item {
 
     Button {
         id: uploadButton
-
         objectName: card.buttonName
         anchors.fill: parent
         flat: true
@@ -51,7 +50,7 @@ Item {
         ToolTip.delay: 500
         background: Rectangle {
             radius: card.round ? width / 2 : card.metrics.CORNER_RADIUS
-            color: parent.down ? "#1A0F172A" : "transparent"
+            color: uploadButton.down ? "#1A0F172A" : "transparent"
         }
         onClicked: card.controller._on_btn_upload_logo_pressed()
     }

@@ -4,22 +4,12 @@ import Kavora.Shell
 import Kavora.Screens.Dashboard
 
 // The first-run tutorial: what a new merchant does first, for the merchant's kind of store.
-ModalDialog {
+DashboardDialog {
     id: dialog
 
-    required property DashboardController controller
     readonly property TutorialContent tutorial: controller.tutorial
 
     objectName: "tutorialDialog"
-    readonly property var metrics: controller.metrics
-    radius: dialog.metrics.CORNER_RADIUS_LG
-    borderWidth: dialog.metrics.BORDER
-    padding: dialog.metrics.px(24)
-    spacing: dialog.metrics.SEPARATION
-    popFromScale: 0.5
-    fadeOutScale: 0.8
-    popInMs: 400
-    panelWidth: controller.dialogWidth
     panelColor: "#F8FAFC"
     panelBorder: Theme.border
     shown: controller.tutorialShown

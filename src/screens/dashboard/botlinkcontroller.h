@@ -55,8 +55,8 @@ public:
     QString save_button_text() const { return m_saveText; }
     QString qr_gallery_error() const { return m_galleryError; }
     static double qr_logo_ratio() { return QR_LOGO_RATIO; }
-    static QColor qr_light_color() { return QColor(QR_LIGHT_COLOR); }
-    static QUrl qr_logo_source() { return QUrl(QStringLiteral("qrc") + QString::fromLatin1(QR_LOGO_PATH)); }
+    static QColor qr_light_color() { return { QR_LIGHT_COLOR }; }
+    static QUrl qr_logo_source() { return { QStringLiteral("qrc") + QString::fromLatin1(QR_LOGO_PATH) }; }
 
     // The header entry.
     Q_INVOKABLE void open_bot_link();

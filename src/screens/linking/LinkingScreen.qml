@@ -50,7 +50,8 @@ Rectangle {
                     source: "qrc:/qt/qml/Kavora/Shell/assets/app_logo.png"
                     width: screen.m.LOGO_SIZE
                     height: width
-                    sourceSize: Qt.size(width * 2, height * 2)
+                    sourceSize.width: width * 2
+                    sourceSize.height: height * 2
                     fillMode: Image.PreserveAspectFit
                     Accessible.ignored: true
                 }

@@ -32,124 +32,28 @@ Rectangle {
         id: focusSink
     }
 
-    component FormField: TextField {
+    // The form's inputs in the login's sizes; a focused one asks the form to keep it in view.
+    component LoginField: FormField {
         id: field
 
         width: parent ? parent.width : 0
         height: screen.m.FIELD_HEIGHT
-        leftPadding: screen.m.FIELD_CONTENT_MARGIN
-        rightPadding: screen.m.FIELD_CONTENT_MARGIN
-        horizontalAlignment: TextInput.AlignLeft
-        verticalAlignment: TextInput.AlignVCenter
-        color: Theme.text
-        // The style's own hint ignores the alignment; this one follows it.
-        placeholderTextColor: "transparent"
-        selectionColor: Theme.primary
-        font.family: Theme.bodyFont
-        font.pixelSize: screen.m.FONT_BODY
-        Accessible.name: field.placeholderText
-
-        background: Rectangle {
-            radius: screen.m.CORNER_RADIUS
-            color: Theme.surface
-            border.width: 1
-            border.color: Theme.border
-
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.leftMargin: screen.m.CORNER_RADIUS / 2
-                anchors.rightMargin: screen.m.CORNER_RADIUS / 2
-                height: screen.m.BORDER_WIDTH
-                color: field.activeFocus ? Theme.primary : Theme.border
-            }
-        }
+        fontSize: screen.m.FONT_BODY
+        textMargin: screen.m.FIELD_CONTENT_MARGIN
+        radius: screen.m.CORNER_RADIUS
+        underlineWidth: screen.m.BORDER_WIDTH
 
         onActiveFocusChanged: if (activeFocus) controller.fieldFocused(field.mapToItem(form, 0, 0).y)
-
-        AppText {
-            x: field.leftPadding
-            width: field.width - field.leftPadding - field.rightPadding
-            height: field.height
-            visible: field.length === 0 && !field.preeditText
-            text: field.placeholderText
-            color: Theme.mutedText
-            font: field.font
-            horizontalAlignment: field.horizontalAlignment
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
     }
 
-    component ChoiceBox: ComboBox {
-        id: box
-
-        property int textMargin: screen.m.FIELD_CONTENT_MARGIN
-        // Entries without a letter ("🇾🇪 +967") would otherwise take the page's direction.
-        property bool leftToRight: false
-        readonly property int indicatorRoom: box.indicator.width + box.textMargin
-
+    component LoginChoice: ChoiceBox {
         width: parent ? parent.width : 0
         height: screen.m.FIELD_HEIGHT
-        textRole: "label"
-        font.family: Theme.bodyFont
-        font.pixelSize: screen.m.FONT_BODY
-        Accessible.name: box.displayText
-        Accessible.onPressAction: box.popup.open()
-
-        indicator: AppText {
-            x: box.mirrored ? box.textMargin : box.width - width - box.textMargin
-            y: (box.height - height) / 2
-            text: "▾"
-            color: Theme.mutedText
-            font.pixelSize: screen.m.FONT_BODY
-        }
-        contentItem: AppText {
-            leftPadding: box.mirrored ? box.indicatorRoom : box.textMargin
-            rightPadding: box.mirrored ? box.textMargin : box.indicatorRoom
-            text: (box.leftToRight ? "\u200E" : "") + box.displayText
-            font: box.font
-            color: box.currentIndex > 0 ? Theme.text : Theme.mutedText
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
-        background: Rectangle {
-            radius: screen.m.CORNER_RADIUS
-            color: Theme.surface
-            border.width: box.activeFocus ? screen.m.BORDER_WIDTH : 1
-            border.color: box.activeFocus ? Theme.primary : Theme.border
-        }
-        delegate: ItemDelegate {
-            id: entry
-
-            required property string label
-            required property int index
-
-            objectName: box.objectName + "Entry" + entry.index
-            width: box.width
-            height: screen.m.FIELD_HEIGHT
-            highlighted: box.highlightedIndex === entry.index
-            hoverEnabled: true
-            Accessible.name: entry.label
-            // The box takes the entry's click as the merchant's choice.
-            Accessible.onPressAction: entry.clicked()
-
-            contentItem: AppText {
-                text: (box.leftToRight ? "\u200E" : "") + entry.label
-                font.family: Theme.bodyFont
-                font.pixelSize: screen.m.FONT_BODY
-                color: entry.index === 0 ? Theme.mutedText : Theme.text
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
-            background: Rectangle {
-                color: entry.highlighted || entry.hovered ? "#E0EAFF" : Theme.surface
-            }
-        }
-        popup.height: Math.min(box.delegateModel.count * screen.m.FIELD_HEIGHT + 2, screen.height * 0.6)
+        fontSize: screen.m.FONT_BODY
+        textMargin: screen.m.FIELD_CONTENT_MARGIN
+        radius: screen.m.CORNER_RADIUS
+        focusBorderWidth: screen.m.BORDER_WIDTH
+        popupMaxHeight: screen.height * 0.6
     }
 
     component LinkButton: AbstractButton {
@@ -295,7 +199,7 @@ Rectangle {
                 }
             }
 
-            FormField {
+            LoginField {
                 objectName: "ownerNameField"
                 visible: controller.registering
                 placeholderText: "اسم صاحب المحل..."
@@ -303,7 +207,7 @@ Rectangle {
                 onTextEdited: controller.owner_name = text
             }
 
-            FormField {
+            LoginField {
                 objectName: "businessNameField"
                 visible: controller.registering
                 placeholderText: "اسم النشاط التجاري / المؤسسة..."
@@ -311,11 +215,12 @@ Rectangle {
                 onTextEdited: controller.business_name = text
             }
 
-            ChoiceBox {
+            LoginChoice {
                 objectName: "sectorBox"
                 visible: controller.registering
                 model: controller.sectors
                 currentIndex: controller.sectorIndex
+                firstEntryIsHint: true
                 onActivated: (index) => controller.sectorIndex = index
             }
 
@@ -327,7 +232,7 @@ Rectangle {
                 LayoutMirroring.enabled: false
                 LayoutMirroring.childrenInherit: true
 
-                ChoiceBox {
+                LoginChoice {
                     objectName: "countryBox"
                     width: screen.m.COUNTRY_DROPDOWN_WIDTH
                     textMargin: screen.m.px(10)
@@ -336,7 +241,7 @@ Rectangle {
                     currentIndex: controller.countryIndex
                     onActivated: (index) => controller.countryIndex = index
                 }
-                FormField {
+                LoginField {
                     objectName: "phoneField"
                     width: parent.width - screen.m.COUNTRY_DROPDOWN_WIDTH - parent.spacing
                     placeholderText: "رقم الهاتف المرتبط بالواتساب..."
@@ -346,7 +251,7 @@ Rectangle {
                 }
             }
 
-            FormField {
+            LoginField {
                 id: passwordField
 
                 objectName: "passwordField"
@@ -380,7 +285,7 @@ Rectangle {
                 }
             }
 
-            FormField {
+            LoginField {
                 id: confirmField
 
                 objectName: "passwordConfirmField"
@@ -392,15 +297,16 @@ Rectangle {
                 onTextEdited: controller.editPasswordConfirm(text, cursorPosition)
             }
 
-            ChoiceBox {
+            LoginChoice {
                 objectName: "questionBox"
                 visible: controller.registering
                 model: controller.questions
                 currentIndex: controller.questionIndex
+                firstEntryIsHint: true
                 onActivated: (index) => controller.questionIndex = index
             }
 
-            FormField {
+            LoginField {
                 objectName: "securityAnswerField"
                 visible: controller.registering
                 placeholderText: "إجابة سؤال التحقق (احفظها جيداً)..."

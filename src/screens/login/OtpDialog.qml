@@ -212,7 +212,7 @@ ModalDialog {
 
         objectName: "resendButton"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.max(resendLabel.implicitWidth + modal.m.px(24), modal.m.px(160))
+        width: Math.max(resendButton.implicitContentWidth + modal.m.px(24), modal.m.px(160))
         height: modal.m.DIALOG_BTN_HEIGHT * 0.8
         visible: modal.controller.resendVisible
         enabled: modal.controller.resendEnabled
@@ -221,7 +221,6 @@ ModalDialog {
         Accessible.onPressAction: if (resendButton.enabled) resendButton.clicked()
         hoverEnabled: true
         contentItem: AppText {
-            id: resendLabel
             text: resendButton.text
             color: resendButton.enabled ? Theme.primary : Theme.mutedText
             font.family: Theme.bodyFont

@@ -2,12 +2,15 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 // The countries a merchant's WhatsApp number can belong to. Each entry reads as its flag,
 // a space, "+" and the calling code; the name is kept with the entry but not shown.
 class CountryModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the login screen's controller")
 public:
     enum Role {
         LabelRole = Qt::UserRole + 1,

@@ -49,7 +49,7 @@ Item {
             Accessible.ignored: true
         }
 
-        TextField {
+        FormField {
             id: field
             objectName: row.control === StoreProfileFormModel.TextField ? row.itemId : ""
             visible: row.control === StoreProfileFormModel.TextField
@@ -60,45 +60,22 @@ Item {
             readOnly: !row.editable
             // A long right-to-left value scrolled to its end shows nothing; out of focus it shows its start.
             autoScroll: field.activeFocus
-            leftPadding: row.metrics.FIELD_CONTENT_MARGIN
-            rightPadding: row.metrics.FIELD_CONTENT_MARGIN
-            horizontalAlignment: TextInput.AlignLeft
-            verticalAlignment: TextInput.AlignVCenter
-            inputMethodHints: row.digits ? Qt.ImhDigitsOnly : Qt.ImhNone
+            fontSize: row.metrics.FONT_BODY
+            textMargin: row.metrics.FIELD_CONTENT_MARGIN
+            radius: row.metrics.CORNER_RADIUS
+            focusBorderWidth: 2
+            readOnlyFill: Theme.background
+            // A field that cannot be edited keeps its text readable.
             color: Theme.text
+            inputMethodHints: row.digits ? Qt.ImhDigitsOnly : Qt.ImhNone
             placeholderText: row.label
-            // The style's own hint ignores the alignment; the one below follows it.
-            placeholderTextColor: "transparent"
-            selectionColor: Theme.primary
-            font.family: Theme.bodyFont
-            font.pixelSize: row.metrics.FONT_BODY
             Accessible.name: row.label
-
-            background: Rectangle {
-                radius: row.metrics.CORNER_RADIUS
-                color: field.readOnly ? Theme.background : Theme.surface
-                border.width: field.activeFocus ? 2 : 1
-                border.color: field.activeFocus ? Theme.primary : Theme.border
-            }
 
             onTextEdited: row.controller.setFieldText(row.index, field.text)
             onActiveFocusChanged: if (field.activeFocus) scroller.reveal()
             // The keyboard that rises under a focused field must not cover it.
             readonly property real keyboardHeight: AppPlatform.keyboardHeight
             onKeyboardHeightChanged: if (field.activeFocus) scroller.reveal()
-
-            AppText {
-                x: field.leftPadding
-                width: field.width - field.leftPadding - field.rightPadding
-                height: field.height
-                visible: field.length === 0 && !field.preeditText
-                text: field.placeholderText
-                color: Theme.mutedText
-                font: field.font
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
 
             ScrollIntoView {
                 id: scroller

@@ -56,112 +56,25 @@ Rectangle {
         }
     }
 
-    component ChoiceBox: ComboBox {
-        id: box
-
-        readonly property int textMargin: screen.m.CARD_PADDING
-        readonly property int indicatorRoom: box.indicator.width + 2 * box.textMargin
-
+    // The form's inputs in the recharge's sizes, each a row of its column.
+    component RechargeChoice: ChoiceBox {
         Layout.fillWidth: true
         Layout.preferredHeight: screen.m.FIELD_HEIGHT
-        textRole: "label"
         focusPolicy: Qt.NoFocus
-        font.family: Theme.bodyFont
-        font.pixelSize: screen.m.FONT_BODY
-        Accessible.name: box.displayText
-        Accessible.onPressAction: if (box.enabled) box.popup.open()
-
-        indicator: AppText {
-            x: box.mirrored ? box.textMargin : box.width - width - box.textMargin
-            y: (box.height - height) / 2
-            text: "▾"
-            Accessible.ignored: true
-            color: Theme.mutedText
-            font.pixelSize: screen.m.FONT_BODY
-        }
-        contentItem: AppText {
-            Accessible.ignored: true
-            leftPadding: box.mirrored ? box.indicatorRoom : box.textMargin
-            rightPadding: box.mirrored ? box.textMargin : box.indicatorRoom
-            text: box.displayText
-            font: box.font
-            color: box.enabled ? Theme.text : Theme.mutedText
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
-        background: Rectangle {
-            radius: screen.m.CORNER_RADIUS
-            color: box.enabled ? Theme.surface : "#EEF2F7"
-            border.width: screen.m.BORDER
-            border.color: box.popup.visible ? Theme.primary : Theme.border
-        }
-        delegate: ItemDelegate {
-            id: entry
-
-            required property string label
-            required property int index
-
-            objectName: box.objectName + "Entry" + entry.index
-            width: box.width
-            height: screen.m.FIELD_HEIGHT
-            highlighted: box.highlightedIndex === entry.index
-            hoverEnabled: true
-            Accessible.name: entry.label
-            Accessible.onPressAction: if (entry.enabled) entry.clicked()
-
-            contentItem: AppText {
-                Accessible.ignored: true
-                text: entry.label
-                font.family: Theme.bodyFont
-                font.pixelSize: screen.m.FONT_BODY
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
-            background: Rectangle {
-                color: entry.highlighted || entry.hovered ? "#E0EAFF" : Theme.surface
-            }
-        }
-        popup.height: Math.min(box.delegateModel.count * screen.m.FIELD_HEIGHT + 2, screen.height * 0.6)
+        fontSize: screen.m.FONT_BODY
+        textMargin: screen.m.CARD_PADDING
+        radius: screen.m.CORNER_RADIUS
+        borderWidth: screen.m.BORDER
+        popupMaxHeight: screen.height * 0.6
     }
 
-    component FormField: TextField {
-        id: field
-
+    component RechargeField: FormField {
         Layout.fillWidth: true
         Layout.preferredHeight: screen.m.FIELD_HEIGHT
-        leftPadding: screen.m.CARD_PADDING
-        rightPadding: screen.m.CARD_PADDING
-        horizontalAlignment: TextInput.AlignLeft
-        verticalAlignment: TextInput.AlignVCenter
-        color: field.readOnly ? Theme.mutedText : Theme.text
-        placeholderTextColor: "transparent"
-        selectionColor: Theme.primary
-        font.family: Theme.bodyFont
-        font.pixelSize: screen.m.FONT_BODY
-        Accessible.name: field.placeholderText
-
-        background: Rectangle {
-            radius: screen.m.CORNER_RADIUS
-            color: field.readOnly ? "#EEF2F7" : Theme.surface
-            border.width: screen.m.BORDER
-            border.color: field.activeFocus ? Theme.primary : Theme.border
-        }
-
-        AppText {
-            x: field.leftPadding
-            width: field.width - field.leftPadding - field.rightPadding
-            height: field.height
-            visible: field.length === 0 && !field.preeditText
-            text: field.placeholderText
-            Accessible.ignored: true
-            color: Theme.mutedText
-            font: field.font
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
+        fontSize: screen.m.FONT_BODY
+        textMargin: screen.m.CARD_PADDING
+        radius: screen.m.CORNER_RADIUS
+        borderWidth: screen.m.BORDER
     }
 
     Flickable {
@@ -200,7 +113,7 @@ Rectangle {
                 }
             }
 
-            ChoiceBox {
+            RechargeChoice {
                 objectName: "packageChoice"
                 visible: controller.current_mode === "package"
                 enabled: !controller.locked
@@ -209,7 +122,7 @@ Rectangle {
                 onActivated: index => controller._on_package_selected(index)
             }
 
-            ChoiceBox {
+            RechargeChoice {
                 objectName: "databaseSizeChoice"
                 visible: controller.showDatabaseSizes
                 enabled: !controller.locked
@@ -243,7 +156,7 @@ Rectangle {
                 }
             }
 
-            FormField {
+            RechargeField {
                 objectName: "chatCountField"
                 visible: controller.current_mode === "balance"
                 readOnly: controller.locked
@@ -253,7 +166,7 @@ Rectangle {
                 onTextEdited: controller._on_chats_count_changed(text)
             }
 
-            ChoiceBox {
+            RechargeChoice {
                 objectName: "networkChoice"
                 enabled: !controller.locked
                 model: controller.networks
@@ -290,7 +203,7 @@ Rectangle {
                 }
             }
 
-            FormField {
+            RechargeField {
                 objectName: "transactionField"
                 readOnly: controller.locked
                 placeholderText: "رقم عملية الحوالة، الإشعار أو السداد..."

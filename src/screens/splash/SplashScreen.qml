@@ -34,7 +34,8 @@ Rectangle {
             source: "qrc:/qt/qml/Kavora/Shell/assets/app_logo.png"
             width: screen.m.ICON_SIZE * 1.8
             height: width
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
             fillMode: Image.PreserveAspectFit
             Accessible.ignored: true
         }
@@ -77,7 +78,8 @@ Rectangle {
                 source: "qrc:/qt/qml/Kavora/Shell/assets/crisis.png"
                 width: screen.m.ICON_SIZE
                 height: screen.m.ICON_SIZE
-                sourceSize: Qt.size(width * 2, height * 2)
+                sourceSize.width: width * 2
+                sourceSize.height: height * 2
                 fillMode: Image.PreserveAspectFit
                 Accessible.ignored: true
             }

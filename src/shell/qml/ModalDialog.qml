@@ -7,7 +7,7 @@ import Kavora.Shell
 // controller decides when it is shown, so the back request closes it through the controller.
 // The content is a column; a panel taller than the screen scrolls. A dialog whose panel has a
 // size of its own (a policy filling most of the screen) sets panelHeight and lays its content
-// out to fit it.
+// out to fit it. While it is shown a screen reader reaches nothing behind it.
 Item {
     id: dialog
 
@@ -50,6 +50,11 @@ Item {
 
     anchors.fill: parent
     visible: dialog.shown || fadeOut.running
+
+    ScreenReaderShade {
+        keep: dialog
+        active: dialog.shown
+    }
 
     Rectangle {
         id: dim

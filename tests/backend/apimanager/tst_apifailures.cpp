@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(data.count(), 1);
         QCOMPARE(data.at(0).at(0).toBool(), false);
 
-        const auto once = [&route](const QSignalSpy &spy, QStringList owners) {
+        const auto once = [&route](const QSignalSpy &spy, const QStringList &owners) {
             return spy.count() == (owners.contains(route) ? 1 : 0);
         };
         QVERIFY(once(product, { "product-add", "product-delete" }));

@@ -84,7 +84,7 @@ private slots:
             withEnvelope("products-get",
                 { { "session_id", m_session }, { "user_phone", "777123456" }, { "sector", "phones" } }));
         QVERIFY(m_api->is_cache_valid());
-        QVERIFY(m_api->cache_products().size() > 0);
+        QVERIFY(!m_api->cache_products().empty());
         QCOMPARE(m_api->cache_business_name(), QStringLiteral("متجر النور للهواتف"));
         QVERIFY(m_api->is_updated());
         QVERIFY(QFile::exists(m_dir.filePath("merchant_profile_cache.json")));
@@ -261,10 +261,14 @@ private slots:
         QCOMPARE(lastBody("refresh-qr"),
             withEnvelope("refresh-qr", { { "phone", "777123456" }, { "session_id", m_session } }));
 
+        // The sandbox counts the QR as scanned a moment after it went out: ask until it has.
         QSignalSpy linked(m_api.get(), &ApiManager::whatsapp_connected_successfully);
-        QTest::qWait(300);
-        m_api->check_whatsapp_auth_status();
-        QTRY_COMPARE(linked.count(), 1);
+        QSignalSpy notYet(m_api.get(), &ApiManager::whatsapp_disconnected);
+        for (int asked = 1; linked.isEmpty() && asked <= 100; ++asked) {
+            m_api->check_whatsapp_auth_status();
+            QTRY_COMPARE(linked.count() + notYet.count(), asked);
+        }
+        QCOMPARE(linked.count(), 1);
     }
 
     void logoutEndsTheSessionOnBothSides()

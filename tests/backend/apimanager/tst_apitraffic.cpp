@@ -14,7 +14,7 @@ class ApiTrafficTest : public QObject {
 
     static QString picture(ApiFixture &fixture, const QString &name, const QByteArray &bytes)
     {
-        const QString path = fixture.dir.filePath(name);
+        QString path = fixture.dir.filePath(name);
         QFile out(path);
         out.open(QIODevice::WriteOnly);
         out.write(bytes);

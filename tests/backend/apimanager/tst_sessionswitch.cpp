@@ -3,10 +3,12 @@
 #include "fakeplatform.h"
 #include "sandboxprocess.h"
 
+#include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 // One merchant signs out while a load, a switch and a status check are still out (held back by
 // the backend), and another signs in on the same phone: the second sees only their own store.
@@ -18,11 +20,10 @@ class SessionSwitchTest : public QObject {
     // Every main-webhook request the sandbox received has been answered, late ones included.
     bool everyRequestAnswered()
     {
-        for (const QJsonValue &entry : m_sandbox.requests()) {
-            if (entry.toObject().value("status").toInt() == 0)
-                return false;
-        }
-        return true;
+        const QJsonArray requests = m_sandbox.requests();
+        return std::all_of(requests.begin(), requests.end(), [](const QJsonValue &entry) {
+            return entry.toObject().value("status").toInt() != 0;
+        });
     }
 
 private slots:

@@ -73,7 +73,7 @@ class NotificationsTest : public QObject {
     QList<QJsonObject> registrations()
     {
         QList<QJsonObject> bodies;
-        for (const QJsonValue &entry : m_sandbox.requests()) {
+        for (const auto &entry : m_sandbox.requests()) {
             const QJsonObject request = entry.toObject();
             if (request.value("endpoint").toString() == u"merchant-chat")
                 bodies.append(request.value("body").toObject());
@@ -169,9 +169,13 @@ private slots:
         emit device.platform.pushTokenReceived(TOKEN);
         emit device.platform.pushTokenReceived(QString());
         QVERIFY(answered.wait(5000));
-        QTest::qWait(200);
-        QCOMPARE(answered.size(), 1);
-        QCOMPARE(registrations().size(), 1);
+        // A new token goes out after anything the first two left behind, so what reached the
+        // backend before its answer is all the first two sent.
+        emit device.platform.pushTokenReceived(TOKEN + QStringLiteral("-next"));
+        QTRY_COMPARE(answered.size(), 2);
+        const QList<QJsonObject> sent = registrations();
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.constFirst().value("fcm_token").toString(), TOKEN);
     }
 };
 

@@ -10,9 +10,6 @@
 namespace {
 
 const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::ADD_PRODUCT).toString();
-// Long enough for a dialog's pop-in to end.
-constexpr int SETTLE_MS = 500;
-
 QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
 } // namespace
@@ -58,8 +55,9 @@ private slots:
         QVERIFY(page.find("previewImage")->isVisible());
         form->setName(QStringLiteral("منتج للعرض"));
         form->setPrice(QStringLiteral("1500"));
-        QTest::qWait(100);
+        QVERIFY(page.settle());
         page.screenshot(QStringLiteral("add_product_%1_%2_picked").arg(sector, sizeName(size)));
+        VERIFY_EVERY_SIZE(page, "add_product_" + sector + "_picked");
     }
 
     void enterWalksTheFocusChainAndTheBackRequestReleasesIt()
@@ -125,9 +123,10 @@ private slots:
             PageHarness page(rig, PAGE, size);
             QVERIFY(page.pressAccessibly("saveButton"));
             QTRY_VERIFY(page.find("limitDialog")->isVisible());
-            QTest::qWait(SETTLE_MS);
+            QVERIFY(page.settle());
             VERIFY_ACCESSIBLE(page);
             page.screenshot(QStringLiteral("add_product_limit_dialog_%1").arg(sizeName(size)));
+            VERIFY_EVERY_SIZE(page, "add_product_limit_dialog");
             QVERIFY(page.pressAccessibly("limitDialogSecondButton"));
             QTRY_VERIFY(!page.find("limitDialog")->isVisible());
         }
@@ -139,9 +138,10 @@ private slots:
         form->setPrice(QStringLiteral("85000"));
         QVERIFY(page.click("saveButton"));
         QTRY_VERIFY(page.find("nudgeDialog")->isVisible());
-        QTest::qWait(SETTLE_MS);
+        QVERIFY(page.settle());
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("add_product_nudge_dialog_%1").arg(sizeName(size)));
+        VERIFY_EVERY_SIZE(page, "add_product_nudge_dialog");
 
         QSignalSpy finished(rig.api.get(), &ApiManager::product_action_finished);
         QVERIFY(page.pressAccessibly("nudgeDialogSecondButton"));

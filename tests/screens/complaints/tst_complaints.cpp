@@ -206,7 +206,7 @@ private slots:
         QImage logo(40, 20, QImage::Format_RGB32);
         logo.fill(Qt::red);
         QVERIFY(logo.save(rig.folder().filePath(DataFolder::STORE_LOGO_FILE), "JPG"));
-        const int sent = rig.main->sent.size();
+        const qsizetype sent = rig.main->sent.size();
 
         rig.start();
         QCOMPARE(rig.main->sent.size(), sent);

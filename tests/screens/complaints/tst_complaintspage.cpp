@@ -51,6 +51,7 @@ private slots:
         VERIFY_ACCESSIBLE(page);
         const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         page.screenshot(QStringLiteral("complaints_log_") + tag);
+        VERIFY_EVERY_SIZE(page, "complaints_log");
 
         // Both kinds are in the log, each in its colour.
         QStringList kinds;
@@ -111,6 +112,7 @@ private slots:
         QTRY_VERIFY(page.find("emptyStateCard") && page.find("emptyStateCard")->isVisible());
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("complaints_empty_360x640"));
+        VERIFY_EVERY_SIZE(page, "complaints_empty");
     }
 };
 

@@ -42,6 +42,7 @@ private slots:
         QVERIFY(!page.find("switchStateLine")->property("text").toString().isEmpty());
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("conversations_contacts") + suffix);
+        VERIFY_EVERY_SIZE(page, "conversations_contacts");
 
         auto *contactsFlick = page.find<QQuickItem>(QStringLiteral("contactsFlick"));
         contactsFlick->setProperty("contentY", contactsFlick->height());
@@ -54,9 +55,10 @@ private slots:
         QTRY_VERIFY(page.find("bubble0"));
         auto *list = page.find<QQuickItem>(QStringLiteral("messagesList"));
         QTRY_VERIFY(list->property("atYEnd").toBool());
-        QTest::qWait(100);
+        QVERIFY(page.settle());
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("conversations_messages") + suffix);
+        VERIFY_EVERY_SIZE(page, "conversations_messages");
 
         // Up the conversation to a picture, then open it.
         int pictureRow = -1;
@@ -70,11 +72,12 @@ private slots:
         const QString address
             = screen->messages()->data(screen->messages()->index(pictureRow), roles.key("imageUrl")).toString();
         QTRY_VERIFY(screen->pictures()->has(address));
-        QTest::qWait(100);
+        QVERIFY(page.settle());
         page.screenshot(QStringLiteral("conversations_messages_picture") + suffix);
         QVERIFY(page.pressAccessibly(QStringLiteral("bubblePicture") + QString::number(pictureRow)));
         QTRY_VERIFY(page.find("pictureViewer")->isVisible());
         page.screenshot(QStringLiteral("conversations_picture_viewer") + suffix);
+        VERIFY_EVERY_SIZE(page, "conversations_picture_viewer");
         VERIFY_ACCESSIBLE(page);
 
         rig.transition.deliver_back_request();

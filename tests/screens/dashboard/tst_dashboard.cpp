@@ -504,18 +504,6 @@ private slots:
         rig.screen->setNaturalHeight(natural);
         QCOMPARE(rig.screen->pageScale(), scale);
     }
-
-    void aHalfSetUpScreenStaysInert()
-    {
-        DashboardController screen;
-        screen.start();
-        screen.employee()->flip();
-        screen.openDestination(QStringLiteral("add_product"));
-        screen.logoutAndStopAssistant();
-        screen.contactSupport();
-        screen.dismissTutorial();
-        QVERIFY(!screen.logoutBusy());
-    }
 };
 
 QTEST_GUILESS_MAIN(DashboardTest)

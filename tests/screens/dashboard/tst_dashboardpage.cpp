@@ -6,6 +6,7 @@
 #include "qrreader.h"
 #include "sandboxprocess.h"
 #include "screenregistry.h"
+#include "waits.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -13,8 +14,6 @@
 namespace {
 
 const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::DASHBOARD).toString();
-// Long enough for the drawer's and the dialogs' animations to end.
-constexpr int SETTLE_MS = 700;
 
 // A merchant signed in on a device of its own (or on the device an earlier rig left), its store
 // loaded as the splash screen leaves it.
@@ -77,8 +76,9 @@ private slots:
         QTRY_VERIFY(page.find("tutorialDialog")->isVisible());
         QVERIFY(page.find("tutorialStep3"));
         QVERIFY(!page.find("tutorialStep4"));
-        QTest::qWait(SETTLE_MS);
+        QVERIFY(page.settle());
         page.screenshot(QStringLiteral("dashboard_networks_tutorial"));
+        VERIFY_EVERY_SIZE(page, "dashboard_networks_tutorial");
         VERIFY_ACCESSIBLE(page);
 
         QVERIFY(page.click("tutorialStartButton"));
@@ -89,10 +89,11 @@ private slots:
         QVERIFY(holds(page, "headerLogoSlot", "btn_upload_logo"));
         QVERIFY(!page.find("HeaderBotLinkContainer")->isVisible());
         page.screenshot(QStringLiteral("dashboard_networks"));
+        VERIFY_EVERY_SIZE(page, "dashboard_networks");
 
         QVERIFY(page.click("menuButton"));
         QTRY_VERIFY(page.find("profileDrawer")->isVisible());
-        QTest::qWait(SETTLE_MS);
+        QVERIFY(page.settle());
         QVERIFY(holds(page, "drawerLogoSlot", "drawer_btn_upload_logo"));
         QVERIFY(!page.find("drawerBotLinkSlot")->isVisible());
         QVERIFY(!page.find("botLinkCopyCard")->isVisible());
@@ -133,20 +134,22 @@ private slots:
         QVERIFY(page.click("employeeTitle"));
         QTRY_VERIFY(controller->employee()->enabled());
         QCOMPARE(controller->employee()->is_active(), wasOn);
-        QTest::qWait(200);
+        QVERIFY(page.settle());
         page.screenshot(QStringLiteral("dashboard_phones"));
+        VERIFY_EVERY_SIZE(page, "dashboard_phones");
 
         QVERIFY(page.click("menuButton"));
-        QTest::qWait(SETTLE_MS);
+        QVERIFY(page.settle());
         QCOMPARE(page.find("accountValue2")->property("text").toString(),
             QString::number(rig.api->cache_max_products_allowed()) + QStringLiteral(" منتج"));
         page.screenshot(QStringLiteral("dashboard_phones_drawer"));
 
         QVERIFY(page.click("contactRow"));
         QTRY_VERIFY(page.find("contactDialog")->isVisible());
-        QTest::qWait(SETTLE_MS);
+        QVERIFY(page.settle());
         QVERIFY(!controller->drawerOpen());
         page.screenshot(QStringLiteral("dashboard_contact_dialog"));
+        VERIFY_EVERY_SIZE(page, "dashboard_contact_dialog");
         QVERIFY(page.click("contactSupportButton"));
         QCOMPARE(rig.platform.openedUrls.size(), 1);
         QCOMPARE(rig.platform.openedUrls.constFirst().host(), QStringLiteral("wa.me"));
@@ -155,13 +158,15 @@ private slots:
 
         QVERIFY(page.click("button_social_media"));
         QTRY_VERIFY(page.find("socialMediaDialog")->isVisible());
-        QTest::qWait(SETTLE_MS);
+        QVERIFY(page.settle());
         page.screenshot(QStringLiteral("dashboard_social_dialog"));
+        VERIFY_EVERY_SIZE(page, "dashboard_social_dialog");
         QVERIFY(page.click("socialBackButton"));
 
         controller->_show_fancy_logout_dialog();
-        QTest::qWait(SETTLE_MS);
+        QVERIFY(page.settle());
         page.screenshot(QStringLiteral("dashboard_logout_dialog"));
+        VERIFY_EVERY_SIZE(page, "dashboard_logout_dialog");
     }
 
     void aTapOnTheLogoUploadsTheSampleAndARestartKeepsIt()
@@ -188,11 +193,11 @@ private slots:
                 LabelText::forLabel(QStringLiteral(
                     "✔️ تم تحديث شعار المتجر بنجاح على خوادم Kavora!")));
             QVERIFY(page.find("btn_upload_logo")->property("text").toString().isEmpty());
-            QTest::qWait(200);
+            QVERIFY(page.settle());
             page.screenshot(QStringLiteral("dashboard_with_logo"));
 
             QVERIFY(page.click("menuButton"));
-            QTest::qWait(SETTLE_MS);
+            QVERIFY(page.settle());
             QVERIFY(page.find("drawer_btn_upload_logo_picture")->isVisible());
         }
 
@@ -205,8 +210,7 @@ private slots:
         QSignalSpy loaded(restarted.api.get(), &ApiManager::global_data_updated);
         QVERIFY(loaded.wait(5000));
         QCOMPARE(restarted.api->store_logo_url(), rig.api->store_logo_url());
-        QTest::qWait(300);
-        QCOMPARE(logoFileOf(restarted), uploaded);
+        QVERIFY(neverWithin(300, [&] { return logoFileOf(restarted) != uploaded; }));
         QVERIFY(page.find("btn_upload_logo_picture")->isVisible());
     }
 
@@ -222,7 +226,7 @@ private slots:
         QCOMPARE(rig.platform.openedUrls, QList<QUrl> { QUrl(link) });
 
         QVERIFY(page.click("menuButton"));
-        QTest::qWait(SETTLE_MS);
+        QVERIFY(page.settle());
         QCOMPARE(page.find("botLinkText")->property("text").toString(), link);
         QVERIFY(page.click("botLinkCopyButton"));
         QCOMPARE(rig.platform.copiedTexts, QStringList { link });
@@ -238,6 +242,7 @@ private slots:
         QVERIFY(page.click("botQrPanel"));
         QVERIFY(page.find("botQrDialog")->isVisible());
         page.screenshot(QStringLiteral("bot_qr_dialog"));
+        VERIFY_EVERY_SIZE(page, "bot_qr_dialog");
         const QString folder = qEnvironmentVariable("KAVORA_TEST_OUTPUT", QDir::tempPath());
         QCOMPARE(QrReader::decodeFile(QDir(folder).filePath(QStringLiteral("bot_qr_dialog.png"))), link);
 

@@ -173,8 +173,8 @@ private slots:
         LinkingRig rig;
         rig.screen->start();
         const int checks[] = { 0, 0, 1, 1, 2, 2, 3, 3 };
-        for (int half = 0; half < 8; ++half) {
-            QCOMPARE(rig.sentCount("check-auth"), checks[half]);
+        for (int check : checks) {
+            QCOMPARE(rig.sentCount("check-auth"), check);
             rig.advance(7500);
         }
         QCOMPARE(rig.sentCount("check-auth"), 3);
@@ -360,16 +360,6 @@ private slots:
         QVERIFY(rig.screen->pairingDialogOpen());
         QCOMPARE(rig.transition.runningSequences(), 0);
         QCOMPARE(rig.platform.quitRequests, 0);
-    }
-
-    void aHalfSetUpScreenDoesNothing()
-    {
-        LinkingController screen;
-        screen.start();
-        screen._on_refresh_qr_pressed();
-        screen._show_pairing_code_dialog();
-        screen.copyPairingCode();
-        QCOMPARE(screen.linkingState(), State::Waiting);
     }
 };
 

@@ -49,8 +49,9 @@ private slots:
         VERIFY_ACCESSIBLE(*m_page);
         m_rig->clock.advance(7000);
         QCOMPARE(text("statusText"), QStringLiteral("✅ الكود جاهز للمسح!\n(ينتهي بعد: 33 ثانية)"));
-        QTest::qWait(50);
+        QVERIFY(m_page->settle());
         m_page->screenshot("linking_countdown");
+        VERIFY_EVERY_SIZE(*m_page, "linking_countdown");
     }
 
     void thePairingDialogShowsAndCopiesTheCode()
@@ -59,8 +60,9 @@ private slots:
         QTRY_VERIFY(shown("pairingDialog"));
         const QString code = m_rig->api->current_pairing_code();
         QCOMPARE(text("pairingCodeText"), LinkingController::formatPairingCode(code));
-        QTest::qWait(500);
+        QVERIFY(m_page->settle());
         m_page->screenshot("linking_pairing_dialog");
+        VERIFY_EVERY_SIZE(*m_page, "linking_pairing_dialog");
 
         click("copyCodeButton");
         QCOMPARE(m_rig->platform.copiedTexts, QStringList { code });
@@ -101,8 +103,9 @@ private slots:
         QVERIFY(!shown("qrCard"));
         QVERIFY(!shown("pairingButton"));
         QVERIFY(shown("refreshButton"));
-        QTest::qWait(50);
+        QVERIFY(m_page->settle());
         m_page->screenshot("linking_expired");
+        VERIFY_EVERY_SIZE(*m_page, "linking_expired");
     }
 
     void refreshBringsANewQrScaledToAShortWindow()
@@ -113,8 +116,8 @@ private slots:
         QVERIFY(!shown("refreshButton"));
         QTRY_VERIFY(shown("qrCard"));
         QCOMPARE(text("statusText"), QStringLiteral("✅ الكود جاهز للمسح!\n(ينتهي بعد: 40 ثانية)"));
-        QTest::qWait(50);
-        QVERIFY(m_controller->pageScale() < 1.0);
+        QTRY_VERIFY(m_controller->pageScale() < 1.0);
+        QVERIFY(m_page->settle());
         QQuickItem *last = m_page->find("pairingButton");
         QVERIFY(last->mapToScene(QPointF(0, last->height())).y() <= 600);
         m_page->screenshot("linking_short_window");

@@ -2,6 +2,7 @@
 #include "sandboxprocess.h"
 #include "servicerig.h"
 #include "spinnerring.h"
+#include "waits.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -374,8 +375,7 @@ private slots:
         rig.login.sendCode();
         QCOMPARE(rig.login.status()->text(), QStringLiteral("❌ رمز الدولة أو رقم الهاتف غير صالح."));
         QVERIFY(!rig.login.otpModalShown());
-        QTest::qWait(50);
-        QVERIFY(m_sandbox.requestsFor("request-otp-login").isEmpty());
+        QVERIFY(neverWithin(50, [this] { return !m_sandbox.requestsFor("request-otp-login").isEmpty(); }));
     }
 
     void aTransportFailureEndsTheVerification()

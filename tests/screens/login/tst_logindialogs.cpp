@@ -58,6 +58,7 @@ private slots:
         compareRead("termsTitle", QStringLiteral("📋 شروط وسياسة استخدام Kavora-AI"));
         VERIFY_ACCESSIBLE(*m_page);
         m_page->screenshot(QStringLiteral("login_terms_360"));
+        VERIFY_EVERY_SIZE(*m_page, "login_terms");
         press("termsAgreeButton");
         QVERIFY(m_controller->termsAccepted());
         QVERIFY(!shown("termsDialog"));
@@ -95,6 +96,7 @@ private slots:
         QVERIFY(settled("phoneConfirmDialog"));
         VERIFY_ACCESSIBLE(*m_page);
         m_page->screenshot(QStringLiteral("login_confirm_dialog_360"));
+        VERIFY_EVERY_SIZE(*m_page, "login_confirm_dialog");
 
         press("editNumberButton");
         QVERIFY(m_controller->confirmDialogClosing());
@@ -122,6 +124,7 @@ private slots:
         QVERIFY(settled("otpDialog"));
         VERIFY_ACCESSIBLE(*m_page);
         m_page->screenshot(QStringLiteral("login_code_dialog_360"));
+        VERIFY_EVERY_SIZE(*m_page, "login_code_dialog");
 
         // Once the wait is over, the resend link asks for a new code through the action too.
         m_rig->clock.advance(LoginController::OTP_COOLDOWN_SECONDS * 1000);

@@ -3,6 +3,7 @@
 #include "sandboxprocess.h"
 #include "screenregistry.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 // The sign-in page drawn offscreen against the sandbox: a new merchant registers through the
@@ -35,10 +36,10 @@ class LoginPageTest : public QObject {
     QString text(const char *name) const { return item(name)->property("text").toString(); }
     void click(const char *name)
     {
-        // Lets a column that just changed lay itself out before the press is aimed.
-        QTest::qWait(20);
         QQuickItem *target = item(name);
         QVERIFY2(target && target->isVisible(), name);
+        // A column that just changed lays itself out before the press is aimed.
+        QVERIFY2(QuickItems::waitUntilStill(m_page->window(), target), name);
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(m_page->window(), Qt::LeftButton, {}, centre.toPoint());
     }
@@ -91,8 +92,9 @@ private slots:
         QVERIFY(!shown("passwordToggle"));
         QCOMPARE(text("submitButton"), QStringLiteral("🚀 دخول إلى لوحة التحكم"));
         QCOMPARE(item("countryBox")->property("displayText").toString(), QStringLiteral("🇾🇪 +967"));
-        QTest::qWait(50);
+        QVERIFY(m_page->settle());
         screenshot("login_mode");
+        VERIFY_EVERY_SIZE(*m_page, "login_mode");
 
         type("passwordField", QStringLiteral("ab#12 c"));
         QCOMPARE(text("passwordField"), QStringLiteral("ab12c"));
@@ -119,11 +121,13 @@ private slots:
         QCOMPARE(text("modeLink"), QStringLiteral("لدي حساب بالفعل؟ تسجيل الدخول 🔑"));
         type("ownerNameField", QStringLiteral("سالم"));
         type("businessNameField", QStringLiteral("معرض الريان"));
-        QTest::qWait(50);
+        QVERIFY(m_page->settle());
         screenshot("login_register_mode");
+        VERIFY_EVERY_SIZE(*m_page, "login_register_mode");
 
         click("sectorBox");
-        QTest::qWait(300);
+        QTRY_VERIFY(item("sectorBox")->property("popup").value<QObject *>()->property("opened").toBool());
+        QVERIFY(m_page->settle());
         screenshot("login_sector_list");
         QTest::keyClick(m_page->window(), Qt::Key_Escape);
         choose("sectorBox", 1);
@@ -146,11 +150,48 @@ private slots:
         QCOMPARE(m_controller->owner_name(), QStringLiteral("سالم"));
     }
 
+    // In registration mode the status line stands below the fold of a small phone: a failed
+    // submit scrolls it into view, so the press never seems to do nothing.
+    void aFailedSubmitBringsItsStatusIntoViewOnASmallPhone()
+    {
+        const QSize original = m_page->window()->size();
+        const QString ownerName = m_controller->owner_name();
+        QQuickItem *submit = item("submitButton");
+        QQuickItem *flick = submit->parentItem();
+        while (flick && !flick->inherits("QQuickFlickable"))
+            flick = flick->parentItem();
+        QVERIFY(flick);
+        const auto restore = qScopeGuard([&] {
+            m_controller->setOwnerName(ownerName);
+            flick->setProperty("contentY", 0);
+            m_page->window()->resize(original);
+        });
+        m_page->window()->resize(360, 640);
+        QVERIFY(m_page->settle());
+        // The merchant scrolls until the button's lower edge meets the window's.
+        const QPointF bottom = submit->mapToItem(flick, QPointF(0, submit->height()));
+        flick->setProperty("contentY", flick->property("contentY").toReal() + bottom.y() - flick->height());
+        const auto inView = [this] {
+            const QQuickItem *line = item("statusLabel");
+            return line->mapToScene(QPointF(0, line->height())).y() <= m_page->window()->height();
+        };
+        QVERIFY(m_page->settle());
+        QVERIFY2(!inView(), "the status line starts below the fold");
+
+        // A field left empty: the form refuses the submit with a status.
+        m_controller->setOwnerName(QString());
+        click("submitButton");
+        QVERIFY2(m_controller->status()->kind() == StatusLine::Kind::Error, qPrintable(m_controller->status()->text()));
+        QTRY_VERIFY(inView());
+        QVERIFY(m_page->settle());
+        screenshot("login_register_failed_submit-360x640");
+    }
+
     void theTermsPopupTicksTheBox()
     {
         click("termsLink");
         QVERIFY(shown("termsDialog"));
-        QTest::qWait(50);
+        QVERIFY(m_page->settle());
         screenshot("login_terms");
         click("termsAgreeButton");
         QVERIFY(!shown("termsDialog"));
@@ -163,10 +204,10 @@ private slots:
         QTRY_VERIFY(confirmDialog());
         QCOMPARE(confirmDialog()->findChild<QQuickItem *>("confirmPhoneLabel")->property("text").toString(),
             QStringLiteral("+967 ") + m_phone);
-        QTest::qWait(450);
+        QVERIFY(m_page->settle());
         screenshot("login_confirm_dialog");
 
-        QQuickItem *send = confirmDialog()->findChild<QQuickItem *>("sendCodeButton");
+        auto *send = confirmDialog()->findChild<QQuickItem *>("sendCodeButton");
         QTest::mouseClick(m_page->window(),
             Qt::LeftButton,
             {},
@@ -183,7 +224,7 @@ private slots:
         QVERIFY(!item("verifyButton")->isEnabled());
         QVERIFY(shown("countdownLabel"));
         QVERIFY(!shown("resendButton"));
-        QTest::qWait(450);
+        QVERIFY(m_page->settle());
         screenshot("login_code_half");
 
         keys(code.mid(3));

@@ -35,7 +35,7 @@ class BrandedQrTest : public QObject {
     {
         QImage logo(size, QImage::Format_RGBA8888);
         logo.fill(colour);
-        const QString path = m_dir.filePath(QStringLiteral("logo_%1x%2.png").arg(size.width()).arg(size.height()));
+        QString path = m_dir.filePath(QStringLiteral("logo_%1x%2.png").arg(size.width()).arg(size.height()));
         logo.save(path);
         return path;
     }

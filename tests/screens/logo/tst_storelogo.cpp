@@ -7,6 +7,7 @@
 #include "sandboxprocess.h"
 #include "storelogocontroller.h"
 #include "testpictures.h"
+#include "waits.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -277,10 +278,11 @@ private slots:
         Rig next(m_sandbox.settings(), m_dir->path(), true);
         QVERIFY(next.logo.has_logo());
         QVERIFY(next.load());
-        QTest::qWait(300);
-        QFile file(next.file());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), kept);
+        const auto stored = [&next] {
+            QFile file(next.file());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QVERIFY(neverWithin(300, [&] { return stored() != kept; }));
     }
 
     void aKeptLogoThatDoesNotDecodeIsFetchedAgain_data()
@@ -320,8 +322,7 @@ private slots:
         rig.logo._on_btn_upload_logo_pressed();
         QTRY_COMPARE_WITH_TIMEOUT(rig.uploads.count(), 1, 10000);
         QCOMPARE(rig.uploads.first().first().toBool(), true);
-        QTest::qWait(200);
-        QCOMPARE(rig.uploads.count(), 1);
+        QVERIFY(neverWithin(200, [&rig] { return rig.uploads.count() > 1; }));
 
         QFile file(rig.file());
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -84,6 +84,7 @@ private slots:
         QTRY_COMPARE(page.find("dialogPanel")->opacity(), 1.0);
         QTRY_COMPARE(page.find("dialogPanel")->scale(), 1.0);
         page.screenshot(QStringLiteral("products_delete_dialog_") + sizeName(size));
+        VERIFY_EVERY_SIZE(page, "products_delete_dialog");
         VERIFY_ACCESSIBLE(page);
         QVERIFY(page.pressAccessibly("cancelDeleteButton"));
         QVERIFY(!controller->deleteDialog()->shown());
@@ -119,6 +120,7 @@ private slots:
         QTRY_VERIFY(page.find("productCard0"));
         QTRY_VERIFY_WITH_TIMEOUT(page.find("productPicture")->isVisible(), 10000);
         page.screenshot(QStringLiteral("products_list_") + sector);
+        VERIFY_EVERY_SIZE(page, "products_list");
         VERIFY_ACCESSIBLE(page);
     }
 
@@ -173,6 +175,7 @@ private slots:
         QTRY_VERIFY(page.find("emptyStateCard")->isVisible());
         QVERIFY(!page.find("loadingLine")->isVisible());
         page.screenshot(QStringLiteral("products_empty"));
+        VERIFY_EVERY_SIZE(page, "products_empty");
         VERIFY_ACCESSIBLE(page);
         QCOMPARE(page.accessibleName("addProductButton"), QStringLiteral("➕ إضافة منتج جديد"));
         QVERIFY(page.pressAccessibly("addProductButton"));

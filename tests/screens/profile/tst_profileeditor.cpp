@@ -3,6 +3,7 @@
 #include "profilerig.h"
 #include "sandboxprocess.h"
 #include "storeprofilecontroller.h"
+#include "waits.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
@@ -114,6 +115,7 @@ private slots:
             editor.type("input_warranty_info", QStringLiteral("سنة"));
 
             QSignalSpy answered(rig.api.get(), &ApiManager::merchant_profile_updated);
+            QSignalSpy refreshed(rig.api.get(), &ApiManager::global_data_updated);
             editor.screen._on_btn_submit_pressed();
             QVERIFY(editor.screen.locked());
             QCOMPARE(statusOf(editor), SAVING);
@@ -124,6 +126,17 @@ private slots:
             editor.type("input_address", QStringLiteral("غير هذا"));
             editor.screen._on_btn_submit_pressed();
             QVERIFY(answered.wait(5000));
+            // A visit before the reload lands starts from the saved choices.
+            Editor again(rig);
+            QVERIFY(again.checked("check_bank"));
+            QCOMPARE(again.value("input_bank_name"), QStringLiteral("أحمد علي"));
+            QVERIFY(again.checked("check_wallet_floosak"));
+            QCOMPARE(again.value("input_wallet_floosak"), QStringLiteral(" 7701 "));
+            QVERIFY(again.shown("input_wallet_jeeb") && again.editable("input_wallet_jeeb"));
+            QVERIFY(!again.shown("input_wallet_onecash"));
+            QVERIFY(!again.checked("check_delivery"));
+            QCOMPARE(again.value("input_delivery_coverage"), QStringLiteral("لا يوجد توصيل"));
+            QVERIFY(!again.shown("input_delivery_coverage"));
             QCOMPARE(statusOf(editor), SAVED);
             QCOMPARE(editor.screen.status()->kind(), StatusLine::Kind::Success);
             QVERIFY(!editor.screen.locked());
@@ -131,6 +144,8 @@ private slots:
             QVERIFY(editor.editable("input_bank_number"));
             QVERIFY(!editor.editable("input_wallet_kuraimi"));
             QTRY_COMPARE(m_sandbox.requestsFor(QStringLiteral("products-get")).size(), 2);
+            // The reload the save asked for has been handled.
+            QTRY_VERIFY(!refreshed.isEmpty());
 
             QCOMPARE(updates().size(), 1);
             const QJsonObject sent = updates().constFirst();
@@ -145,16 +160,8 @@ private slots:
             QVERIFY(sent.value("address").toString() != QStringLiteral("غير هذا"));
         }
 
-        Editor again(rig);
-        QVERIFY(again.checked("check_bank"));
-        QCOMPARE(again.value("input_bank_name"), QStringLiteral("أحمد علي"));
-        QVERIFY(again.checked("check_wallet_floosak"));
-        QCOMPARE(again.value("input_wallet_floosak"), QStringLiteral(" 7701 "));
-        QVERIFY(again.shown("input_wallet_jeeb") && again.editable("input_wallet_jeeb"));
-        QVERIFY(!again.shown("input_wallet_onecash"));
-        QVERIFY(!again.checked("check_delivery"));
-        QCOMPARE(again.value("input_delivery_coverage"), QStringLiteral("لا يوجد توصيل"));
-        QVERIFY(!again.shown("input_delivery_coverage"));
+        // The reload brings the backend's profile, which keeps no control states: the choices go.
+        QVERIFY(!Editor(rig).checked("check_bank"));
     }
 
     void aNetworksStoreSavesItsManagementPhoneAndItsDataIsComplete()
@@ -219,8 +226,7 @@ private slots:
             LabelText::forLabel(QStringLiteral("⚠️ يرجى تعبئة رقم الواتساب!")));
         QCOMPARE(editor.screen.status()->kind(), StatusLine::Kind::Error);
         QVERIFY(!editor.screen.locked());
-        QTest::qWait(200);
-        QVERIFY(updates().isEmpty());
+        QVERIFY(neverWithin(200, [this] { return !updates().isEmpty(); }));
     }
 
     void theBackRequestLeavesForTheDashboardEvenWhileSaving()

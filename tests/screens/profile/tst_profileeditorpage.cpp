@@ -66,6 +66,7 @@ private slots:
         QVERIFY(page.pressAccessibly(QStringLiteral("btn_submit")));
         QTRY_VERIFY(!page.find("lbl_status")->property("text").toString().isEmpty());
         page.screenshot(name + QStringLiteral("_end"));
+        VERIFY_EVERY_SIZE(page, "profile_" + merchant + "_end");
     }
 
     // An empty field that gets its first character shows its caption above it; the caption's

@@ -5,6 +5,7 @@
 #include "rechargescreentexts.h"
 #include "sandboxprocess.h"
 #include "servicerig.h"
+#include "waits.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -44,7 +45,7 @@ struct RechargeRig : ServiceRig {
     }
 
     // Fills in a form that passes every check.
-    void fill(const QString &transaction)
+    void fill(const QString &transaction) const
     {
         screen->_on_network_method_selected(2);
         screen->setTransactionId(transaction);
@@ -132,8 +133,8 @@ private slots:
         QCOMPARE(screen->result()->kind(), Kind::Error);
         QVERIFY(!screen->sending());
         QCOMPARE(screen->submitText(), Texts::SUBMIT_BUTTON);
-        QTest::qWait(0);
-        QVERIFY(m_sandbox.requestsFor(QStringLiteral("recharge-request")).isEmpty());
+        QVERIFY(
+            neverWithin(200, [this] { return !m_sandbox.requestsFor(QStringLiteral("recharge-request")).isEmpty(); }));
     }
 
     void anAcceptedRequestLocksThisInstallForTwoHours()
@@ -177,7 +178,8 @@ private slots:
         screen->_set_mode(QStringLiteral("package"));
         QCOMPARE(screen->current_mode(), QStringLiteral("package"));
         QCOMPARE(screen->priceLine()->kind(), Kind::Info);
-        QTest::qWait(0);
+        QVERIFY(
+            neverWithin(200, [this] { return m_sandbox.requestsFor(QStringLiteral("recharge-request")).size() > 1; }));
         QCOMPARE(m_sandbox.requestsFor(QStringLiteral("recharge-request")).size(), 1);
 
         // Opened again within the two hours: locked from the start.

@@ -10,9 +10,6 @@
 namespace {
 
 const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::RECHARGE).toString();
-// Long enough for the policy popup's pop-in to end.
-constexpr int SETTLE_MS = 400;
-
 // A build pointed at the sandbox, with receiving accounts of its own.
 DeploymentSettings withReceivingDetails(DeploymentSettings settings)
 {
@@ -75,6 +72,7 @@ private slots:
         QTRY_VERIFY(page.find("copyDetail1"));
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("recharge_package") + tag);
+        VERIFY_EVERY_SIZE(page, "recharge_package");
 
         QVERIFY(page.pressAccessibly("balanceTab"));
         QCOMPARE(controller->current_mode(), QStringLiteral("balance"));
@@ -92,6 +90,7 @@ private slots:
             page.find("priceLine")->property("text").toString().contains(QStringLiteral("رسوم ترقية رصيدك السابق")));
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("recharge_balance") + tag);
+        VERIFY_EVERY_SIZE(page, "recharge_balance");
 
         // A detail copies its value alone and confirms on its button.
         QVERIFY(page.pressAccessibly("copyDetail1"));
@@ -114,15 +113,16 @@ private slots:
 
         QVERIFY(page.pressAccessibly("policyButton"));
         QTRY_VERIFY(page.find("policyDialog")->isVisible());
-        QTest::qWait(SETTLE_MS);
+        QVERIFY(page.settle());
         QCOMPARE(page.find("policyDialog")->findChild<QQuickItem *>("dialogPanel")->width(), 0.85 * 360);
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("recharge_policy_360x640"));
+        VERIFY_EVERY_SIZE(page, "recharge_policy");
         QVERIFY(page.pressAccessibly("policyCloseButton"));
         QVERIFY(!controller->policyShown());
 
         controller->showPolicy();
-        QTest::qWait(SETTLE_MS);
+        QVERIFY(page.settle());
         QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(8, 8));
         QVERIFY(!controller->policyShown());
     }
@@ -145,6 +145,7 @@ private slots:
         QVERIFY(page.find("transactionField")->property("readOnly").toBool());
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("recharge_locked_360x640"));
+        VERIFY_EVERY_SIZE(page, "recharge_locked");
     }
 };
 

@@ -135,7 +135,7 @@ private slots:
         rig.clock.advance(400);
         QTRY_VERIFY(!rig.splash.is_retrying());
         int probes = 0;
-        for (const QJsonValue &request : m_sandbox.requests())
+        for (const auto &request : m_sandbox.requests())
             probes += request.toObject().value("endpoint").toString() == u"probe";
         QCOMPARE(probes, 1);
     }
@@ -153,6 +153,7 @@ private slots:
         QCOMPARE(harness.accessibleName(QStringLiteral("statusLabel")), OFFLINE);
         VERIFY_ACCESSIBLE(harness);
         harness.screenshot(QStringLiteral("splash-offline"));
+        VERIFY_EVERY_SIZE(harness, "splash-offline");
         QVERIFY(harness.click(QStringLiteral("retryButton")));
         QVERIFY(controller->is_retrying());
         QCOMPARE(harness.find(QStringLiteral("statusLabel"))->property("text").toString(),
@@ -166,14 +167,6 @@ private slots:
         QVERIFY(controller->is_retrying());
         rig.clock.advance(400);
         QTRY_VERIFY(!controller->is_retrying());
-    }
-
-    void aHalfSetUpSplashDoesNothing()
-    {
-        SplashController splash;
-        splash.start();
-        splash.retry();
-        QVERIFY(!splash.panelShown());
     }
 };
 

@@ -2,7 +2,9 @@
 #include "sandboxprocess.h"
 #include "servicerig.h"
 #include "statuscheckercontroller.h"
+#include "waits.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -118,7 +120,10 @@ private slots:
         CheckerRig rig(m_sandbox.settings(), false);
         rig.clock.advance(10000);
         QCOMPARE(rig.checker.status()->text(), NO_ANSWER);
-        QTest::qWait(800);
+        // The late answer comes, and the screen stays as the time-out left it.
+        QSignalSpy connected(rig.api.get(), &ApiManager::whatsapp_connected_successfully);
+        QSignalSpy disconnected(rig.api.get(), &ApiManager::whatsapp_disconnected);
+        QTRY_COMPARE(connected.count() + disconnected.count(), 1);
         QCOMPARE(rig.checker.status()->text(), NO_ANSWER);
         rig.clock.advance(5000);
         QCOMPARE(rig.scenes, QStringList { DASHBOARD });
@@ -155,7 +160,7 @@ private slots:
         QCOMPARE(rig.scenes, QStringList { DASHBOARD });
         rig.clock.advance(15000);
         QCOMPARE(rig.scenes, QStringList { DASHBOARD });
-        QTest::qWait(200);
+        QVERIFY(neverWithin(200, [&] { return sent("add-instantiate") + sent("refresh-qr") > 0; }));
         QCOMPARE(sent("add-instantiate"), 0);
         QCOMPARE(sent("refresh-qr"), 0);
         QCOMPARE(rig.checker.status()->text(), waitFor);
