@@ -25,7 +25,7 @@ bool pictureShown(QQuickItem *card)
 QList<QJsonObject> uploads(SandboxProcess &sandbox)
 {
     QList<QJsonObject> found;
-    for (const QJsonValue &entry : sandbox.requests()) {
+    for (const QJsonValue entry : sandbox.requests()) {
         if (entry.toObject().value(QStringLiteral("endpoint")).toString() == u"filestore")
             found.append(entry.toObject());
     }
@@ -62,7 +62,7 @@ class CatalogueJourneyTest : public QObject {
         QObject *form = e2e.object("addProductController");
         QVERIFY(e2e.press("saveButton"));
         QVERIFY(form->property("saving").toBool());
-        QObject *status = form->property("status").value<QObject *>();
+        auto *status = form->property("status").value<QObject *>();
         QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), SAVED, 15000);
         QVERIFY(!form->property("saving").toBool());
         QVERIFY(form->property("selected_image_path").toString().isEmpty());

@@ -20,7 +20,7 @@ QString textOf(const E2eApp &e2e, const QString &objectName)
 
 QString statusOf(const E2eApp &e2e, const char *controller, const char *line)
 {
-    QObject *status = e2e.object(controller)->property(line).value<QObject *>();
+    auto *status = e2e.object(controller)->property(line).value<QObject *>();
     return status ? status->property("text").toString() : QString();
 }
 
@@ -46,7 +46,7 @@ class ConversationsJourneyTest : public QObject {
     QStringList customersNewestFirst()
     {
         QMap<QString, QDateTime> last;
-        for (const QJsonValue &message : storeChat().value("messages").toArray()) {
+        for (const QJsonValue message : storeChat().value("messages").toArray()) {
             const QString customer = message["customer_id"].toVariant().toString().trimmed();
             if (customer.isEmpty())
                 continue;

@@ -53,7 +53,7 @@ class RechargeJourneyTest : public QObject {
         QVERIFY(e2e.press(box));
         const QString entry = box + QStringLiteral("Entry%1").arg(index);
         QVERIFY(e2e.waitShown(entry));
-        QObject *list = e2e.find(box)->property("popup").value<QObject *>();
+        auto *list = e2e.find(box)->property("popup").value<QObject *>();
         QTRY_VERIFY(list->property("opened").toBool());
         QVERIFY(e2e.press(entry));
         QTRY_COMPARE(e2e.find(box)->property("currentIndex").toInt(), index);
@@ -98,8 +98,8 @@ private slots:
         }
         QVERIFY(dated >= 10);
         QVERIFY(kinds.size() >= 10);
-        QVERIFY(kinds.filter(QStringLiteral("شكوى")).size() > 0);
-        QVERIFY(kinds.filter(QStringLiteral("طلب")).size() > 0);
+        QVERIFY(!kinds.filter(QStringLiteral("شكوى")).empty());
+        QVERIFY(!kinds.filter(QStringLiteral("طلب")).empty());
         QCOMPARE(storedText(textOf(e2e, "recordDate0"), QStringLiteral("📅 ")), QStringLiteral("2026-12-30 09:15:00"));
         e2e.screenshot("log-newest-first");
 
