@@ -22,6 +22,13 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
         "Fill the demo phone shop's catalogue up to N products.",
         "N",
         "0");
+    const QCommandLineOption seedComplaints("seed-complaints",
+        "Fill the demo phone shop's complaints log up to N complaints.",
+        "N",
+        "0");
+    const QCommandLineOption seedConversations("seed-conversations",
+        "Give the demo phone shop up to CUSTOMERS more customers of MESSAGES messages each.",
+        "CUSTOMERSxMESSAGES");
     const QCommandLineOption idleLimit("idle-limit-ms",
         "Time a connection may stay without a request before it is closed.",
         "MS",
@@ -30,7 +37,15 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
         "One-time codes one phone may be sent within a quarter of an hour.",
         "N",
         "5");
-    parser.addOptions({ deployment, port, database, linkDelay, idleLimit, codeLimit, seedProducts });
+    parser.addOptions({ deployment,
+        port,
+        database,
+        linkDelay,
+        idleLimit,
+        codeLimit,
+        seedProducts,
+        seedComplaints,
+        seedConversations });
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -76,6 +91,22 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
     if (!ok || options.seedProducts < 0) {
         error = "--seed-products must be a whole number, 0 or more";
         return std::nullopt;
+    }
+    options.seedComplaints = parser.value(seedComplaints).toInt(&ok);
+    if (!ok || options.seedComplaints < 0) {
+        error = "--seed-complaints must be a whole number, 0 or more";
+        return std::nullopt;
+    }
+    if (parser.isSet(seedConversations)) {
+        const QStringList sizes = parser.value(seedConversations).split('x');
+        bool customersOk = false;
+        bool messagesOk = false;
+        options.seedCustomers = sizes.size() == 2 ? sizes[0].toInt(&customersOk) : 0;
+        options.seedMessagesEach = sizes.size() == 2 ? sizes[1].toInt(&messagesOk) : 0;
+        if (!customersOk || !messagesOk || options.seedCustomers < 1 || options.seedMessagesEach < 1) {
+            error = "--seed-conversations must be two whole numbers of 1 or more, as in 2000x50";
+            return std::nullopt;
+        }
     }
     return options;
 }

@@ -17,6 +17,9 @@ public:
     // One-time codes one phone may be sent within a quarter of an hour.
     int codeLimit = 5;
     int seedProducts = 0;
+    int seedComplaints = 0;
+    int seedCustomers = 0;
+    int seedMessagesEach = 0;
 
     static std::optional<CommandLine> parse(const QStringList &arguments, QString &error);
 };

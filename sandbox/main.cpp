@@ -61,6 +61,8 @@ int main(int argc, char *argv[])
         qCInfo(lcSandbox) << "seeded a fresh database with the demo merchants";
     }
     BigCatalogue::fillProducts(store, options->seedProducts);
+    BigCatalogue::fillComplaints(store, options->seedComplaints);
+    BigCatalogue::fillConversations(store, options->seedCustomers, options->seedMessagesEach);
 
     SandboxServer server(store,
         deployment->secretToken,

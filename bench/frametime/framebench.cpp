@@ -2,10 +2,14 @@
 #include "appfonts.h"
 #include "atomicfile.h"
 #include "benchtable.h"
+#include "chathistory.h"
 #include "desktopplatform.h"
+#include "firstframereport.h"
 #include "framescenario.h"
 #include "frametimer.h"
+#include "jsonread.h"
 #include "kavoraqmlplugins_generated.h"
+#include "movariaichat.h"
 #include "quickitems.h"
 #include "sandboxprocess.h"
 #include "scenetransition.h"
@@ -14,9 +18,11 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -25,10 +31,18 @@ namespace {
 
 constexpr auto DASHBOARD = "scenes/merchant_dashboard_screen";
 constexpr auto PRODUCTS = "scenes/products_database_screen";
+constexpr auto COMPLAINTS = "scenes/complaints_screen";
+constexpr auto CHAT_VIEWER = "scenes/merchant_chat_viewer";
 constexpr int BIG_CATALOGUE = 10000;
+constexpr int BIG_COMPLAINTS_LOG = 10000;
+constexpr auto BIG_CONVERSATIONS = "2000x50";
 const QString FLING_DOWN_AND_BACK = QStringLiteral(
     "wait 500; fling 0 -8000; settle; fling 0 -8000; settle; fling 0 -8000; settle; fling 0 8000; settle; "
     "fling 0 -12000; settle; fling 0 12000; settle");
+// For a list that opens at its end.
+const QString FLING_UP_AND_BACK = QStringLiteral(
+    "wait 500; fling 0 8000; settle; fling 0 8000; settle; fling 0 -8000; settle; fling 0 12000; settle; "
+    "fling 0 -12000; settle");
 
 ScenarioPage syntheticRecordList(int rows)
 {
@@ -39,11 +53,35 @@ ScenarioPage syntheticRecordList(int rows)
     view->resize(360, 640);
     view->setSource(QUrl(QStringLiteral("qrc:/bench/RecordListPage.qml")));
     view->show();
-    return { view.get(), {}, {}, {}, view };
+    return { view.get(), {}, {}, {}, {}, view };
 }
 
-// The app as it starts for a signed-in merchant, against a sandbox holding `products` products.
-ScenarioPage signedInApp(int products)
+// What the sandbox holds beyond its demo data, and what the app's data folder holds.
+struct BigData {
+    QStringList sandboxArguments;
+    // Messages of the assistant's stored conversation.
+    int assistantMessages = 0;
+};
+
+BigData bigCatalogue() { return { { QStringLiteral("--seed-products"), QString::number(BIG_CATALOGUE) } }; }
+
+// The assistant's stored conversation as a long use leaves it: the merchant's questions and
+// answers that use every formatting mark it draws, links included.
+void storeAssistantConversation(const DataFolder &folder, int messages)
+{
+    ChatHistory history(folder);
+    for (int number = 0; number < messages; ++number) {
+        const bool fromMerchant = number % 2 == 0;
+        const std::string text = fromMerchant ? "كيف أزيد مبيعات المنتج رقم " + std::to_string(number) + "؟"
+                                              : "**نصيحة رقم " + std::to_string(number)
+                + "**: أضف صورة واضحة، ووصفاً *مختصراً*، وسعراً منافساً. اقرأ `الدليل` على "
+                  "https://example.com/guide أو [صفحة المساعدة](https://example.com/help).\n- ثلاث صور\n- وصف";
+        history.append({ { { "type", "text" }, { "text", text } }, fromMerchant, 0 });
+    }
+}
+
+// The app as it starts for a signed-in merchant, against a sandbox holding `data`.
+ScenarioPage signedInApp(const BigData &data)
 {
     struct Run {
         SandboxProcess sandbox;
@@ -52,11 +90,12 @@ ScenarioPage signedInApp(int products)
         std::unique_ptr<QQmlApplicationEngine> engine;
     };
     auto run = std::make_shared<Run>();
-    if (!run->sandbox.start(6000, { QStringLiteral("--seed-products"), QString::number(products) }))
+    if (!run->sandbox.start(6000, data.sandboxArguments))
         return {};
     const DataFolder folder(run->data.path());
     SessionFile::save(folder, { "777123456", "demo-session-0001", "phones", "967", false });
     AtomicFile::write(folder.filePath(DataFolder::TUTORIAL_FILE), "viewed");
+    storeAssistantConversation(folder, data.assistantMessages);
     AppFonts::load();
     run->app = std::make_unique<AppComposition>(run->sandbox.settings(), folder, std::make_unique<DesktopPlatform>());
     run->engine = std::make_unique<QQmlApplicationEngine>();
@@ -68,7 +107,15 @@ ScenarioPage signedInApp(int products)
         [app] { return app->transition().currentScene(); },
         [app] { return !app->transition().layerVisible(); },
         [app](const QString &id) { app->transition().change_scene(id); },
+        [app] { app->assistant().launcher_tapped(); },
         run };
+}
+
+// The script that opens a list screen from the dashboard and lets it fill.
+QString openFromDashboard(const char *screen)
+{
+    return QStringLiteral("scene %1; go %2; scene %2; wait 1000; rss; ")
+        .arg(QString::fromLatin1(DASHBOARD), QString::fromLatin1(screen));
 }
 
 // Each scenario the bench knows. A list screen adds its own: its screen id after "go", the
@@ -85,14 +132,40 @@ const std::vector<FrameScenario> &scenarios()
             QStringLiteral("frames: signed-in start to the dashboard, 10,000 products"),
             {},
             QStringLiteral("scene %1; wait 1500").arg(QString::fromLatin1(DASHBOARD)),
-            [] { return signedInApp(BIG_CATALOGUE); } },
+            [] { return signedInApp(bigCatalogue()); } },
         { QStringLiteral("products-list-10000"),
             QStringLiteral("frames: opening and flinging the products list, 10,000 products"),
             QStringLiteral("productList"),
-            QStringLiteral("scene %1; go %2; scene %2; wait 1000; ")
-                    .arg(QString::fromLatin1(DASHBOARD), QString::fromLatin1(PRODUCTS))
-                + FLING_DOWN_AND_BACK,
-            [] { return signedInApp(BIG_CATALOGUE); } },
+            openFromDashboard(PRODUCTS) + FLING_DOWN_AND_BACK,
+            [] { return signedInApp(bigCatalogue()); },
+            QStringLiteral("memory on the products list, 10,000 products") },
+        { QStringLiteral("complaints-log-10000"),
+            QStringLiteral("frames: opening and flinging the complaints log, 10,000 records"),
+            QStringLiteral("recordList"),
+            openFromDashboard(COMPLAINTS) + FLING_DOWN_AND_BACK,
+            [] {
+                return signedInApp({ { QStringLiteral("--seed-complaints"), QString::number(BIG_COMPLAINTS_LOG) } });
+            },
+            QStringLiteral("memory on the complaints log, 10,000 records") },
+        { QStringLiteral("conversations-2000x50"),
+            QStringLiteral("frames: opening the conversation viewer and flinging its contacts, 2,000 customers × 50 "
+                           "messages"),
+            QStringLiteral("contactsFlick"),
+            openFromDashboard(CHAT_VIEWER) + FLING_DOWN_AND_BACK,
+            [] {
+                return signedInApp(
+                    { { QStringLiteral("--seed-conversations"), QString::fromLatin1(BIG_CONVERSATIONS) } });
+            },
+            QStringLiteral("memory on the conversation viewer, 2,000 customers × 50 messages") },
+        { QStringLiteral("assistant-200"),
+            QStringLiteral("frames: opening the assistant and flinging its 200 stored messages"),
+            QStringLiteral("messageList"),
+            QStringLiteral("scene %1; wait 500; assistant; wait 1500; rss; ").arg(QString::fromLatin1(DASHBOARD))
+                + FLING_UP_AND_BACK,
+            [] {
+                return signedInApp({ {}, ChatHistory::MAX_STORED_MESSAGES });
+            },
+            QStringLiteral("memory with the assistant open, 200 stored messages") },
     };
     return all;
 }
@@ -110,7 +183,8 @@ template <typename Condition> bool waitFor(Condition condition, int timeoutMs)
 }
 
 // Plays the script; false, with the step that failed on stderr, when a step cannot be done.
-bool play(const FrameScenario &scenario, const ScenarioPage &page)
+// The resident memory the script took lands in residentKb.
+bool play(const FrameScenario &scenario, const ScenarioPage &page, qint64 &residentKb)
 {
     for (const QString &rawStep : scenario.script.split(u';', Qt::SkipEmptyParts)) {
         const QStringList words = rawStep.simplified().split(u' ');
@@ -132,6 +206,10 @@ bool play(const FrameScenario &scenario, const ScenarioPage &page)
             done = waitFor([&] { return page.scene() == words.at(1) && page.transitionSettled(); }, 30000);
         } else if (command == u"go" && words.size() == 2 && page.go) {
             page.go(words.at(1));
+        } else if (command == u"assistant" && page.openAssistant) {
+            page.openAssistant();
+        } else if (command == u"rss") {
+            residentKb = FirstFrameReport::residentKilobytes();
         } else {
             done = false;
         }
@@ -143,6 +221,36 @@ bool play(const FrameScenario &scenario, const ScenarioPage &page)
     return true;
 }
 
+// The bare window's resident memory once its first frame has settled, in kilobytes; 0 when it
+// did not report.
+qint64 bareWindowResidentKb()
+{
+    QProcess bare;
+    bare.start(QStringLiteral(KAVORA_BARE_WINDOW_BINARY),
+        { QStringLiteral("--report-settle-ms"), QStringLiteral("1500") });
+    if (!bare.waitForFinished(30000))
+        return 0;
+    static const QRegularExpression memory(QStringLiteral("^rss-kb (\\d+)$"), QRegularExpression::MultilineOption);
+    return memory.match(QString::fromUtf8(bare.readAllStandardOutput())).captured(1).toLongLong();
+}
+
+void printMemory(const FrameScenario &scenario, qint64 residentKb)
+{
+    const qint64 bareKb = bareWindowResidentKb();
+    if (residentKb <= 0 || bareKb <= 0) {
+        BenchTable::print({ scenario.memoryMeasure, QStringLiteral("not measured"), {}, {}, {}, {} });
+        return;
+    }
+    // One start of each: the spread of the start-up rows is not there to be had.
+    const double ratio = double(residentKb) / double(bareKb);
+    BenchTable::print({ scenario.memoryMeasure,
+        QString::number(double(residentKb) / 1024, 'f', 0) + QStringLiteral(" MiB"),
+        QStringLiteral("bare window ") + QString::number(double(bareKb) / 1024, 'f', 0) + QStringLiteral(" MiB"),
+        BenchTable::ratioText(ratio),
+        {},
+        BenchTable::goalText(ratio, 1.5) });
+}
+
 void measure(const FrameScenario &scenario)
 {
     const ScenarioPage page = scenario.open();
@@ -152,7 +260,8 @@ void measure(const FrameScenario &scenario)
     }
     FrameTimer timer(page.window);
     timer.start();
-    const bool played = play(scenario, page);
+    qint64 residentKb = 0;
+    const bool played = play(scenario, page, residentKb);
     const FrameTimer::Figures figures = timer.stop();
     if (!played) {
         BenchTable::print({ scenario.measure, QStringLiteral("not measured"), {}, {}, {}, {} });
@@ -168,6 +277,8 @@ void measure(const FrameScenario &scenario)
         {},
         figures.longestMs <= 16.0 ? QStringLiteral("met (no frame over 16 ms)")
                                   : QStringLiteral("MISSED (no frame over 16 ms)") });
+    if (!scenario.memoryMeasure.isEmpty())
+        printMemory(scenario, residentKb);
 }
 
 } // namespace

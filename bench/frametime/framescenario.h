@@ -14,6 +14,8 @@ struct ScenarioPage {
     std::function<bool()> transitionSettled;
     // Asks the app for another screen, as a press on the way there would.
     std::function<void(const QString &)> go;
+    // Opens the assistant over the screen on show, as its launcher would; empty where there is none.
+    std::function<void()> openAssistant;
     // Keeps whatever the page needs alive for as long as it is measured.
     std::shared_ptr<void> keepAlive;
 };
@@ -25,10 +27,14 @@ struct ScenarioPage {
 //   wait MS         lets MS milliseconds of frames pass
 //   scene ID        waits until screen ID is on show and its fade is over
 //   go ID           asks for screen ID
+//   assistant       opens the assistant
+//   rss             takes the resident memory of the process then (the scenario's memory row)
 struct FrameScenario {
     QString id;
     QString measure;
     QString flickable;
     QString script;
     std::function<ScenarioPage()> open;
+    // The memory row's text, for a scenario whose script takes the memory.
+    QString memoryMeasure = {};
 };

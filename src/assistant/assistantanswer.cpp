@@ -2,19 +2,24 @@
 
 #include "jsonread.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 using Json = AssistantAnswer::Json;
 
 Json textMessage(const QString &text) { return Json { { "type", "text" }, { "text", JsonRead::toStdString(text) } }; }
 
+// An http or https address ending in a picture's extension, in any case. Read without a regular
+// expression: every text of an answer is tested, and most are no address at all.
 bool isPictureAddress(const QString &text)
 {
-    static const QRegularExpression picture(QStringLiteral("^https?://.*\\.(png|jpg|jpeg|webp)$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    return picture.match(text).hasMatch();
+    if (!text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+        && !text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return false;
+    for (const char *extension : { ".png", ".jpg", ".jpeg", ".webp" }) {
+        if (text.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 // An element's text form: a string as it is, null as nothing, anything else as its JSON text.
@@ -29,9 +34,9 @@ QString textForm(const Json &value)
 
 } // namespace
 
-Json AssistantAnswer::normaliseElement(const Json &element)
+Json AssistantAnswer::normaliseElement(Json element)
 {
-    Json message = element.is_object() ? element : textMessage(textForm(element));
+    Json message = element.is_object() ? std::move(element) : textMessage(textForm(element));
     const QString type = JsonRead::text(message, "type", QStringLiteral("text"));
     if (type != u"text")
         return message;
@@ -61,14 +66,22 @@ QStringList AssistantAnswer::suggestionTexts(const Json &list)
 AssistantAnswer AssistantAnswer::fromBody(const QByteArray &body)
 {
     AssistantAnswer answer;
-    const auto parsed = JsonRead::parse(body);
+    auto parsed = JsonRead::parse(body);
     if (!parsed || !(parsed->is_array() || parsed->is_object())) {
         answer.messages.push_back(textMessage(QString::fromUtf8(body)));
         return answer;
     }
-    const std::vector<Json> elements = parsed->is_array() ? parsed->get<std::vector<Json>>() : std::vector { *parsed };
-    for (const Json &element : elements) {
-        Json message = normaliseElement(element);
+    // Each element is moved on from the parsed answer, never copied.
+    std::vector<Json> elements;
+    if (parsed->is_array()) {
+        elements.reserve(parsed->size());
+        for (Json &element : *parsed)
+            elements.push_back(std::move(element));
+    } else {
+        elements.push_back(std::move(*parsed));
+    }
+    for (Json &element : elements) {
+        Json message = normaliseElement(std::move(element));
         if (const Json *suggestion = JsonRead::member(message, "suggestion")) {
             if (suggestion->is_array() && !suggestion->empty())
                 answer.suggestions = suggestionTexts(*suggestion);

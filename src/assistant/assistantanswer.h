@@ -22,6 +22,6 @@ struct AssistantAnswer {
     static AssistantAnswer fromBody(const QByteArray &body);
     // A string becomes a text message, an object is copied, any other value becomes a text
     // message of its JSON text; a text that is only a picture address becomes an image message.
-    static Json normaliseElement(const Json &element);
+    static Json normaliseElement(Json element);
     static QStringList suggestionTexts(const Json &list);
 };

@@ -1,5 +1,6 @@
 #include "filestoreupload.h"
 
+#include "datafolder.h"
 #include "failuremessages.h"
 #include "httpchannel.h"
 #include "jsonread.h"
@@ -74,7 +75,11 @@ std::optional<QString> FileStoreUpload::addressFrom(int result, int status, cons
     const QString collectionId = JsonRead::text(*record, "collectionId", {});
     const QString id = JsonRead::text(*record, "id", {});
     const QString fileName = JsonRead::text(*record, m_form.fileField.constData(), {});
-    if (collectionId.isEmpty() || id.isEmpty() || fileName.isEmpty())
+    // Each becomes a segment of the picture's address: a "/", "..", "?" or "#" from the answer would
+    // point the address elsewhere on the file store's host.
+    if (!DataFolder::isPlainName(collectionId) || !DataFolder::isPlainName(id) || !DataFolder::isPlainName(fileName)) {
+        qCWarning(lcBackend) << "upload answer names its file with more than a plain name";
         return std::nullopt;
+    }
     return m_fileStoreBase + QStringLiteral("/api/files/") + collectionId + u'/' + id + u'/' + fileName;
 }

@@ -2,6 +2,9 @@
 
 #include "jsonread.h"
 
+#include <optional>
+#include <string>
+
 namespace {
 using Json = ChatAnswer::Json;
 
@@ -16,49 +19,54 @@ bool isListOfConversations(const Json &answer)
     return !answer.empty() && answer.front().is_object() && JsonRead::member(answer.front(), "messages");
 }
 
-Json joinedConversations(const Json &conversations)
+Json joinedConversations(Json conversations)
 {
     Json joined = Json::array();
-    for (const Json &conversation : conversations) {
-        if (const Json *messages = arrayMember(conversation, "messages"))
-            joined.insert(joined.end(), messages->begin(), messages->end());
+    for (Json &conversation : conversations) {
+        if (arrayMember(conversation, "messages")) {
+            for (Json &message : conversation["messages"])
+                joined.push_back(std::move(message));
+        }
     }
     return joined;
 }
 
-Json messagesOfObject(const Json &answer)
+// The key of the object's member that holds its messages; nothing when none does.
+std::optional<std::string> messagesKeyOfObject(const Json &answer)
 {
-    if (const Json *messages = arrayMember(answer, "messages"))
-        return *messages;
+    if (arrayMember(answer, "messages"))
+        return "messages";
     for (const char *key : { "my_messages", "data", "items" }) {
         if (const Json *list = arrayMember(answer, key)) {
             if (!list->empty())
-                return *list;
+                return key;
             break;
         }
     }
     for (const auto &[key, value] : answer.items()) {
         if (value.is_array())
-            return value;
+            return key;
+    }
+    return std::nullopt;
+}
+}
+
+Json ChatAnswer::extractMessages(Json answer)
+{
+    if (answer.is_array())
+        return isListOfConversations(answer) ? joinedConversations(std::move(answer)) : std::move(answer);
+    if (answer.is_object()) {
+        if (const auto key = messagesKeyOfObject(answer))
+            return std::move(answer[*key]);
     }
     return Json::array();
 }
-}
 
-Json ChatAnswer::extractMessages(const Json &answer)
-{
-    if (answer.is_array())
-        return isListOfConversations(answer) ? joinedConversations(answer) : answer;
-    if (answer.is_object())
-        return messagesOfObject(answer);
-    return Json::array();
-}
-
-ChatAnswer ChatAnswer::read(const Json &answer)
+ChatAnswer ChatAnswer::read(Json answer)
 {
     ChatAnswer read;
     read.employee_active = JsonRead::flag(answer, "employee_active", true);
     read.attraction_message = JsonRead::text(answer, "attraction_message", {});
-    read.messages = extractMessages(answer);
+    read.messages = extractMessages(std::move(answer));
     return read;
 }

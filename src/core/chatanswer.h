@@ -12,6 +12,8 @@ struct ChatAnswer {
     QString attraction_message;
     Json messages = Json::array();
 
-    static ChatAnswer read(const Json &answer);
-    static Json extractMessages(const Json &answer);
+    // Both take the answer by value: a caller done with it moves it in, so the messages of a big
+    // answer are moved out instead of copied.
+    static ChatAnswer read(Json answer);
+    static Json extractMessages(Json answer);
 };

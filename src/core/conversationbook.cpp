@@ -4,33 +4,36 @@
 
 #include <algorithm>
 
-void ConversationBook::apply(const Json &messages)
+void ConversationBook::apply(Json messages)
 {
     m_messagesByCustomer.clear();
     m_contacts.clear();
     if (!messages.is_array())
         return;
     QHash<QString, std::size_t> summaryIndex;
-    for (const Json &message : messages) {
+    for (Json &message : messages) {
         if (!message.is_object())
             continue;
         const QString id = ConversationMessage::customerId(message);
         if (id.isEmpty())
             continue;
-        m_messagesByCustomer[id].push_back(message);
         const qint64 timeMs = ConversationMessage::createdAtMs(message);
         const auto known = summaryIndex.constFind(id);
+        bool latest = true;
         if (known == summaryIndex.constEnd()) {
             summaryIndex.insert(id, m_contacts.size());
             m_contacts.push_back({ id, {}, {}, 0 });
-        } else if (timeMs < m_contacts[*known].lastCreatedAtMs) {
-            continue;
+        } else {
+            // Equal times: the message that comes later in the answer is taken as the last one.
+            latest = timeMs >= m_contacts[*known].lastCreatedAtMs;
         }
-        // Equal times: the message that comes later in the answer is taken as the last one.
-        ContactSummary &summary = m_contacts[summaryIndex.value(id)];
-        summary.last_text = ConversationMessage::previewText(message);
-        summary.last_created_at = ConversationMessage::createdAt(message);
-        summary.lastCreatedAtMs = timeMs;
+        if (latest) {
+            ContactSummary &summary = m_contacts[summaryIndex.value(id)];
+            summary.last_text = ConversationMessage::previewText(message);
+            summary.last_created_at = ConversationMessage::createdAt(message);
+            summary.lastCreatedAtMs = timeMs;
+        }
+        m_messagesByCustomer[id].push_back(std::move(message));
     }
     std::stable_sort(m_contacts.begin(), m_contacts.end(), [](const ContactSummary &a, const ContactSummary &b) {
         return a.lastCreatedAtMs > b.lastCreatedAtMs;

@@ -20,7 +20,8 @@ public:
 
     // Replaces everything with the messages of one answer; entries that are not objects or name
     // no customer are left out.
-    void apply(const Json &messages);
+    // Taken by value, so a caller done with the messages moves them in rather than copying them.
+    void apply(Json messages);
 
     // Sorted by the last message's time, newest first.
     const std::vector<ContactSummary> &contacts() const { return m_contacts; }

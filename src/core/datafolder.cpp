@@ -21,11 +21,16 @@ bool DataFolder::exists(const char *name) const { return QFile::exists(filePath(
 
 bool DataFolder::remove(const char *name) const { return QFile::remove(filePath(name)); }
 
+bool DataFolder::isPlainName(const QString &name)
+{
+    static const QRegularExpression plainName(
+        QRegularExpression::anchoredPattern(QStringLiteral("(?!\\.)[A-Za-z0-9@.+_-]{1,128}")));
+    return plainName.match(name).hasMatch();
+}
+
 std::optional<QString> DataFolder::perIdFilePath(const QString &prefix, const QString &id, const QString &suffix) const
 {
-    static const QRegularExpression plainId(
-        QRegularExpression::anchoredPattern(QStringLiteral("(?!\\.)[A-Za-z0-9@.+_-]{1,128}")));
-    if (!plainId.match(id).hasMatch())
+    if (!isPlainName(id))
         return std::nullopt;
     return QDir(m_root).filePath(prefix + id + suffix);
 }

@@ -29,6 +29,8 @@ public:
     // "chat_history_<id>.json" and the like. Ids come from outside, so only a short plain name makes a
     // file: 1 to 128 ASCII letters, digits and "@ . + _ -", not starting with a dot; any other id gives nothing.
     std::optional<QString> perIdFilePath(const QString &prefix, const QString &id, const QString &suffix) const;
+    // That rule alone: whether a name from outside may stand as one segment of a path or an address.
+    static bool isPlainName(const QString &name);
 
 private:
     QString m_root;

@@ -47,12 +47,14 @@ std::vector<RecordListModel::Role> cardRoles()
     };
 }
 
-std::vector<Record> itemsOf(const Record &sorted)
+// Moved out of the sorted array: a log of ten thousand records is held by the cache and the list
+// once each, not once more in between.
+std::vector<Record> itemsOf(Record sorted)
 {
     std::vector<Record> items;
     items.reserve(sorted.size());
-    for (const Record &item : sorted)
-        items.push_back(item);
+    for (Record &item : sorted)
+        items.push_back(std::move(item));
     return items;
 }
 
@@ -91,9 +93,10 @@ void ComplaintsController::_on_cache_updated(bool success)
     setBuilding(true);
     m_copies.clear();
     _build_premium_header_card();
-    const Record all_items = CustomerRecord::_sort_items_descending(api()->cache_complaints(), api()->cache_orders());
-    m_records.setRecords(itemsOf(all_items));
-    m_state = all_items.empty() ? State::Empty : State::Listing;
+    Record all_items = CustomerRecord::_sort_items_descending(api()->cache_complaints(), api()->cache_orders());
+    const bool empty = all_items.empty();
+    m_records.setRecords(itemsOf(std::move(all_items)));
+    m_state = empty ? State::Empty : State::Listing;
     emit listChanged();
     m_buildingTimer->start(FRAME_MS);
 }

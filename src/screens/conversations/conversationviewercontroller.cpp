@@ -223,17 +223,17 @@ void ConversationViewerController::finishRequest(int status, const QByteArray &b
     m_contactsStatus.clear();
     m_attractionStatus.clear();
     const QString action = std::exchange(m_pendingAction, {});
-    const MerchantChatProtocol::Reply reply = MerchantChatProtocol::readReply(status, body);
+    MerchantChatProtocol::Reply reply = MerchantChatProtocol::readReply(status, body);
     if (reply.answer)
-        onSucceeded(action, *reply.answer);
+        onSucceeded(action, std::move(*reply.answer));
     else
         onFailed(action, reply.failure);
 }
 
-void ConversationViewerController::onSucceeded(const QString &action, const Json &answer)
+void ConversationViewerController::onSucceeded(const QString &action, Json answer)
 {
     if (action == QLatin1String(MerchantChatProtocol::GET_CHAT)) {
-        applyChatAnswer(answer);
+        applyChatAnswer(std::move(answer));
         m_refreshLoading = false;
         if (messagesShown())
             _render_customer_messages(m_openCustomer);
@@ -265,9 +265,10 @@ void ConversationViewerController::onFailed(const QString &action, const QString
 
 // ---- the contacts panel ----
 
-void ConversationViewerController::applyChatAnswer(const Json &answer)
+// The answer of a big store holds a hundred thousand messages: they are moved on, never copied.
+void ConversationViewerController::applyChatAnswer(Json answer)
 {
-    const ChatAnswer read = ChatAnswer::read(answer);
+    ChatAnswer read = ChatAnswer::read(std::move(answer));
     m_switchKnown = true;
     m_lastKnownActive = read.employee_active;
     setSwitch(read.employee_active, true);
@@ -275,7 +276,7 @@ void ConversationViewerController::applyChatAnswer(const Json &answer)
     if (!m_attractionEditing)
         m_attractionText = read.attraction_message;
     updateAttractionSave();
-    m_book.apply(read.messages);
+    m_book.apply(std::move(read.messages));
     m_contactCount = static_cast<int>(m_book.contacts().size());
     _rebuild_contacts();
 }

@@ -195,9 +195,9 @@ private:
     void _on_request_completed(int result, int status, const QByteArray &body);
     void _on_request_timeout();
     void finishRequest(int status, const QByteArray &body);
-    void onSucceeded(const QString &action, const nlohmann::ordered_json &answer);
+    void onSucceeded(const QString &action, nlohmann::ordered_json answer);
     void onFailed(const QString &action, const QString &failure);
-    void applyChatAnswer(const nlohmann::ordered_json &answer);
+    void applyChatAnswer(nlohmann::ordered_json answer);
     void _rebuild_contacts();
     void _render_customer_messages(const QString &customer_id);
     void drawNextBatch(int generation);

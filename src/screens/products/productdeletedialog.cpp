@@ -40,7 +40,7 @@ void ProductDeleteDialog::open(qint64 productId)
         return;
     m_productId = productId;
     m_hasFailed = false;
-    m_closesAtOnce = false;
+    setClosesAtOnce(false);
     m_shown = true;
     setState(State::Confirming);
 }
@@ -69,6 +69,14 @@ void ProductDeleteDialog::close()
         emit deleteEnded(false, m_productId);
 }
 
+void ProductDeleteDialog::setClosesAtOnce(bool closesAtOnce)
+{
+    if (m_closesAtOnce == closesAtOnce)
+        return;
+    m_closesAtOnce = closesAtOnce;
+    emit closesAtOnceChanged();
+}
+
 void ProductDeleteDialog::setState(State state)
 {
     m_state = state;
@@ -86,7 +94,7 @@ void ProductDeleteDialog::_on_product_action_finished(bool success, const QStrin
         failWaiting();
         return;
     }
-    m_closesAtOnce = true;
+    setClosesAtOnce(true);
     m_shown = false;
     setState(State::Confirming);
     emit deleteEnded(true, m_productId);

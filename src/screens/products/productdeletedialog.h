@@ -19,7 +19,7 @@ class ProductDeleteDialog : public ScreenPart {
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(bool waiting READ waiting NOTIFY changed)
     // A successful delete removes the dialog at once, without its fade.
-    Q_PROPERTY(bool closesAtOnce READ closesAtOnce NOTIFY changed)
+    Q_PROPERTY(bool closesAtOnce READ closesAtOnce NOTIFY closesAtOnceChanged)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString body READ body NOTIFY changed)
     Q_PROPERTY(QString confirmText READ confirmText NOTIFY changed)
@@ -50,6 +50,9 @@ public:
 
 signals:
     void changed();
+    // Apart from changed(), and sent before it: the dialog's fade must be known before it is told
+    // it is no longer shown, and one signal for both leaves their order to QML's bindings.
+    void closesAtOnceChanged();
     // The wait for a delete ended: deleted, or not (refused, failed, or the dialog was closed).
     void deleteEnded(bool deleted, qint64 productId);
 
@@ -68,6 +71,7 @@ private:
     bool m_closesAtOnce = false;
 
     void setState(State state);
+    void setClosesAtOnce(bool closesAtOnce);
     void _on_product_action_finished(bool success, const QString &action_type);
     void _on_global_data_updated(bool success);
     void failWaiting();

@@ -266,8 +266,43 @@ private slots:
         QCOMPARE(MultipartBody::boundaryFor(preferred, "plain bytes"), preferred);
     }
 
-    void uploadAnswerWithoutItsPartsFails()
+    // Each part of the answer becomes a segment of the picture's address: a part missing, or one
+    // that would climb out of the file store's files or add a query, fails the upload.
+    void uploadAnswerWithoutPlainPartsFails_data()
     {
+        QTest::addColumn<QString>("collectionId");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("no id") << "c1"
+                               << ""
+                               << "a.png";
+        QTest::newRow("climbing file name") << "c1"
+                                            << "r1"
+                                            << "../../../dev/outbox";
+        QTest::newRow("climbing id") << "c1"
+                                     << ".."
+                                     << "a.png";
+        QTest::newRow("slash in the collection") << "c1/../x"
+                                                 << "r1"
+                                                 << "a.png";
+        QTest::newRow("query in the file name") << "c1"
+                                                << "r1"
+                                                << "a.png?x=1";
+        QTest::newRow("fragment in the file name") << "c1"
+                                                   << "r1"
+                                                   << "a.png#x";
+        QTest::newRow("encoded slash") << "c1"
+                                       << "r1"
+                                       << "..%2Fa.png";
+        QTest::newRow("backslash") << "c1"
+                                   << "r1" << QStringLiteral("..") + QChar(u'\\') + QStringLiteral("a.png");
+    }
+
+    void uploadAnswerWithoutPlainPartsFails()
+    {
+        QFETCH(QString, collectionId);
+        QFETCH(QString, id);
+        QFETCH(QString, fileName);
         ApiFixture fixture;
         const QString file = fixture.dir.filePath("p.png");
         QFile out(file);
@@ -276,7 +311,11 @@ private slots:
         out.close();
         QSignalSpy done(fixture.api.get(), &ApiManager::product_action_finished);
         fixture.api->add_product_with_chain("a", 1, "{}", file);
-        fixture.product->respond(0, 200, "{\"collectionId\":\"c1\",\"id\":\"\",\"file\":\"a.png\"}");
+        fixture.product->respond(0,
+            200,
+            JsonRead::dump(JsonRead::Json { { "collectionId", collectionId.toStdString() },
+                { "id", id.toStdString() },
+                { "file", fileName.toStdString() } }));
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.at(0).at(0).toBool(), false);
         QVERIFY(fixture.main->sent.isEmpty());

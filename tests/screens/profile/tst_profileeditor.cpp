@@ -161,7 +161,9 @@ private slots:
         }
 
         // The reload brings the backend's profile, which keeps no control states: the choices go.
-        QVERIFY(!Editor(rig).checked("check_bank"));
+        Editor later(rig);
+        QVERIFY(!later.checked("check_bank"));
+        QVERIFY(!later.checked("check_wallet_floosak"));
     }
 
     void aNetworksStoreSavesItsManagementPhoneAndItsDataIsComplete()

@@ -1,0 +1,64 @@
+#include "benchpairs.h"
+#include "customerrecord.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+namespace {
+
+constexpr int RECORDS = 10000;
+
+// The complaints log as the sandbox's big data holds it: records under "fields" and flat, their
+// dates in the forms the log reads (ISO, day first with a time, Unix seconds), in no order.
+const CustomerRecord::Json &complaints()
+{
+    static const CustomerRecord::Json records = [] {
+        CustomerRecord::Json list = CustomerRecord::Json::array();
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(1798000000, Qt::UTC);
+        for (int number = 0; number < RECORDS; ++number) {
+            const QDateTime at = start.addSecs(-qint64((number * 7919) % RECORDS) * 977);
+            const std::string date = number % 3 == 0 ? at.toString("dd/MM/yyyy hh:mm").toStdString()
+                : number % 3 == 1                    ? at.toString(Qt::ISODate).toStdString()
+                                                     : std::to_string(at.toSecsSinceEpoch());
+            CustomerRecord::Json data
+                = { { "ticket_type", "شكوى" }, { "date", date }, { "اسم العميل", "عميل " + std::to_string(number) } };
+            list.push_back(number % 2 ? CustomerRecord::Json { { "fields", std::move(data) } } : std::move(data));
+        }
+        return list;
+    }();
+    return records;
+}
+
+void recordsSorted(benchmark::State &state)
+{
+    const CustomerRecord::Json &records = complaints();
+    const CustomerRecord::Json none = CustomerRecord::Json::array();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CustomerRecord::_sort_items_descending(records, none));
+}
+
+// The same records copied out, sorted on keys known beforehand, and put in an array: what the
+// sort costs without reading a single date.
+void recordsStableSortAlone(benchmark::State &state)
+{
+    const CustomerRecord::Json &records = complaints();
+    std::vector<std::pair<qint64, std::size_t>> keys;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        keys.emplace_back(qint64((i * 7919) % RECORDS), i);
+    for (auto _ : state) {
+        std::vector<CustomerRecord::Json> items(records.begin(), records.end());
+        auto order = keys;
+        std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        CustomerRecord::Json sorted = CustomerRecord::Json::array();
+        for (const auto &key : order)
+            sorted.push_back(std::move(items[key.second]));
+        benchmark::DoNotOptimize(sorted);
+    }
+}
+
+} // namespace
+
+KAVORA_BENCH_AGAINST_FLOOR(recordsSorted,
+    recordsStableSortAlone,
+    "sort of 10,000 records by their dates (floor: std::stable_sort on known keys)",
+    0);

@@ -1,0 +1,46 @@
+#include "conversationtext.h"
+#include "fuzzenvironment.h"
+#include "markdowntext.h"
+#include "multilinetext.h"
+#include "richtextcheck.h"
+#include "textnumber.h"
+
+// Any text through the formatters of customers' and the assistant's words: the rich text holds
+// only the tags the formatter writes (so no image, link or other markup the text brought), a
+// link only to an http or https address, and the plain readings keep their promises.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzEnvironment::get();
+    const QString text = QString::fromUtf8(fuzzBytes(data, size));
+
+    static const QStringList conversationTags { "b", "/b", "i", "/i", "s", "/s", "code", "/code", "br" };
+    FUZZ_REQUIRE(onlyTheseTags(ConversationText::format_markdown(text), conversationTags));
+    FUZZ_REQUIRE(!ConversationText::previewLine(text).contains(u'\n'));
+
+    static const QStringList assistantTags { "b",
+        "/b",
+        "i",
+        "/i",
+        "code",
+        "/code",
+        "br",
+        "/a",
+        "/font",
+        QStringLiteral("font color=\"%1\"").arg(MarkdownText::LINK_COLOR) };
+    static const QRegularExpression link(QStringLiteral("^a href=\"https?://[^\"<>]*\"$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString rich = MarkdownText::toRichText(text);
+    FUZZ_REQUIRE(onlyTheseTags(rich, assistantTags, link));
+    FUZZ_REQUIRE(MarkdownText::visibleLength(rich) >= 0);
+    MarkdownText::visibleText(rich);
+
+    const MultiLineText::CappedText capped = MultiLineText::capped(text);
+    FUZZ_REQUIRE(text.startsWith(capped.text));
+    FUZZ_REQUIRE(capped.text.toUcs4().size() <= MultiLineText::DESCRIPTION_MAX_CHARS);
+
+    TextNumber::digitsOf(text);
+    if (const auto number = TextNumber::unsignedWhole(text))
+        FUZZ_REQUIRE(*number >= 0);
+    TextNumber::signedWhole(text);
+    return 0;
+}

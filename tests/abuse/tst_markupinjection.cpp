@@ -1,0 +1,320 @@
+#include "cannedhttpserver.h"
+#include "chatcontext.h"
+#include "chathistory.h"
+#include "jsonread.h"
+#include "movariaichat.h"
+#include "networkhttpchannel.h"
+#include "pageharness.h"
+#include "screenregistry.h"
+#include "testsettings.h"
+
+#include <QRegularExpression>
+
+// What customers typed and what the backend holds reaches the merchant's screens as data: every
+// label of the products cards, the complaints log, the store profile, the conversation viewer and
+// the assistant that shows such a text is drawn as plain text, or, where the app builds rich text
+// on purpose (a conversation message, an assistant message), holds no image, no link but a web
+// one, and no tag the input brought. Nothing the texts name is fetched: the pictures they point
+// at live on a server of their own that must see no request.
+namespace {
+
+// Each hostile text carries "img src" and "javascript:" in some form, so a label that shows one
+// can be told apart from the app's own labels.
+QStringList hostileTexts(const QString &tracker)
+{
+    return { QStringLiteral("<b>جريء</b><img src=%1/picture.png> img src javascript:").arg(tracker),
+        QStringLiteral("<a href=javascript:alert(1)>اضغط</a> <a href=\"%1/link\">img src</a>").arg(tracker),
+        QStringLiteral("<img src=\"%1/styled.png\" width=900 height=900><font color=red>javascript:</font>")
+            .arg(tracker),
+        QStringLiteral("\u202Eمعكوس\u202C \u2066img src javascript:\u2069 <br><hr><table><tr><td>x"),
+        QStringLiteral("img src javascript: ") + QChar(u'\0') + QStringLiteral(" <script>x</script>"),
+        // A megabyte of text in one field.
+        QStringLiteral("img src javascript: <i>") + QString(1 << 20, u'ش') };
+}
+
+std::string utf8(const QString &text) { return text.toStdString(); }
+
+// A "products-get" answer whose every text the screens show is hostile.
+QByteArray storeAnswer(const QStringList &texts)
+{
+    JsonRead::Json products = JsonRead::Json::array();
+    JsonRead::Json complaints = JsonRead::Json::array();
+    JsonRead::Json orders = JsonRead::Json::array();
+    for (int i = 0; i < texts.size(); ++i) {
+        const std::string text = utf8(texts.at(i));
+        products.push_back({ { "id", i + 1 },
+            { "fields",
+                { { "phone_model", text },
+                    { "price", text },
+                    { "currency", text },
+                    { "storage", text },
+                    { "description", text } } } });
+        const JsonRead::Json record = { { "type", "شكوى " + text },
+            { "date", text },
+            { "customer_name", text },
+            { "customer_phone", text },
+            { "customer_address", text },
+            { "issue_details", text },
+            { "card_or_device_number", text } };
+        complaints.push_back(record);
+        orders.push_back({ { "fields", { { "type", "طلب " + text }, { "details", text }, { "name", text } } } });
+    }
+    const std::string first = utf8(texts.first());
+    JsonRead::Json profile = { { "business_name", first } };
+    for (const char *key : { "address",
+             "management_phone",
+             "business_phone",
+             "working_hours",
+             "warranty_info",
+             "delivery_coverage",
+             "additional_info",
+             "receiver_name",
+             "bank_name",
+             "account_number" })
+        profile[key] = utf8(texts.at(int(profile.size()) % texts.size()));
+    return JsonRead::dump(JsonRead::Json { { "route", "products-get" },
+        { "success", true },
+        { "products", products },
+        { "complaints", complaints },
+        { "orders", orders },
+        { "employee_status", true },
+        { "business_name", first },
+        { "package_expiry", "2099-01-01" },
+        { "remaining_chats", 100 },
+        { "total_chats_all_time", 1000 },
+        { "total_products", texts.size() },
+        { "max_products_allowed", 50 },
+        { "merchant_profile", profile } });
+}
+
+// A "get_chat" answer: one customer per hostile text, who sends it, is answered with it by the AI
+// employee and by the merchant; the first customer also has a hostile id.
+QByteArray chatAnswer(const QStringList &texts)
+{
+    JsonRead::Json messages = JsonRead::Json::array();
+    for (int i = 0; i < texts.size(); ++i) {
+        const std::string customer = "96777000000" + std::to_string(i);
+        const std::string text = utf8(texts.at(i));
+        for (int from = 0; from < 3; ++from) {
+            messages.push_back({ { "customer_id", customer },
+                { "text", text },
+                { "created_at", "2026-12-25T10:0" + std::to_string(from) + ":00Z" },
+                { "from_ai", from == 1 },
+                { "is_merchant", from == 2 } });
+        }
+    }
+    return JsonRead::dump(JsonRead::Json { { "success", true },
+        { "employee_active", true },
+        { "attraction_message", utf8(texts.first()) },
+        { "messages", messages } });
+}
+
+// The assistant's stored conversation: every hostile text as the merchant's and as the
+// assistant's, as a text, a picture's caption, a button and a product.
+void storeAssistantConversation(const DataFolder &folder, const QStringList &texts)
+{
+    ChatHistory history(folder);
+    for (const QString &hostile : texts) {
+        const std::string text = utf8(hostile);
+        history.append({ { { "type", "text" }, { "text", text } }, true, 0 });
+        history.append({ { { "type", "text" }, { "text", text } }, false, 0 });
+        history.append(
+            { { { "type", "buttons" }, { "text", text }, { "buttons", { { { "label", text }, { "value", text } } } } },
+                false,
+                0 });
+        history.append({ { { "type", "product" }, { "product_name", text }, { "price", text }, { "image_url", text } },
+            false,
+            0 });
+    }
+}
+
+bool isTextItem(const QQuickItem *item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput");
+}
+
+// What a label shows of a hostile text, found by the words every hostile text carries.
+bool showsHostileText(const QString &text)
+{
+    return text.contains(QLatin1String("img src")) && text.contains(QLatin1String("javascript:"));
+}
+
+// A rich label's text holds only markup of the app's formatters: no image, no table or rule, no
+// script, and links only to web addresses.
+QString richTextFault(const QString &rich)
+{
+    static const QRegularExpression tag(QStringLiteral("<\\s*/?\\s*([a-zA-Z]+)([^>]*)>"));
+    static const QStringList allowed { "b", "i", "s", "code", "br", "font", "a" };
+    static const QRegularExpression webLink(QStringLiteral("^\\s*href=\"https?://[^\"]*\"\\s*$"));
+    for (auto match = tag.globalMatch(rich); match.hasNext();) {
+        const auto found = match.next();
+        const QString name = found.captured(1).toLower();
+        if (!allowed.contains(name))
+            return QStringLiteral("a <%1> tag").arg(name);
+        const QString attributes = found.captured(2);
+        if (name == u"a" && !attributes.isEmpty() && !webLink.match(attributes).hasMatch())
+            return QStringLiteral("a link that is not to a web address: ") + attributes.left(80);
+        if (name == u"font" && !attributes.isEmpty() && attributes.contains(QLatin1String("red")))
+            return QStringLiteral("a colour the input chose");
+    }
+    return {};
+}
+
+struct LabelCheck {
+    int hostileLabels = 0;
+    QStringList faults;
+};
+
+LabelCheck checkLabels(const PageHarness &page)
+{
+    LabelCheck check;
+    QList<QQuickItem *> items;
+    QuickItems::collect(page.window()->contentItem(), items);
+    for (QQuickItem *item : std::as_const(items)) {
+        if (!isTextItem(item))
+            continue;
+        const QString text = item->property("text").toString();
+        if (!showsHostileText(text))
+            continue;
+        ++check.hostileLabels;
+        const QString where
+            = item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName();
+        const QVariant format = item->property("textFormat");
+        // Text.PlainText; a text input has no format and is always plain.
+        if (!format.isValid() || format.toInt() == 0)
+            continue;
+        // Text.RichText: built by the app's formatters, whose output is checked.
+        if (format.toInt() != 1) {
+            check.faults << where + QStringLiteral(": a hostile text in a label of format %1").arg(format.toInt());
+            continue;
+        }
+        if (const QString fault = richTextFault(text); !fault.isEmpty())
+            check.faults << where + QStringLiteral(": ") + fault;
+    }
+    return check;
+}
+
+#define VERIFY_LABELS(page)                                                                                            \
+    do {                                                                                                               \
+        const LabelCheck check = checkLabels(page);                                                                    \
+        QVERIFY2(check.hostileLabels > 0, "no label shows the hostile texts");                                         \
+        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(QStringLiteral("; "))));                         \
+    } while (false)
+
+} // namespace
+
+class MarkupInjectionTest : public QObject {
+    Q_OBJECT
+
+    CannedHttpServer m_backend;
+    // Where the hostile texts point their pictures and links: it must see no request.
+    CannedHttpServer m_tracker;
+    QStringList m_texts;
+    DeploymentSettings m_settings;
+
+    struct StoreRig : ServiceRig {
+        explicit StoreRig(const DeploymentSettings &settings)
+            : ServiceRig(settings)
+        {
+            signIn("777123456", "demo-session-0001", "phones");
+        }
+    };
+
+    void letItSettle(const PageHarness &page)
+    {
+        // Long enough for any picture a label asked for to be fetched.
+        QTest::qWait(300);
+        QVERIFY(page.window());
+        QCOMPARE(m_tracker.requestsSeen(), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.listen());
+        QVERIFY(m_tracker.listen());
+        m_texts = hostileTexts(m_tracker.base());
+        m_settings = TestSettings::at(m_backend.base());
+        m_backend.answer(QStringLiteral("/webhook/rudeviviz"), { 200, storeAnswer(m_texts) });
+        m_backend.answer(QStringLiteral("/webhook/devovar_merchant_chat"), { 200, chatAnswer(m_texts) });
+        m_backend.answer(QStringLiteral("/webhook/Movari"),
+            { 200, JsonRead::dump(JsonRead::Json::array({ utf8(m_texts.at(0)), utf8(m_texts.at(1)) })) });
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("products cards") << QString::fromLatin1(ScreenRegistry::PRODUCTS);
+        QTest::newRow("complaints log") << QString::fromLatin1(ScreenRegistry::COMPLAINTS);
+        QTest::newRow("store profile") << QString::fromLatin1(ScreenRegistry::PROFILE_EDITOR);
+    }
+
+    void screens()
+    {
+        QFETCH(QString, screen);
+        StoreRig rig(m_settings);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, ScreenRegistry().pageFor(screen).toString(), { 360, 640 });
+        QVERIFY(page.page());
+        QTRY_VERIFY(checkLabels(page).hostileLabels > 0);
+        letItSettle(page);
+        VERIFY_LABELS(page);
+    }
+
+    void conversationViewer()
+    {
+        StoreRig rig(m_settings);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, ScreenRegistry().pageFor(ScreenRegistry::CHAT_VIEWER).toString(), { 360, 640 });
+        QTRY_VERIFY(page.find("contactRow0"));
+        letItSettle(page);
+        VERIFY_LABELS(page);
+        for (int row = 0; row < m_texts.size(); ++row) {
+            const QString contact = QStringLiteral("contactRow%1").arg(row);
+            if (!page.find(contact))
+                break;
+            QVERIFY(page.pressAccessibly(contact));
+            QTRY_VERIFY(page.find("messagesPanel")->isVisible());
+            QTRY_VERIFY(page.find("bubble0"));
+            letItSettle(page);
+            VERIFY_LABELS(page);
+            QVERIFY(page.pressAccessibly("messagesBack") || page.click("messagesBack"));
+        }
+    }
+
+    void assistant()
+    {
+        StoreRig rig(m_settings);
+        QVERIFY(rig.loadStore());
+        storeAssistantConversation(rig.folder(), m_texts);
+        rig.transition.replace_scene(QString::fromLatin1(ScreenRegistry::DASHBOARD));
+        MovariAiChat chat(MovariAiChat::Services { rig.api.get(),
+            &rig.transition,
+            &rig.pause,
+            &rig.clock,
+            &rig.platform,
+            rig.folder(),
+            QUrl(m_settings.MOVARI_WEBHOOK_URL),
+            [&rig] { return new NetworkHttpChannel(&rig.network); } });
+        rig.transition.setOverlay(&chat);
+        MovariAiChatSingleton::s_instance = &chat;
+        {
+            PageHarness page(rig,
+                QStringLiteral("qrc:/qt/qml/Kavora/Assistant/qml/AssistantOverlaySheet.qml"),
+                { 360, 640 });
+            chat.open_chat(ChatContext::MAIN_DASHBOARD);
+            QTRY_VERIFY(checkLabels(page).hostileLabels > 0);
+            // The assistant's answer of hostile texts joins them.
+            chat.send_quick_message(QStringLiteral("مرحبا"));
+            QTRY_VERIFY(!chat.sending());
+            rig.clock.advance(60000);
+            letItSettle(page);
+            VERIFY_LABELS(page);
+        }
+        rig.transition.setOverlay(nullptr);
+        MovariAiChatSingleton::s_instance = nullptr;
+    }
+};
+
+QTEST_MAIN(MarkupInjectionTest)
+#include "tst_markupinjection.moc"
