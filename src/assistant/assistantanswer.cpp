@@ -2,6 +2,9 @@
 
 #include "jsonread.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 using Json = AssistantAnswer::Json;
@@ -15,11 +18,10 @@ bool isPictureAddress(const QString &text)
     if (!text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
         && !text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         return false;
-    for (const char *extension : { ".png", ".jpg", ".jpeg", ".webp" }) {
-        if (text.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    static constexpr std::array<const char *, 4> extensions { ".png", ".jpg", ".jpeg", ".webp" };
+    return std::any_of(extensions.begin(), extensions.end(), [&](const char *extension) {
+        return text.endsWith(QLatin1String(extension), Qt::CaseInsensitive);
+    });
 }
 
 // An element's text form: a string as it is, null as nothing, anything else as its JSON text.
