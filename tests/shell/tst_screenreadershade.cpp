@@ -74,12 +74,10 @@ class ScreenReaderShadeTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QFile page(m_dir.filePath(QStringLiteral("ShadePage.qml")));
-        QVERIFY(page.open(QIODevice::WriteOnly));
-        page.write(FIXTURE);
-        page.close();
+        const QString page = PageHarness::writtenPage(m_dir, QStringLiteral("ShadePage.qml"), FIXTURE);
+        QVERIFY(!page.isEmpty());
         m_rig = std::make_unique<ServiceRig>(ServiceRig::FakeBackend {});
-        m_page = std::make_unique<PageHarness>(*m_rig, QUrl::fromLocalFile(page.fileName()).toString());
+        m_page = std::make_unique<PageHarness>(*m_rig, page);
         QVERIFY(m_page->page());
     }
 

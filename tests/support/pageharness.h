@@ -10,11 +10,13 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Fails the test with every fault a screen reader would meet on the page as it stands.
@@ -37,6 +39,15 @@
 // those of a ServiceRig. Tests find items by objectName, press them, and keep screenshots.
 class PageHarness {
 public:
+    // The address of a page a test writes itself: its QML source, in a file of that name in `folder`.
+    static QString writtenPage(const QTemporaryDir &folder, const QString &fileName, const QByteArray &source)
+    {
+        QFile page(folder.filePath(fileName));
+        if (!page.open(QIODevice::WriteOnly) || page.write(source) != source.size())
+            return {};
+        return QUrl::fromLocalFile(page.fileName()).toString();
+    }
+
     PageHarness(ServiceRig &rig, const QString &page, QSize size = { 412, 860 })
     {
         AppFonts::load();
