@@ -1,8 +1,10 @@
 #include "assistantanswer.h"
 #include "fuzzenvironment.h"
 #include "jsonread.h"
+#include "markdowntext.h"
 #include "messagecontent.h"
 #include "richtextcheck.h"
+#include "richtextcode.h"
 
 #include <QUrl>
 
@@ -17,8 +19,16 @@ bool isWebOrEmpty(const QVariant &address)
 
 bool richTextIsTheFormatters(const QVariant &text)
 {
-    static const QStringList
-        tags { "b", "/b", "i", "/i", "code", "/code", "br", "/a", "/font", "font color=\"#1A73E8\"" };
+    static const QStringList tags { "b",
+        "/b",
+        "i",
+        "/i",
+        RichTextCode::openingTag(),
+        RichTextCode::closingTag(),
+        "br",
+        "/a",
+        "/font",
+        QStringLiteral("font color=\"%1\"").arg(MarkdownText::LINK_COLOR) };
     static const QRegularExpression link(QStringLiteral("^a href=\"https?://[^\"<>]*\"$"),
         QRegularExpression::CaseInsensitiveOption);
     return onlyTheseTags(text.toString(), tags, link);

@@ -3,6 +3,7 @@
 #include "markdowntext.h"
 #include "multilinetext.h"
 #include "richtextcheck.h"
+#include "richtextcode.h"
 #include "textnumber.h"
 
 // Any text through the formatters of customers' and the assistant's words: the rich text holds
@@ -13,7 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzEnvironment::get();
     const QString text = QString::fromUtf8(fuzzBytes(data, size));
 
-    static const QStringList conversationTags { "b", "/b", "i", "/i", "s", "/s", "code", "/code", "br" };
+    static const QStringList conversationTags { "b",
+        "/b",
+        "i",
+        "/i",
+        "s",
+        "/s",
+        RichTextCode::openingTag(),
+        RichTextCode::closingTag(),
+        "br" };
     FUZZ_REQUIRE(onlyTheseTags(ConversationText::format_markdown(text), conversationTags));
     FUZZ_REQUIRE(!ConversationText::previewLine(text).contains(u'\n'));
 
@@ -21,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         "/b",
         "i",
         "/i",
-        "code",
-        "/code",
+        RichTextCode::openingTag(),
+        RichTextCode::closingTag(),
         "br",
         "/a",
         "/font",

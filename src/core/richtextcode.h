@@ -7,10 +7,14 @@
 // background instead.
 namespace RichTextCode {
 
+// What stands between the angle brackets that open and close a code run.
+inline QString openingTag() { return QStringLiteral("span style=\"background-color:#E8EDF3\""); }
+inline QString closingTag() { return QStringLiteral("/span"); }
+
 // The markup of a code run around rich text that is already escaped.
 inline QString run(const QString &richText)
 {
-    return QStringLiteral("<span style=\"background-color:#E8EDF3\">%1</span>").arg(richText);
+    return QStringLiteral("<%1>%2<%3>").arg(openingTag(), richText, closingTag());
 }
 
 // The replacement of a pattern whose first group is the code run.

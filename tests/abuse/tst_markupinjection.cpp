@@ -5,6 +5,7 @@
 #include "movariaichat.h"
 #include "networkhttpchannel.h"
 #include "pageharness.h"
+#include "richtextcode.h"
 #include "screenregistry.h"
 #include "testsettings.h"
 
@@ -28,6 +29,8 @@ QStringList hostileTexts(const QString &tracker)
             .arg(tracker),
         QStringLiteral("\u202Eمعكوس\u202C \u2066img src javascript:\u2069 <br><hr><table><tr><td>x"),
         QStringLiteral("img src javascript: ") + QChar(u'\0') + QStringLiteral(" <script>x</script>"),
+        // A code run, which the formatters shade with a span of their own, around a span of the input's.
+        QStringLiteral("`<span style=\"background:url(%1/shade.png)\">img src</span>` javascript:").arg(tracker),
         // A megabyte of text in one field.
         QStringLiteral("img src javascript: <i>") + QString(1 << 20, u'ش') };
 }
@@ -144,7 +147,7 @@ bool showsHostileText(const QString &text)
 QString richTextFault(const QString &rich)
 {
     static const QRegularExpression tag(QStringLiteral("<\\s*/?\\s*([a-zA-Z]+)([^>]*)>"));
-    static const QStringList allowed { "b", "i", "s", "code", "br", "font", "a" };
+    static const QStringList allowed { "b", "i", "s", "span", "br", "font", "a" };
     static const QRegularExpression webLink(QStringLiteral("^\\s*href=\"https?://[^\"]*\"\\s*$"));
     for (auto match = tag.globalMatch(rich); match.hasNext();) {
         const auto found = match.next();
@@ -154,6 +157,8 @@ QString richTextFault(const QString &rich)
         const QString attributes = found.captured(2);
         if (name == u"a" && !attributes.isEmpty() && !webLink.match(attributes).hasMatch())
             return QStringLiteral("a link that is not to a web address: ") + attributes.left(80);
+        if (name == u"span" && !found.captured(0).startsWith(u"</") && name + attributes != RichTextCode::openingTag())
+            return QStringLiteral("a span the input styled: ") + attributes.left(80);
         if (name == u"font" && !attributes.isEmpty() && attributes.contains(QLatin1String("red")))
             return QStringLiteral("a colour the input chose");
     }
