@@ -53,11 +53,21 @@ class MovariAiChat : public AssistantEntry {
     Q_PROPERTY(AssistantMetrics *metrics READ metrics CONSTANT)
     // The virtual keyboard's height: the panel's bottom edge rides above it.
     Q_PROPERTY(qreal keyboard_height READ keyboard_height NOTIFY keyboardChanged)
+    // What the about panel tells of the assistant.
+    Q_PROPERTY(QString about_text READ about_text CONSTANT)
 public:
     static constexpr int WEBHOOK_TIMEOUT_SECONDS = 90;
     // The panel fades out, then shrinks: 0.3 s each. The app resumes when both ended.
     static constexpr int CLOSE_ANIMATION_MS = 600;
     static constexpr double RECHARGE_WAIT_SECONDS = 0.5;
+
+    QString about_text() const
+    {
+        return QStringLiteral("Movari - AI\nالموديل: Movari.V1.0\n\nأنا مساعد افتراضي من شركة Kavora، أساعدك في إدارة "
+                              "متجرك وتنميته: أقدّم لك النصائح، وأكتب لك المحتوى التسويقي، وأشرح لك استخدام منصة "
+                              "Kavora، وأتابع معك حالة الموظف الذكي ومتجرك. اسألني عن كل بياناتك: المنتجات، وطلبات "
+                              "العملاء، والشكاوى، والرصيد.");
+    }
     static constexpr int CHIP_VIBRATION_MS = 20;
     static constexpr int COPY_VIBRATION_MS = 20;
     static constexpr int LONG_PRESS_VIBRATION_MS = 40;

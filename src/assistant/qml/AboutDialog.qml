@@ -40,9 +40,7 @@ Rectangle {
             wrapMode: Text.Wrap
             color: "white"
             font.pixelSize: about.m.FONT_BUBBLE
-            text: "Movari - AI\nالموديل: Movari.V1.0\n\nأنا مساعد افتراضي من شركة Kavora، أساعدك في إدارة متجرك وتنميته: "
-                  + "أقدّم لك النصائح، وأكتب لك المحتوى التسويقي، وأشرح لك استخدام منصة Kavora، وأتابع معك حالة "
-                  + "الموظف الذكي ومتجرك. اسألني عن كل بياناتك: المنتجات، وطلبات العملاء، والشكاوى، والرصيد."
+            text: MovariAiChat.about_text
         }
 
         PrimaryButton {
