@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QTimeZone>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -78,6 +79,7 @@ ConversationViewerController::ConversationViewerController(QObject *parent)
 {
     addPart(&m_pictures);
     connect(&m_contacts, &RecordListModel::countChanged, this, &ConversationViewerController::contactsChanged);
+    connect(&m_chatRead, &QFutureWatcherBase::finished, this, &ConversationViewerController::onChatRead);
 }
 
 ConversationViewerController::~ConversationViewerController() = default;
@@ -220,24 +222,67 @@ void ConversationViewerController::_on_request_timeout()
 void ConversationViewerController::finishRequest(int status, const QByteArray &body)
 {
     m_requestTimer->stop();
+    // The answer of a big store holds a hundred thousand messages, half a second of parsing and
+    // grouping: it is read on the thread pool so the screen goes on drawing, and the request
+    // (with its loading line) stays pending until the read lands.
+    if (m_pendingAction == QLatin1String(MerchantChatProtocol::GET_CHAT) && status == 200) {
+        m_chatRead.setFuture(QtConcurrent::run(&ConversationViewerController::readChat, body));
+        return;
+    }
     m_contactsStatus.clear();
     m_attractionStatus.clear();
     const QString action = std::exchange(m_pendingAction, {});
     MerchantChatProtocol::Reply reply = MerchantChatProtocol::readReply(status, body);
     if (reply.answer)
-        onSucceeded(action, std::move(*reply.answer));
+        onSucceeded(action);
     else
         onFailed(action, reply.failure);
 }
 
-void ConversationViewerController::onSucceeded(const QString &action, Json answer)
+ConversationViewerController::ChatRead ConversationViewerController::readChat(const QByteArray &body)
 {
-    if (action == QLatin1String(MerchantChatProtocol::GET_CHAT)) {
-        applyChatAnswer(std::move(answer));
-        m_refreshLoading = false;
-        if (messagesShown())
-            _render_customer_messages(m_openCustomer);
-    } else if (action == QLatin1String(MerchantChatProtocol::SET_EMPLOYEE_STATUS)) {
+    ChatRead read;
+    MerchantChatProtocol::Reply reply = MerchantChatProtocol::readReply(200, body);
+    if (!reply.answer) {
+        read.failure = reply.failure;
+        return read;
+    }
+    // Moved on, never copied.
+    ChatAnswer answer = ChatAnswer::read(std::move(*reply.answer));
+    read.employee_active = answer.employee_active;
+    read.attraction_message = answer.attraction_message;
+    read.book.apply(std::move(answer.messages));
+    return read;
+}
+
+void ConversationViewerController::onChatRead()
+{
+    ChatRead read = m_chatRead.future().takeResult();
+    m_contactsStatus.clear();
+    m_attractionStatus.clear();
+    const QString action = std::exchange(m_pendingAction, {});
+    if (!read.failure.isEmpty()) {
+        onFailed(action, read.failure);
+        return;
+    }
+    m_switchKnown = true;
+    m_lastKnownActive = read.employee_active;
+    setSwitch(read.employee_active, true);
+    m_lastSavedAttraction = read.attraction_message;
+    if (!m_attractionEditing)
+        m_attractionText = read.attraction_message;
+    updateAttractionSave();
+    m_book = std::move(read.book);
+    m_contactCount = static_cast<int>(m_book.contacts().size());
+    _rebuild_contacts();
+    m_refreshLoading = false;
+    if (messagesShown())
+        _render_customer_messages(m_openCustomer);
+}
+
+void ConversationViewerController::onSucceeded(const QString &action)
+{
+    if (action == QLatin1String(MerchantChatProtocol::SET_EMPLOYEE_STATUS)) {
         m_lastKnownActive = m_employeeActive;
         setSwitch(m_employeeActive, true);
         m_contactsStatus.showFor(SWITCH_SAVED, Kind::Success, STATUS_CLEAR_MS);
@@ -264,22 +309,6 @@ void ConversationViewerController::onFailed(const QString &action, const QString
 }
 
 // ---- the contacts panel ----
-
-// The answer of a big store holds a hundred thousand messages: they are moved on, never copied.
-void ConversationViewerController::applyChatAnswer(Json answer)
-{
-    ChatAnswer read = ChatAnswer::read(std::move(answer));
-    m_switchKnown = true;
-    m_lastKnownActive = read.employee_active;
-    setSwitch(read.employee_active, true);
-    m_lastSavedAttraction = read.attraction_message;
-    if (!m_attractionEditing)
-        m_attractionText = read.attraction_message;
-    updateAttractionSave();
-    m_book.apply(std::move(read.messages));
-    m_contactCount = static_cast<int>(m_book.contacts().size());
-    _rebuild_contacts();
-}
 
 void ConversationViewerController::_rebuild_contacts()
 {

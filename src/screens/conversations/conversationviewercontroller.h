@@ -6,6 +6,7 @@
 #include "screencontroller.h"
 #include "statusline.h"
 
+#include <QFutureWatcher>
 #include <QMarginsF>
 #include <functional>
 #include <memory>
@@ -157,6 +158,15 @@ protected:
     void leaveOnBack() override;
 
 private:
+    // What a "get_chat" answer gives the viewer, parsed and grouped by customer.
+    struct ChatRead {
+        QString failure; // set when the answer does not count
+        bool employee_active = true;
+        QString attraction_message;
+        ConversationBook book;
+    };
+    static ChatRead readChat(const QByteArray &body);
+
     ConversationViewerMetrics *m() const { return metrics(); }
 
     StatusLine m_contactsStatus;
@@ -166,6 +176,8 @@ private:
     RecordListModel m_messages;
     ConversationPictures m_pictures;
     ConversationBook m_book;
+    // A "get_chat" answer being read off the interface's thread; its request stays pending until it lands.
+    QFutureWatcher<ChatRead> m_chatRead;
     ChannelFactory m_channelFactory;
     std::unique_ptr<QNetworkAccessManager> m_network;
     HttpChannel *m_channel = nullptr;
@@ -195,9 +207,9 @@ private:
     void _on_request_completed(int result, int status, const QByteArray &body);
     void _on_request_timeout();
     void finishRequest(int status, const QByteArray &body);
-    void onSucceeded(const QString &action, nlohmann::ordered_json answer);
+    void onSucceeded(const QString &action);
     void onFailed(const QString &action, const QString &failure);
-    void applyChatAnswer(nlohmann::ordered_json answer);
+    void onChatRead();
     void _rebuild_contacts();
     void _render_customer_messages(const QString &customer_id);
     void drawNextBatch(int generation);

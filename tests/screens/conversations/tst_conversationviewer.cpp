@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -188,6 +189,31 @@ private slots:
         QCOMPARE(rig.channel()->sent.size(), 1);
         rig.answer(ViewerRig::chatOf(3));
         QCOMPARE(rig.screen->contacts()->rowCount(), 3);
+    }
+
+    // The answer is parsed and grouped on the thread pool: until that lands the request stays
+    // pending with its loading line, the time-out no longer runs, and a screen that goes away in
+    // between is left alone by the read.
+    void anAnswerBeingReadKeepsItsRequestPendingAndOutlivesItsScreen()
+    {
+        ViewerRig rig { ServiceRig::FakeBackend {} };
+        rig.start(true);
+        rig.channel()->respond(0, 200, QJsonDocument(ViewerRig::chatOf(2000)).toJson(QJsonDocument::Compact));
+        QCOMPARE(rig.screen->pendingAction(), QStringLiteral("get_chat"));
+        QCOMPARE(rig.screen->contactsStatus()->text(), LOADING);
+        rig.clock.advance(MerchantChatProtocol::REQUEST_TIMEOUT_SECONDS * 1000);
+        QCOMPARE(rig.channels.size(), 1);
+        rig.screen->_refresh_all();
+        QCOMPARE(rig.channel()->sent.size(), 1);
+        QTRY_COMPARE(rig.screen->contacts()->totalCount(), 2000);
+        QCOMPARE(rig.screen->pendingAction(), QString());
+        QCOMPARE(rig.screen->contactsStatus()->text(), QString());
+
+        rig.screen->_refresh_all();
+        rig.channel()->respond(0, 200, QJsonDocument(ViewerRig::chatOf(2000)).toJson(QJsonDocument::Compact));
+        rig.screen.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
     }
 
     void failuresOfTheSwitchAndTheMessageGiveTheirStateBack_data()

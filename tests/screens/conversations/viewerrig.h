@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QTest>
 #include <QTimeZone>
 #include <memory>
 
@@ -54,6 +55,8 @@ struct ViewerRig : ServiceRig {
         const QByteArray bytes = body.isArray() ? QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact)
                                                 : QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
         channel()->respond(0, status, bytes);
+        // A "get_chat" answer is read on the thread pool: it counts once the read has landed.
+        QVERIFY(QTest::qWaitFor([this] { return screen->pendingAction().isEmpty(); }));
     }
 
     // Draws the open customer's messages to the end, a frame at a time; by default on the rig's own screen.
