@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -124,7 +126,7 @@ const std::vector<FrameScenario> &scenarios()
 {
     static const std::vector<FrameScenario> all = {
         { QStringLiteral("record-list-10000"),
-            QStringLiteral("frames: flinging a 10,000-row record list (synthetic)"),
+            QStringLiteral("frames: a 10,000-row record list (synthetic)"),
             QStringLiteral("recordList"),
             FLING_DOWN_AND_BACK,
             [] { return syntheticRecordList(BIG_CATALOGUE); } },
@@ -134,13 +136,13 @@ const std::vector<FrameScenario> &scenarios()
             QStringLiteral("scene %1; wait 1500").arg(QString::fromLatin1(DASHBOARD)),
             [] { return signedInApp(bigCatalogue()); } },
         { QStringLiteral("products-list-10000"),
-            QStringLiteral("frames: opening and flinging the products list, 10,000 products"),
+            QStringLiteral("frames: the products list, 10,000 products"),
             QStringLiteral("productList"),
             openFromDashboard(PRODUCTS) + FLING_DOWN_AND_BACK,
             [] { return signedInApp(bigCatalogue()); },
             QStringLiteral("memory on the products list, 10,000 products") },
         { QStringLiteral("complaints-log-10000"),
-            QStringLiteral("frames: opening and flinging the complaints log, 10,000 records"),
+            QStringLiteral("frames: the complaints log, 10,000 records"),
             QStringLiteral("recordList"),
             openFromDashboard(COMPLAINTS) + FLING_DOWN_AND_BACK,
             [] {
@@ -148,8 +150,7 @@ const std::vector<FrameScenario> &scenarios()
             },
             QStringLiteral("memory on the complaints log, 10,000 records") },
         { QStringLiteral("conversations-2000x50"),
-            QStringLiteral("frames: opening the conversation viewer and flinging its contacts, 2,000 customers × 50 "
-                           "messages"),
+            QStringLiteral("frames: the conversation viewer's contacts, 2,000 customers × 50 messages"),
             QStringLiteral("contactsFlick"),
             openFromDashboard(CHAT_VIEWER) + FLING_DOWN_AND_BACK,
             [] {
@@ -158,7 +159,7 @@ const std::vector<FrameScenario> &scenarios()
             },
             QStringLiteral("memory on the conversation viewer, 2,000 customers × 50 messages") },
         { QStringLiteral("assistant-200"),
-            QStringLiteral("frames: opening the assistant and flinging its 200 stored messages"),
+            QStringLiteral("frames: the assistant's 200 stored messages"),
             QStringLiteral("messageList"),
             QStringLiteral("scene %1; wait 500; assistant; wait 1500; rss; ").arg(QString::fromLatin1(DASHBOARD))
                 + FLING_UP_AND_BACK,
@@ -183,9 +184,14 @@ template <typename Condition> bool waitFor(Condition condition, int timeoutMs)
 }
 
 // Plays the script; false, with the step that failed on stderr, when a step cannot be done.
-// The resident memory the script took lands in residentKb.
-bool play(const FrameScenario &scenario, const ScenarioPage &page, qint64 &residentKb)
+// The resident memory the script took lands in residentKb; beforeFirstFling is called once, as
+// the opening ends and the flinging begins.
+bool play(const FrameScenario &scenario,
+    const ScenarioPage &page,
+    qint64 &residentKb,
+    const std::function<void()> &beforeFirstFling)
 {
+    bool flung = false;
     for (const QString &rawStep : scenario.script.split(u';', Qt::SkipEmptyParts)) {
         const QStringList words = rawStep.simplified().split(u' ');
         const QString &command = words.at(0);
@@ -193,6 +199,8 @@ bool play(const FrameScenario &scenario, const ScenarioPage &page, qint64 &resid
             = scenario.flickable.isEmpty() ? nullptr : QuickItems::find(page.window->contentItem(), scenario.flickable);
         bool done = true;
         if (command == u"fling" && words.size() == 3 && flickable) {
+            if (!std::exchange(flung, true))
+                beforeFirstFling();
             done = QMetaObject::invokeMethod(flickable,
                 "flick",
                 Q_ARG(qreal, words.at(1).toDouble()),
@@ -251,6 +259,23 @@ void printMemory(const FrameScenario &scenario, qint64 residentKb)
         BenchTable::goalText(ratio, 1.5) });
 }
 
+void printFrames(const QString &measure, const FrameTimer::Figures &figures, bool flinging)
+{
+    // Opening a page builds it in a frame or a few; a frame that freezes the app is what must not
+    // happen there. While a list is flung no frame may miss the display's 16 ms.
+    const bool met = flinging ? figures.longestMs <= 16.0 : figures.over700Ms == 0;
+    BenchTable::print({ measure,
+        QStringLiteral("longest %1 ms, %2% over 16 ms, %3 over 700 ms")
+            .arg(figures.longestMs, 0, 'f', 1)
+            .arg(100.0 * figures.shareOver16Ms, 0, 'f', 1)
+            .arg(figures.over700Ms),
+        QStringLiteral("%1 frames, longest gap %2 ms").arg(figures.frames).arg(figures.longestGapMs, 0, 'f', 0),
+        {},
+        {},
+        QStringLiteral("%1 (%2)").arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"),
+            flinging ? QStringLiteral("no frame over 16 ms") : QStringLiteral("none over 700 ms")) });
+}
+
 void measure(const FrameScenario &scenario)
 {
     const ScenarioPage page = scenario.open();
@@ -261,22 +286,19 @@ void measure(const FrameScenario &scenario)
     FrameTimer timer(page.window);
     timer.start();
     qint64 residentKb = 0;
-    const bool played = play(scenario, page, residentKb);
-    const FrameTimer::Figures figures = timer.stop();
+    std::optional<FrameTimer::Figures> opening;
+    const bool played = play(scenario, page, residentKb, [&] { opening = timer.cut(); });
+    const FrameTimer::Figures rest = timer.stop();
     if (!played) {
         BenchTable::print({ scenario.measure, QStringLiteral("not measured"), {}, {}, {}, {} });
         return;
     }
-    BenchTable::print({ scenario.measure,
-        QStringLiteral("longest %1 ms, %2% over 16 ms, %3 over 700 ms")
-            .arg(figures.longestMs, 0, 'f', 1)
-            .arg(100.0 * figures.shareOver16Ms, 0, 'f', 1)
-            .arg(figures.over700Ms),
-        QStringLiteral("%1 frames, longest gap %2 ms").arg(figures.frames).arg(figures.longestGapMs, 0, 'f', 0),
-        {},
-        {},
-        figures.longestMs <= 16.0 ? QStringLiteral("met (no frame over 16 ms)")
-                                  : QStringLiteral("MISSED (no frame over 16 ms)") });
+    if (opening) {
+        printFrames(scenario.measure + QStringLiteral(", opening"), *opening, false);
+        printFrames(scenario.measure + QStringLiteral(", flinging"), rest, true);
+    } else {
+        printFrames(scenario.measure, rest, false);
+    }
     if (!scenario.memoryMeasure.isEmpty())
         printMemory(scenario, residentKb);
 }

@@ -27,6 +27,21 @@ FrameTimer::Figures FrameTimer::stop()
 {
     const std::lock_guard guard(m_lock);
     m_running = false;
+    return figures();
+}
+
+FrameTimer::Figures FrameTimer::cut()
+{
+    const std::lock_guard guard(m_lock);
+    Figures span = figures();
+    // A frame under way when the span is cut counts for the next span.
+    m_framesMs.clear();
+    m_gapsMs.clear();
+    return span;
+}
+
+FrameTimer::Figures FrameTimer::figures() const
+{
     Figures figures;
     figures.frames = int(m_framesMs.size());
     if (m_framesMs.empty())

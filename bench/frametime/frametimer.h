@@ -26,6 +26,8 @@ public:
 
     void start();
     Figures stop();
+    // The figures since the start or the last cut; the timing goes on.
+    Figures cut();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,4 +42,5 @@ private:
     std::vector<double> m_gapsMs;
 
     void swapped();
+    Figures figures() const; // with m_lock held
 };
