@@ -116,7 +116,7 @@ ScenarioPage signedInApp(const BigData &data)
 // The script that opens a list screen from the dashboard and lets it fill.
 QString openFromDashboard(const char *screen)
 {
-    return QStringLiteral("scene %1; go %2; scene %2; wait 1000; rss; ")
+    return QStringLiteral("scene %1; go %2; scene %2; filled; wait 500; rss; ")
         .arg(QString::fromLatin1(DASHBOARD), QString::fromLatin1(screen));
 }
 
@@ -208,6 +208,13 @@ bool play(const FrameScenario &scenario,
         } else if (command == u"settle" && flickable) {
             QTest::qWait(50);
             done = waitFor([flickable] { return !flickable->property("moving").toBool(); }, 20000);
+        } else if (command == u"filled" && flickable) {
+            done = waitFor(
+                [flickable] {
+                    return flickable->property("contentHeight").toReal() > 2 * flickable->height()
+                        && flickable->height() > 0;
+                },
+                60000);
         } else if (command == u"wait" && words.size() == 2) {
             QTest::qWait(words.at(1).toInt());
         } else if (command == u"scene" && words.size() == 2 && page.scene) {

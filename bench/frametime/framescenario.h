@@ -24,6 +24,7 @@ struct ScenarioPage {
 // own) and the script played on it while its frames are timed. Steps, separated by ";":
 //   fling VX VY     flicks the Flickable named `flickable` at VX, VY pixels per second
 //   settle          waits until that Flickable stands still
+//   filled          waits until that Flickable holds more than two screens (its records have come)
 //   wait MS         lets MS milliseconds of frames pass
 //   scene ID        waits until screen ID is on show and its fade is over
 //   go ID           asks for screen ID

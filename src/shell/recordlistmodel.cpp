@@ -9,20 +9,25 @@ RecordListModel::RecordListModel(std::vector<Role> roles, int batchSize, QObject
 {
 }
 
-void RecordListModel::setRecords(std::vector<Record> records)
+void RecordListModel::setRecords(std::vector<Record> records) { showFirstBatch(&records); }
+
+void RecordListModel::reset() { setRecords({}); }
+
+void RecordListModel::rewind() { showFirstBatch(nullptr); }
+
+void RecordListModel::showFirstBatch(std::vector<Record> *replacement)
 {
     // A view that asks for more while a change is still being announced gets nothing more: a
     // change inside another would break what the view was told.
     m_changing = true;
     beginResetModel();
-    m_records = std::move(records);
+    if (replacement)
+        m_records = std::move(*replacement);
     m_shown = std::min(m_records.size(), static_cast<size_t>(m_batchSize));
     endResetModel();
     m_changing = false;
     emit countChanged();
 }
-
-void RecordListModel::reset() { setRecords({}); }
 
 bool RecordListModel::load_next_batch()
 {

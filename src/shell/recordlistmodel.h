@@ -30,6 +30,8 @@ public:
     void setRecords(std::vector<Record> records);
     // Empties the list.
     void reset();
+    // Shows the first batch again, as a fresh list would.
+    void rewind();
     // Shows the next batch; false when every record is shown already.
     Q_INVOKABLE bool load_next_batch();
     // Takes one shown row out of the list (a record the backend no longer has); the rows
@@ -57,4 +59,7 @@ private:
     std::vector<Record> m_records;
     size_t m_shown = 0;
     bool m_changing = false;
+
+    // Replaces the records when given, and shows their first batch.
+    void showFirstBatch(std::vector<Record> *replacement);
 };

@@ -112,7 +112,7 @@ void ConversationViewerController::onViewResized()
     if (messagesShown())
         _render_customer_messages(m_openCustomer);
     else
-        _rebuild_contacts();
+        m_contacts.rewind();
 }
 
 void ConversationViewerController::computeInsets()
@@ -247,11 +247,11 @@ ConversationViewerController::ChatRead ConversationViewerController::readChat(co
         read.failure = reply.failure;
         return read;
     }
-    // Moved on, never copied.
     ChatAnswer answer = ChatAnswer::read(std::move(*reply.answer));
     read.employee_active = answer.employee_active;
     read.attraction_message = answer.attraction_message;
     read.book.apply(std::move(answer.messages));
+    read.contactRows = contactRowsOf(read.book);
     return read;
 }
 
@@ -274,7 +274,7 @@ void ConversationViewerController::onChatRead()
     updateAttractionSave();
     m_book = std::move(read.book);
     m_contactCount = static_cast<int>(m_book.contacts().size());
-    _rebuild_contacts();
+    _rebuild_contacts(std::move(read.contactRows));
     m_refreshLoading = false;
     if (messagesShown())
         _render_customer_messages(m_openCustomer);
@@ -310,17 +310,13 @@ void ConversationViewerController::onFailed(const QString &action, const QString
 
 // ---- the contacts panel ----
 
-void ConversationViewerController::_rebuild_contacts()
+std::vector<Json> ConversationViewerController::contactRowsOf(const ConversationBook &book)
 {
-    if (!m_contactCount) {
-        m_contacts.reset();
-        return;
-    }
     const std::optional<int> offset = deviceOffsetMinutes();
     std::vector<Json> rows;
-    rows.reserve(m_book.contacts().size());
+    rows.reserve(book.contacts().size());
     int position = 0;
-    for (const ConversationBook::ContactSummary &summary : m_book.contacts()) {
+    for (const ConversationBook::ContactSummary &summary : book.contacts()) {
         Json row = Json::object();
         row["customerId"] = utf8(summary.customer_id);
         row["shownId"] = utf8(LabelText::forLabel(summary.customer_id));
@@ -332,6 +328,11 @@ void ConversationViewerController::_rebuild_contacts()
             : utf8(QStringLiteral("🕒 ") + ConversationText::format_timestamp(summary.last_created_at, offset));
         rows.push_back(std::move(row));
     }
+    return rows;
+}
+
+void ConversationViewerController::_rebuild_contacts(std::vector<Json> rows)
+{
     m_contacts.setRecords(std::move(rows));
     if (m_book.contacts().empty())
         m_contactsStatus.show(NO_CONVERSATIONS, Kind::Info);

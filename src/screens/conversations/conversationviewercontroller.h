@@ -158,14 +158,17 @@ protected:
     void leaveOnBack() override;
 
 private:
-    // What a "get_chat" answer gives the viewer, parsed and grouped by customer.
+    // What a "get_chat" answer gives the viewer: its messages grouped by customer and the contacts
+    // list's rows, newest conversation first.
     struct ChatRead {
         QString failure; // set when the answer does not count
         bool employee_active = true;
         QString attraction_message;
         ConversationBook book;
+        std::vector<nlohmann::ordered_json> contactRows;
     };
     static ChatRead readChat(const QByteArray &body);
+    static std::vector<nlohmann::ordered_json> contactRowsOf(const ConversationBook &book);
 
     ConversationViewerMetrics *m() const { return metrics(); }
 
@@ -210,7 +213,7 @@ private:
     void onSucceeded(const QString &action);
     void onFailed(const QString &action, const QString &failure);
     void onChatRead();
-    void _rebuild_contacts();
+    void _rebuild_contacts(std::vector<nlohmann::ordered_json> rows);
     void _render_customer_messages(const QString &customer_id);
     void drawNextBatch(int generation);
     void showContactsPanel();
