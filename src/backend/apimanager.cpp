@@ -2,6 +2,7 @@
 
 #include "failuremessages.h"
 #include "filestoreupload.h"
+#include "freedmemory.h"
 #include "jsonread.h"
 #include "logging.h"
 #include "networkhttpchannel.h"
@@ -252,6 +253,9 @@ void ApiManager::_on_n8n_request_completed(const Request &request,
         failRequest(request, FailureMessages::forHttpStatus(response_code));
     } else {
         dispatch(request, response_code, body);
+        // The parsed answer is gone by now; a big catalogue's would otherwise stay as the app's size.
+        if (body.size() >= FreedMemory::LARGE_ANSWER_BYTES)
+            FreedMemory::giveBack();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <nlohmann/json.hpp>
@@ -30,6 +31,7 @@ public:
     Json conversation(const QString &customerId, const Json &storedMessages = Json::array()) const;
 
 private:
-    QHash<QString, Json> m_messagesByCustomer;
+    // Each customer's messages as one compact JSON array.
+    QHash<QString, QByteArray> m_messagesByCustomer;
     std::vector<ContactSummary> m_contacts;
 };

@@ -8,6 +8,7 @@
 #include "conversationhistoryfile.h"
 #include "conversationmessage.h"
 #include "conversationtext.h"
+#include "freedmemory.h"
 #include "jsonread.h"
 #include "labeltext.h"
 #include "merchantchatprotocol.h"
@@ -226,7 +227,12 @@ void ConversationViewerController::finishRequest(int status, const QByteArray &b
     // grouping: it is read on the thread pool so the screen goes on drawing, and the request
     // (with its loading line) stays pending until the read lands.
     if (m_pendingAction == QLatin1String(MerchantChatProtocol::GET_CHAT) && status == 200) {
-        m_chatRead.setFuture(QtConcurrent::run(&ConversationViewerController::readChat, body));
+        m_chatRead.setFuture(QtConcurrent::run([body] {
+            ChatRead read = readChat(body);
+            if (body.size() >= FreedMemory::LARGE_ANSWER_BYTES)
+                FreedMemory::giveBack();
+            return read;
+        }));
         return;
     }
     m_contactsStatus.clear();
