@@ -196,8 +196,9 @@ int main(int argc, char *argv[])
             skipped(QStringLiteral("cold start to the splash's first frame"));
         const auto signedIn = sandbox.ready() ? interleave(app, bare, toDashboard, 0, runs, signIn) : std::nullopt;
         if (signedIn)
+            // No goal: the splash holds for a second on purpose before it hands over to the dashboard.
             BenchTable::print(
-                rowOf(QStringLiteral("signed-in start to the dashboard's first frame"), signedIn->first, " ms", 1.3));
+                rowOf(QStringLiteral("signed-in start to the dashboard's first frame"), signedIn->first, " ms", 0));
         else
             skipped(QStringLiteral("signed-in start to the dashboard's first frame"));
         const auto settled

@@ -33,12 +33,23 @@ Window {
     }
 
     // The assistant lies above every screen and below the transition layer. It is loaded by its
-    // address, so the shell does not depend on the assistant's module.
+    // address, so the shell does not depend on the assistant's module, and only once the first
+    // frame is on screen, a few items a frame: the splash shows first, its animation unbroken.
     Loader {
         id: overlayLayer
         objectName: "overlayLayer"
         anchors.fill: parent
+        asynchronous: true
+        active: false
         source: "qrc:/qt/qml/Kavora/Assistant/qml/AssistantOverlaySheet.qml"
+    }
+
+    Connections {
+        target: root
+        enabled: !overlayLayer.active
+        function onFrameSwapped() {
+            overlayLayer.active = true;
+        }
     }
 
     TransitionLayer {
