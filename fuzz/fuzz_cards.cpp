@@ -32,12 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const JsonRead::Json *orders = arrayOf(*answer, "orders");
     const JsonRead::Json &complaintList = complaints ? *complaints : none;
     const JsonRead::Json &orderList = orders ? *orders : none;
-    const JsonRead::Json sorted = CustomerRecord::_sort_items_descending(complaintList, orderList);
+    const std::vector<const JsonRead::Json *> sorted = CustomerRecord::_sort_items_descending(complaintList, orderList);
     FUZZ_REQUIRE(sorted.size() == complaintList.size() + orderList.size());
     qint64 previous = std::numeric_limits<qint64>::max();
-    for (const auto &record : sorted) {
-        CustomerRecord::card(record);
-        const qint64 timestamp = CustomerRecord::_parse_to_timestamp(CustomerRecord::_get_raw_date(record));
+    for (const JsonRead::Json *record : sorted) {
+        CustomerRecord::card(*record);
+        const qint64 timestamp = CustomerRecord::_parse_to_timestamp(CustomerRecord::_get_raw_date(*record));
         FUZZ_REQUIRE(timestamp <= previous);
         previous = timestamp;
     }

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     MerchantDataCache cache;
     cache.applyAnswer(*value);
     readEveryField(*value);
-    for (const auto *records : { &cache.cache_products, &cache.cache_complaints, &cache.cache_orders }) {
+    for (const auto &records : { cache.cache_products, cache.cache_complaints, cache.cache_orders }) {
         for (const auto &record : *records) {
             const JsonRead::Json &fields = JsonRead::recordData(record);
             FUZZ_REQUIRE(fields.is_object() && !fields.empty());

@@ -37,8 +37,8 @@ void recordsSorted(benchmark::State &state)
         benchmark::DoNotOptimize(CustomerRecord::_sort_items_descending(records, none));
 }
 
-// The same records copied out, sorted on keys known beforehand, and put in an array: what the
-// sort costs without reading a single date.
+// The same records sorted on keys known beforehand, in a list of the records in their new order:
+// what the sort costs without reading a single date.
 void recordsStableSortAlone(benchmark::State &state)
 {
     const CustomerRecord::Json &records = complaints();
@@ -46,12 +46,12 @@ void recordsStableSortAlone(benchmark::State &state)
     for (std::size_t i = 0; i < records.size(); ++i)
         keys.emplace_back(qint64((i * 7919) % RECORDS), i);
     for (auto _ : state) {
-        std::vector<CustomerRecord::Json> items(records.begin(), records.end());
         auto order = keys;
         std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-        CustomerRecord::Json sorted = CustomerRecord::Json::array();
+        std::vector<const CustomerRecord::Json *> sorted;
+        sorted.reserve(order.size());
         for (const auto &key : order)
-            sorted.push_back(std::move(items[key.second]));
+            sorted.push_back(&records[key.second]);
         benchmark::DoNotOptimize(sorted);
     }
 }

@@ -65,9 +65,9 @@ void productsAnswerHandled(benchmark::State &state)
     for (auto _ : state) {
         api.fetch_all_data_to_cache(true);
         main->respond(0, 200, bytes);
-        benchmark::DoNotOptimize(api.cache_products().size());
+        benchmark::DoNotOptimize(api.cache_products()->size());
     }
-    if (api.cache_products().size() != PRODUCTS)
+    if (api.cache_products()->size() != PRODUCTS)
         state.SkipWithError("the answer did not fill the cache");
 }
 

@@ -18,7 +18,7 @@ AssistantRequest::fromMerchant(ApiManager &api, const QString &message, int cont
     request.max_products = api.cache_max_products_allowed();
     request.business_name = api.cache_business_name();
     request.profile = api.load_merchant_profile_cache();
-    request.has_cached_products = !api.cache_products().empty();
+    request.has_cached_products = !api.cache_products()->empty();
     request.package_expiry = api.cache_package_expiry();
     request.remaining_chats = api.cache_remaining_chats();
     request.employee_active = api.cache_employee_status();

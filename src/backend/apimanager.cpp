@@ -680,7 +680,7 @@ void ApiManager::_on_products_get(const Json &answer, const Request &, int)
     }
     m_profile.synchroniseFromBackend(JsonRead::member(answer, "merchant_profile"));
     emit cacheChanged();
-    emit stores_fetched(true, m_cache.cache_products);
+    emit stores_fetched(true, *m_cache.cache_products);
     emit global_data_updated(true);
 }
 

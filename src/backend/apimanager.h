@@ -83,9 +83,9 @@ public:
     int cache_total_products() const { return m_cache.cache_total_products; }
     int cache_max_products_allowed() const { return m_cache.cache_max_products_allowed; }
     bool is_updated() const { return m_profile.is_updated(); }
-    const Json &cache_products() const { return m_cache.cache_products; }
-    const Json &cache_complaints() const { return m_cache.cache_complaints; }
-    const Json &cache_orders() const { return m_cache.cache_orders; }
+    const MerchantDataCache::Records &cache_products() const { return m_cache.cache_products; }
+    const MerchantDataCache::Records &cache_complaints() const { return m_cache.cache_complaints; }
+    const MerchantDataCache::Records &cache_orders() const { return m_cache.cache_orders; }
     const Json &cache_merchant_profile() const { return m_profile.cache_merchant_profile(); }
     // The dashboard keeps the cached employee status in step with the switch.
     void setCachedEmployeeStatus(bool active);

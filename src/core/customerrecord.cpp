@@ -178,17 +178,19 @@ qint64 _parse_to_timestamp(const QString &date)
     return UtcDateTime::toUnixSeconds((*ymd)[0], (*ymd)[1], (*ymd)[2], (*hms)[0], (*hms)[1], (*hms)[2]).value_or(0);
 }
 
-Json _sort_items_descending(const Json &complaints, const Json &orders)
+std::vector<const Json *> _sort_items_descending(const Json &complaints, const Json &orders)
 {
-    std::vector<Json> items;
+    std::vector<const Json *> items;
     for (const Json *list : { &complaints, &orders }) {
-        if (list->is_array())
-            items.insert(items.end(), list->begin(), list->end());
+        if (!list->is_array())
+            continue;
+        for (const Json &item : *list)
+            items.push_back(&item);
     }
     std::vector<SortKey> keys;
     keys.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const QString date = _get_raw_date(items[i]);
+        const QString date = _get_raw_date(*items[i]);
         keys.push_back({ _parse_to_timestamp(date), date.toUtf8(), i });
     }
     std::stable_sort(keys.begin(), keys.end(), [](const SortKey &a, const SortKey &b) {
@@ -196,9 +198,10 @@ Json _sort_items_descending(const Json &complaints, const Json &orders)
             return a.timestamp > b.timestamp;
         return a.date > b.date;
     });
-    Json sorted = Json::array();
+    std::vector<const Json *> sorted;
+    sorted.reserve(keys.size());
     for (const SortKey &key : keys)
-        sorted.push_back(std::move(items[key.index]));
+        sorted.push_back(items[key.index]);
     return sorted;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 // The complaints and orders the AI employee collected, as the backend's sheets hold them: column names in
 // Arabic and English, misspelt, in any case and with stray spaces, values as texts or numbers. Everything
@@ -48,8 +49,9 @@ QString _get_raw_date(const Json &record);
 // Unix seconds of a date text read as UTC, 0 when the text gives none; whole numbers saturate.
 qint64 _parse_to_timestamp(const QString &date);
 
-// Complaints followed by orders, then newest first, as one array (all_items): a stable sort on the timestamp, larger
-// first, then on the date text, greater first in character-code order. A date that does not parse counts as 0.
-Json _sort_items_descending(const Json &complaints, const Json &orders);
+// Complaints followed by orders, then newest first, as one list (all_items) of the records where they are: a stable
+// sort on the timestamp, larger first, then on the date text, greater first in character-code order. A date that
+// does not parse counts as 0.
+std::vector<const Json *> _sort_items_descending(const Json &complaints, const Json &orders);
 
 } // namespace CustomerRecord

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 // The merchant's store as the last successful "products-get" answer described it.
@@ -8,10 +9,12 @@
 class MerchantDataCache {
 public:
     using Json = nlohmann::ordered_json;
+    // An array of records, shared with the lists that show it: replaced whole, never changed.
+    using Records = std::shared_ptr<const Json>;
 
-    Json cache_products = Json::array();
-    Json cache_complaints = Json::array();
-    Json cache_orders = Json::array();
+    Records cache_products = noRecords();
+    Records cache_complaints = noRecords();
+    Records cache_orders = noRecords();
     bool cache_employee_status = false;
     QString cache_business_name;
     QString cache_package_expiry;
@@ -28,4 +31,5 @@ public:
 
     // Keeps an entry only when it and its data are non-empty objects.
     static Json filterRecords(const Json *entries);
+    static Records noRecords();
 };

@@ -125,10 +125,11 @@ private slots:
         QFETCH(QByteArray, complaints);
         QFETCH(QByteArray, orders);
         QFETCH(QStringList, ids);
-        const Json sorted = CustomerRecord::_sort_items_descending(parsed(complaints), parsed(orders));
+        const Json complaintList = parsed(complaints);
+        const Json orderList = parsed(orders);
         QStringList actual;
-        for (const Json &record : sorted)
-            actual << JsonRead::text(record, "id", "?");
+        for (const Json *record : CustomerRecord::_sort_items_descending(complaintList, orderList))
+            actual << JsonRead::text(*record, "id", "?");
         QCOMPARE(actual, ids);
     }
 
@@ -139,7 +140,9 @@ private slots:
         const char *dates[] = { "2024-12-25", "zzz", "", "25/12/2024 10:00", "aaa", "1700000000", "12/25/2024" };
         for (int i = 0; i < 200; ++i)
             complaints.push_back({ { "id", std::to_string(i) }, { "date", dates[(i * 5 + i / 3) % 7] } });
-        const Json sorted = CustomerRecord::_sort_items_descending(complaints, Json::array());
+        Json sorted = Json::array();
+        for (const Json *record : CustomerRecord::_sort_items_descending(complaints, Json::array()))
+            sorted.push_back(*record);
         QCOMPARE(sorted.size(), complaints.size());
         for (std::size_t i = 1; i < sorted.size(); ++i) {
             const QString before = CustomerRecord::_get_raw_date(sorted[i - 1]);
@@ -148,7 +151,9 @@ private slots:
             const qint64 afterTime = CustomerRecord::_parse_to_timestamp(after);
             QVERIFY(beforeTime > afterTime || (beforeTime == afterTime && before.toUtf8() >= after.toUtf8()));
         }
-        QVERIFY(CustomerRecord::_sort_items_descending(sorted, Json::array()) == sorted);
+        const std::vector<const Json *> again = CustomerRecord::_sort_items_descending(sorted, Json::array());
+        for (std::size_t i = 0; i < again.size(); ++i)
+            QCOMPARE(again[i], &sorted[i]);
     }
 
     void lookups_data()

@@ -109,7 +109,7 @@ private slots:
     {
         MerchantDataCache cache;
         cache.applyAnswer(Json::parse(R"({"products": [{"fields": {"zeta": 1, "alpha": 2, "mid": 3}}]})"));
-        QCOMPARE(JsonRead::dump(JsonRead::recordData(cache.cache_products.at(0))),
+        QCOMPARE(JsonRead::dump(JsonRead::recordData(cache.cache_products->at(0))),
             QByteArray(R"({"zeta":1,"alpha":2,"mid":3})"));
     }
 

@@ -79,7 +79,7 @@ private slots:
         QVERIFY(e2e.startSignedIn(m_sandbox.settings(), DEMO_MERCHANT));
         ApiManager &api = e2e.app->api();
         const int productsBefore = api.cache_total_products();
-        QCOMPARE(productsBefore, int(api.cache_products().size()));
+        QCOMPARE(productsBefore, int(api.cache_products()->size()));
 
         // The drawer covers the window, the assistant's button included, until it is closed.
         QVERIFY(e2e.waitShown("launcherButton"));

@@ -115,6 +115,39 @@ private slots:
         QVERIFY(!model.removeRecord(-1));
         QCOMPARE(model.totalCount(), 24);
     }
+
+    // Shared records are shown in the order given, stay alive after their owner lets them go
+    // (the cache replaced by a newer answer), and a removed row leaves the shared array alone.
+    void sharedRecordsOutliveTheirOwnerAndAreNotChanged()
+    {
+        RecordListModel model(productRoles(), 20);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int name = model.roleNames().key("name");
+        const auto toArray = [](std::vector<Record> records) {
+            Record array = Record::array();
+            for (Record &record : records)
+                array.push_back(std::move(record));
+            return std::make_shared<const Record>(std::move(array));
+        };
+        auto complaints = toArray(products(3));
+        auto orders = toArray(products(2));
+        model.setRecords({ complaints, orders }, { &orders->at(1), &complaints->at(0), &complaints->at(2) });
+        const std::weak_ptr<const Record> watched = complaints;
+        complaints.reset();
+        orders.reset();
+        QVERIFY(!watched.expired());
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.data(model.index(0), name).toString(), QStringLiteral("product 1"));
+        QCOMPARE(model.data(model.index(2), name).toString(), QStringLiteral("product 2"));
+        QVERIFY(model.removeRecord(1));
+        QCOMPARE(watched.lock()->size(), 3u);
+        QCOMPARE(model.data(model.index(1), name).toString(), QStringLiteral("product 2"));
+
+        model.setRecords(toArray(products(25)));
+        QVERIFY(watched.expired());
+        QCOMPARE(model.rowCount(), 20);
+        QCOMPARE(model.totalCount(), 25);
+    }
 };
 
 QTEST_GUILESS_MAIN(RecordListTest)

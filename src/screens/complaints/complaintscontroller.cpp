@@ -47,17 +47,6 @@ std::vector<RecordListModel::Role> cardRoles()
     };
 }
 
-// Moved out of the sorted array: a log of ten thousand records is held by the cache and the list
-// once each, not once more in between.
-std::vector<Record> itemsOf(Record sorted)
-{
-    std::vector<Record> items;
-    items.reserve(sorted.size());
-    for (Record &item : sorted)
-        items.push_back(std::move(item));
-    return items;
-}
-
 } // namespace
 
 ComplaintsController::ComplaintsController(QObject *parent)
@@ -79,7 +68,7 @@ void ComplaintsController::onStart()
     m_batchTimer = std::make_unique<Timer>(clock(), pause());
     connect(m_batchTimer.get(), &Timer::timeout, this, [this] { setLoadingBatch(false); });
     connect(api(), &ApiManager::global_data_updated, this, &ComplaintsController::_on_cache_updated);
-    if (!api()->cache_complaints().empty() || !api()->cache_orders().empty())
+    if (!api()->cache_complaints()->empty() || !api()->cache_orders()->empty())
         _on_cache_updated(true);
     else
         api()->fetch_all_data_to_cache();
@@ -93,9 +82,12 @@ void ComplaintsController::_on_cache_updated(bool success)
     setBuilding(true);
     m_copies.clear();
     _build_premium_header_card();
-    Record all_items = CustomerRecord::_sort_items_descending(api()->cache_complaints(), api()->cache_orders());
+    // The log shares the cache's records: ten thousand of them are not held twice.
+    const RecordListModel::SharedRecords &complaints = api()->cache_complaints();
+    const RecordListModel::SharedRecords &orders = api()->cache_orders();
+    std::vector<const Record *> all_items = CustomerRecord::_sort_items_descending(*complaints, *orders);
     const bool empty = all_items.empty();
-    m_records.setRecords(itemsOf(std::move(all_items)));
+    m_records.setRecords({ complaints, orders }, std::move(all_items));
     m_state = empty ? State::Empty : State::Listing;
     emit listChanged();
     m_buildingTimer->start(FRAME_MS);

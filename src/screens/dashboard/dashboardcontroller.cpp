@@ -168,7 +168,7 @@ void DashboardController::_on_dashboard_data_loaded(bool success)
         api()->cache_total_chats_all_time(),
         api()->cache_max_products_allowed(),
         LabelText::forLabel(api()->cache_package_expiry()));
-    m_catalogueEmpty = api()->cache_products().empty();
+    m_catalogueEmpty = api()->cache_products()->empty();
     emit storeChanged();
     _refresh_connection_button();
     _check_and_show_tutorial();

@@ -61,7 +61,7 @@ void ProductsController::onStart()
     connect(api(), &ApiManager::global_data_updated, this, &ProductsController::_on_global_data_updated);
 
     // A valid cache without products is not taken as the catalogue: it may predate the first product.
-    if (api()->is_cache_valid() && !api()->cache_products().empty()) {
+    if (api()->is_cache_valid() && !api()->cache_products()->empty()) {
         showProducts(true, api()->cache_products());
         return;
     }
@@ -87,34 +87,36 @@ QString ProductsController::emptyButtonText() { return ProductListTexts::emptySt
 
 // ---- the list ----
 
-void ProductsController::_on_products_fetched(bool success, const nlohmann::ordered_json &products_list)
+// The list comes from the event, which is the cache's: the list shares the cache's records.
+void ProductsController::_on_products_fetched(bool success, const nlohmann::ordered_json &)
 {
+    const RecordListModel::SharedRecords products = success ? api()->cache_products() : MerchantDataCache::noRecords();
     if (m_deleteDialog.waiting() || m_leavingRow >= 0) {
-        m_heldProducts = success ? products_list : nlohmann::ordered_json::array();
+        m_heldProducts = products;
         return;
     }
-    showProducts(success, products_list);
+    showProducts(success, products);
 }
 
 // A failed products request sends no stores_fetched; while loading it ends the loading.
 void ProductsController::_on_global_data_updated(bool success)
 {
     if (!success && m_loading)
-        showProducts(false, nlohmann::ordered_json::array());
+        showProducts(false, MerchantDataCache::noRecords());
 }
 
-void ProductsController::showProducts(bool success, const nlohmann::ordered_json &products_list)
+void ProductsController::showProducts(bool success, const RecordListModel::SharedRecords &products_list)
 {
     m_loading = false;
     m_status.clear();
     setFocusedRow(-1);
-    if (!success || !products_list.is_array() || products_list.empty()) {
+    if (!success || !products_list || !products_list->is_array() || products_list->empty()) {
         m_products.reset();
         _show_empty_state_card();
         return;
     }
     m_emptyState = false;
-    m_products.setRecords(std::vector<Record>(products_list.begin(), products_list.end()));
+    m_products.setRecords(products_list);
     emit listChanged();
 }
 
@@ -223,8 +225,7 @@ void ProductsController::showHeldProducts()
 {
     if (!m_heldProducts)
         return;
-    const nlohmann::ordered_json products = std::move(*m_heldProducts);
-    m_heldProducts.reset();
+    const RecordListModel::SharedRecords products = std::exchange(m_heldProducts, nullptr);
     showProducts(true, products);
 }
 

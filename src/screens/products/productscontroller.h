@@ -137,7 +137,7 @@ private:
     std::unique_ptr<Timer> m_fadeTimer;
     // A products answer that came while a delete was out or its card was fading: shown once
     // the card is gone, so the fade never lands on a card of the rebuilt list.
-    std::optional<nlohmann::ordered_json> m_heldProducts;
+    RecordListModel::SharedRecords m_heldProducts;
     QPointF m_dragStart;
     int m_pressedRow = -1;
     int m_focusedRow = -1;
@@ -149,7 +149,7 @@ private:
 
     void _on_products_fetched(bool success, const nlohmann::ordered_json &products_list);
     void _on_global_data_updated(bool success);
-    void showProducts(bool success, const nlohmann::ordered_json &products_list);
+    void showProducts(bool success, const RecordListModel::SharedRecords &products_list);
     void _show_empty_state_card();
     void _unfocus_current_card();
     void setFocusedRow(int row);

@@ -84,7 +84,7 @@ private slots:
             withEnvelope("products-get",
                 { { "session_id", m_session }, { "user_phone", "777123456" }, { "sector", "phones" } }));
         QVERIFY(m_api->is_cache_valid());
-        QVERIFY(!m_api->cache_products().empty());
+        QVERIFY(!m_api->cache_products()->empty());
         QCOMPARE(m_api->cache_business_name(), QStringLiteral("متجر النور للهواتف"));
         QVERIFY(m_api->is_updated());
         QVERIFY(QFile::exists(m_dir.filePath("merchant_profile_cache.json")));
@@ -105,7 +105,7 @@ private slots:
             = connect(m_api.get(), &ApiManager::product_action_finished, this, [&order](bool ok, const QString &kind) {
                   order << QStringLiteral("%1 %2").arg(kind).arg(ok);
               });
-        const int before = static_cast<int>(m_api->cache_products().size());
+        const int before = static_cast<int>(m_api->cache_products()->size());
         m_api->add_product("سماعة لاسلكية", 49.5, R"({"brand":"X"})", {});
         QTRY_COMPARE(order, (QStringList { "data", "product-add 1" }));
         QCOMPARE(lastBody("product-add"),
@@ -117,9 +117,9 @@ private slots:
                     { "price", 49.5 },
                     { "details", R"({"brand":"X"})" },
                     { "image_url", "" } }));
-        QCOMPARE(static_cast<int>(m_api->cache_products().size()), before + 1);
+        QCOMPARE(static_cast<int>(m_api->cache_products()->size()), before + 1);
 
-        const auto &added = m_api->cache_products().back();
+        const auto &added = m_api->cache_products()->back();
         const qint64 id
             = JsonRead::wholeNumber(JsonRead::recordData(added), "id", JsonRead::wholeNumber(added, "id", -1));
         QVERIFY(id > 0);
@@ -131,7 +131,7 @@ private slots:
             withEnvelope("product-delete",
                 { { "session_id", m_session }, { "sector", "phones" }, { "product_id", id } }));
         QVERIFY(deleted.value("product_id").isDouble());
-        QCOMPARE(static_cast<int>(m_api->cache_products().size()), before);
+        QCOMPARE(static_cast<int>(m_api->cache_products()->size()), before);
         disconnect(a);
         disconnect(b);
     }

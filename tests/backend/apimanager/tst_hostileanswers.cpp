@@ -131,7 +131,7 @@ private slots:
             QCOMPARE(api.cache_total_chats_all_time(), 0);
             QCOMPARE(api.cache_total_products(), 0);
             QVERIFY(api.cache_max_products_allowed() >= 0);
-            QVERIFY(api.cache_products().empty());
+            QVERIFY(api.cache_products()->empty());
             QVERIFY(api.store_logo_url().isEmpty());
         }
         if (body.contains("1e308"))

@@ -17,7 +17,7 @@ namespace {
 
 QJsonObject lastProduct(const ApiManager &api)
 {
-    const auto &products = api.cache_products();
+    const auto &products = *api.cache_products();
     if (products.empty())
         return {};
     return QJsonDocument::fromJson(QByteArray::fromStdString(products.back().dump())).object();
