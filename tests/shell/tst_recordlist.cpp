@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(model.data(model.index(0), name).toString(), QStringLiteral("product 1"));
         QCOMPARE(model.data(model.index(2), name).toString(), QStringLiteral("product 2"));
         QVERIFY(model.removeRecord(1));
-        QCOMPARE(watched.lock()->size(), 3u);
+        QCOMPARE(watched.lock()->size(), std::size_t(3));
         QCOMPARE(model.data(model.index(1), name).toString(), QStringLiteral("product 2"));
 
         model.setRecords(toArray(products(25)));
