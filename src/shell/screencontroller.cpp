@@ -9,6 +9,7 @@
 #include "scenetransition.h"
 
 #include <algorithm>
+#include <utility>
 
 ScreenController::ScreenController(DensityScale *metrics, QObject *parent)
     : QObject(parent)
@@ -126,8 +127,20 @@ void ScreenController::start()
     _apply_fit_to_screen_scale();
 }
 
-void ScreenController::goTo(const char *screen, double waitSeconds)
+bool ScreenController::goTo(const char *screen, double waitSeconds)
 {
+    if (std::exchange(m_leaving, true))
+        return false;
     if (m_transition)
         m_transition->change_scene(QString::fromLatin1(screen), waitSeconds);
+    return true;
+}
+
+bool ScreenController::replaceWith(const char *screen)
+{
+    if (std::exchange(m_leaving, true))
+        return false;
+    if (m_transition)
+        m_transition->replace_scene(QString::fromLatin1(screen));
+    return true;
 }

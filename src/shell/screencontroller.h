@@ -79,6 +79,8 @@ public:
     // Starts the screen by hand when it is not created by a page (tests).
     void start();
     bool isStarted() const { return m_started; }
+    // Asked for another screen already: a screen leaves once.
+    bool isLeaving() const { return m_leaving; }
 
     // The back request, in two steps: first whatever lies on top of the screen (its dialogs,
     // drawers, a focused field); answer true when something was closed. Then, when nothing
@@ -100,8 +102,11 @@ protected:
     // The window changed size: metrics are computed again before this is called.
     virtual void onViewResized() { }
     void _compute_ui_scale();
-    // Goes to another screen through the fade.
-    void goTo(const char *screen, double waitSeconds);
+    // Leaves for another screen through the fade, once: a second request while the fade runs
+    // would replace the next screen again. False, with nothing done, when leaving already.
+    bool goTo(const char *screen, double waitSeconds);
+    // The same without the fade, for a screen that answers at once.
+    bool replaceWith(const char *screen);
     // A part the controller owns; it is attached with the controller's services on start, before onStart.
     void addPart(ScreenPart *part) { m_parts.push_back(part); }
     // Screens whose page is fitted to the window name the least scale; others keep 1.
@@ -126,4 +131,5 @@ private:
     qreal m_pageScale = 1.0;
     qreal m_minPageScale = 1.0;
     bool m_started = false;
+    bool m_leaving = false;
 };

@@ -310,7 +310,7 @@ void AddProductController::setWaitingForGallery(bool waiting)
 
 void AddProductController::_on_btn_save_pressed()
 {
-    if (!api() || saving() || m_leaving)
+    if (!api() || saving() || isLeaving())
         return;
     const SaveStep step = AddProductForm::nextSaveStep({ api()->cache_total_products(),
         api()->cache_max_products_allowed(),
@@ -451,11 +451,4 @@ bool AddProductController::closeTopLayer()
 
 void AddProductController::leaveOnBack() { leaveTo(ScreenRegistry::DASHBOARD); }
 
-void AddProductController::leaveTo(const char *screen)
-{
-    // One request leaves once: a second during the fade would replace the next screen again.
-    if (m_leaving)
-        return;
-    m_leaving = true;
-    goTo(screen, LEAVE_WAIT_SECONDS);
-}
+void AddProductController::leaveTo(const char *screen) { goTo(screen, LEAVE_WAIT_SECONDS); }

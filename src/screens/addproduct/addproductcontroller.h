@@ -176,7 +176,6 @@ private:
     QString m_openDialog;
     QString m_focusedField;
     qreal m_lastKeyboardHeight = 0;
-    bool m_leaving = false;
 
     void generate_sector_fields(const QString &sector);
     void _build_phone_type_fields(int phoneType);

@@ -138,13 +138,7 @@ void ComplaintsController::copyCardOrDevice(int row)
         m_copies.copy(cardKey(row), CustomerRecord::card(*record).cardOrDeviceNumber.value_or(QString()));
 }
 
-void ComplaintsController::leaveOnBack()
-{
-    if (m_leaving)
-        return;
-    m_leaving = true;
-    goTo(ScreenRegistry::DASHBOARD, BACK_WAIT_SECONDS);
-}
+void ComplaintsController::leaveOnBack() { goTo(ScreenRegistry::DASHBOARD, BACK_WAIT_SECONDS); }
 
 void ComplaintsController::setBuilding(bool building)
 {

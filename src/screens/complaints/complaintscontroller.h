@@ -117,7 +117,6 @@ private:
     QImage m_logo;
     bool m_building = false;
     bool m_loadingBatch = false;
-    bool m_leaving = false;
 
     void _on_cache_updated(bool success);
     void _build_premium_header_card();

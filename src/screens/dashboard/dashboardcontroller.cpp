@@ -197,7 +197,7 @@ void DashboardController::dismissTutorial()
 
 void DashboardController::openDestination(const QString &buttonId)
 {
-    if (m_leaving || !api())
+    if (isLeaving() || !api())
         return;
     if (buttonId == SOCIAL_MEDIA) {
         _show_social_media_dialog();
@@ -205,23 +205,14 @@ void DashboardController::openDestination(const QString &buttonId)
     }
     if (buttonId == CONNECTION) {
         // The status checker answers at once, so it opens without the fade.
-        m_leaving = true;
-        if (transition())
-            transition()->replace_scene(QString::fromLatin1(ScreenRegistry::STATUS_CHECKER));
+        replaceWith(ScreenRegistry::STATUS_CHECKER);
         return;
     }
     const auto *destination = std::find_if(std::begin(DESTINATIONS),
         std::end(DESTINATIONS),
         [&buttonId](const Destination &candidate) { return candidate.buttonId == buttonId; });
     if (destination != std::end(DESTINATIONS))
-        leaveTo(destination->screen, destination->waitSeconds);
-}
-
-void DashboardController::leaveTo(const char *screen, double waitSeconds)
-{
-    // One press leaves once: a second tap during the fade would replace the next screen again.
-    m_leaving = true;
-    goTo(screen, waitSeconds);
+        goTo(destination->screen, destination->waitSeconds);
 }
 
 bool DashboardController::closeTopLayer()
@@ -341,16 +332,16 @@ QString DashboardController::logoutStopText() const
 
 void DashboardController::logoutFromDevice()
 {
-    if (!api() || m_logoutBusy || m_leaving)
+    if (!api() || m_logoutBusy || isLeaving())
         return;
     m_storeLogo.delete_logo_file();
     api()->logout();
-    leaveTo(ScreenRegistry::LOGIN, LOGOUT_WAIT_SECONDS);
+    goTo(ScreenRegistry::LOGIN, LOGOUT_WAIT_SECONDS);
 }
 
 void DashboardController::logoutAndStopAssistant()
 {
-    if (!api() || m_logoutBusy || m_leaving)
+    if (!api() || m_logoutBusy || isLeaving())
         return;
     m_logoutBusy = true;
     emit logoutBusyChanged();
@@ -362,6 +353,6 @@ void DashboardController::_on_logout_finished(bool success)
 {
     Q_UNUSED(success)
     // The backend client has wiped the session whatever the answer; the merchant signs in again.
-    if (m_logoutBusy && !m_leaving)
-        leaveTo(ScreenRegistry::LOGIN, LOGOUT_WAIT_SECONDS);
+    if (m_logoutBusy)
+        goTo(ScreenRegistry::LOGIN, LOGOUT_WAIT_SECONDS);
 }

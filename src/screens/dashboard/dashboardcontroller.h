@@ -178,7 +178,6 @@ private:
     QString m_openDialog;
     bool m_logoutBusy = false;
     bool m_tutorialShown = false;
-    bool m_leaving = false;
 
     void _build_navigation_buttons();
     void _build_main_quick_actions();
@@ -189,5 +188,4 @@ private:
     void _on_logout_finished(bool success);
     void setDialog(const QString &dialog);
     void openAddress(const QString &address);
-    void leaveTo(const char *screen, double waitSeconds);
 };

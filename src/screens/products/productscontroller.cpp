@@ -254,9 +254,6 @@ void ProductsController::leaveOnBack() { leaveTo(ScreenRegistry::DASHBOARD); }
 
 void ProductsController::leaveTo(const char *screen)
 {
-    if (m_leaving)
-        return;
-    m_leaving = true;
-    qCInfo(lcProducts) << "leaving the products list for" << screen;
-    goTo(screen, LEAVE_WAIT_SECONDS);
+    if (goTo(screen, LEAVE_WAIT_SECONDS))
+        qCInfo(lcProducts) << "leaving the products list for" << screen;
 }

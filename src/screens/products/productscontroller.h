@@ -145,7 +145,6 @@ private:
     bool m_loading = false;
     bool m_emptyState = false;
     bool m_isNetworks = false;
-    bool m_leaving = false;
 
     void _on_products_fetched(bool success, const nlohmann::ordered_json &products_list);
     void _on_global_data_updated(bool success);

@@ -88,11 +88,4 @@ void StoreProfileController::_show_status(const StoreProfileLayout::StatusText &
     m_status.reveal();
 }
 
-void StoreProfileController::leaveOnBack()
-{
-    // One fade to the dashboard: a second request while it runs does not start another.
-    if (m_leaving)
-        return;
-    m_leaving = true;
-    goTo(ScreenRegistry::DASHBOARD, DASHBOARD_WAIT_SECONDS);
-}
+void StoreProfileController::leaveOnBack() { goTo(ScreenRegistry::DASHBOARD, DASHBOARD_WAIT_SECONDS); }

@@ -75,7 +75,6 @@ private:
     ButtonLoadingState m_submit { StoreProfileLayout::submitText() };
     StoreProfileLayout::SectorClass m_sectorClass = StoreProfileLayout::SectorClass::Plain;
     bool m_locked = false;
-    bool m_leaving = false;
 
     void _load_merchant_data_from_cache();
     void _on_profile_upload_finished(bool success);

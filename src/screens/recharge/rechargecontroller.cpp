@@ -305,10 +305,4 @@ bool RechargeController::closeTopLayer()
     return false;
 }
 
-void RechargeController::leaveOnBack()
-{
-    if (m_leaving)
-        return;
-    m_leaving = true;
-    goTo(ScreenRegistry::DASHBOARD, BACK_WAIT_SECONDS);
-}
+void RechargeController::leaveOnBack() { goTo(ScreenRegistry::DASHBOARD, BACK_WAIT_SECONDS); }

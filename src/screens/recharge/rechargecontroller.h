@@ -146,7 +146,6 @@ private:
     ButtonLoadingState m_submit;
     bool m_locked = false;
     bool m_policyShown = false;
-    bool m_leaving = false;
 
     bool isNetworks() const;
     RechargePricing::MerchantBalance balance() const;

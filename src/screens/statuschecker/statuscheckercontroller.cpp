@@ -44,29 +44,25 @@ void StatusCheckerController::after(int ms, std::function<void()> step)
 {
     m_stepTimer->disconnect(this);
     connect(m_stepTimer.get(), &Timer::timeout, this, [this, step = std::move(step)] {
-        if (!m_leaving)
+        if (!isLeaving())
             step();
     });
     m_stepTimer->start(ms);
 }
 
-bool StatusCheckerController::beginLeaving()
+void StatusCheckerController::stopTimers()
 {
-    if (m_leaving)
-        return false;
-    m_leaving = true;
     for (Timer *timer : { m_checkTimeoutTimer.get(), m_stepTimer.get() }) {
         if (timer)
             timer->stop();
     }
-    return true;
 }
 
 void StatusCheckerController::_run_first_time_flow()
 {
     m_status.show(PREPARING, StatusLine::Kind::Progress);
     after(FIRST_TIME_WAIT_MS, [this] {
-        beginLeaving();
+        stopTimers();
         goTo(ScreenRegistry::LINKING, LINKING_WAIT_SECONDS);
         // Asked for during the fade, so the answer is often already there when the linking screen starts.
         api()->request_add_instantiate();
@@ -83,27 +79,26 @@ void StatusCheckerController::_run_normal_check_flow()
 
 void StatusCheckerController::_on_connected()
 {
-    if (m_decided || m_leaving)
+    if (m_decided || isLeaving())
         return;
     m_decided = true;
     m_checkTimeoutTimer->stop();
     m_status.show(LIVE, StatusLine::Kind::Success);
     after(OUTCOME_WAIT_MS, [this] {
-        beginLeaving();
-        if (transition())
-            transition()->replace_scene(QString::fromLatin1(ScreenRegistry::DASHBOARD));
+        stopTimers();
+        replaceWith(ScreenRegistry::DASHBOARD);
     });
 }
 
 void StatusCheckerController::_on_disconnected()
 {
-    if (m_decided || m_leaving)
+    if (m_decided || isLeaving())
         return;
     m_decided = true;
     m_checkTimeoutTimer->stop();
     m_status.show(BROKEN, StatusLine::Kind::Warning);
     after(OUTCOME_WAIT_MS, [this] {
-        beginLeaving();
+        stopTimers();
         goTo(ScreenRegistry::LINKING, LINKING_WAIT_SECONDS);
         api()->refresh_whatsapp_qr();
     });
@@ -111,16 +106,18 @@ void StatusCheckerController::_on_disconnected()
 
 void StatusCheckerController::_on_timeout()
 {
-    if (m_decided || !beginLeaving())
+    if (m_decided || isLeaving())
         return;
     m_decided = true;
+    stopTimers();
     m_status.show(NO_ANSWER, StatusLine::Kind::Error);
     goTo(ScreenRegistry::DASHBOARD, FAILURE_WAIT_SECONDS);
 }
 
 void StatusCheckerController::leaveOnBack()
 {
-    if (!beginLeaving())
+    if (isLeaving())
         return;
+    stopTimers();
     goTo(ScreenRegistry::DASHBOARD, BACK_WAIT_SECONDS);
 }

@@ -53,8 +53,6 @@ public:
 
     StatusLine *status() { return &m_status; }
     qreal labelWidth() const;
-    // The screen has started to leave and takes no further step.
-    bool isLeaving() const { return m_leaving; }
 
 signals:
     void layoutChanged();
@@ -69,7 +67,6 @@ private:
     std::unique_ptr<Timer> m_stepTimer;
     StatusLine m_status;
     bool m_decided = false;
-    bool m_leaving = false;
 
     void _run_first_time_flow();
     void _run_normal_check_flow();
@@ -78,6 +75,6 @@ private:
     void _on_timeout();
     // Runs `step` after `ms` unless the screen has started to leave by then.
     void after(int ms, std::function<void()> step);
-    // Starts leaving; false when the screen already is.
-    bool beginLeaving();
+    // A screen that leaves takes no further step.
+    void stopTimers();
 };
