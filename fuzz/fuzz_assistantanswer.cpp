@@ -1,10 +1,8 @@
 #include "assistantanswer.h"
 #include "fuzzenvironment.h"
 #include "jsonread.h"
-#include "markdowntext.h"
 #include "messagecontent.h"
 #include "richtextcheck.h"
-#include "richtextcode.h"
 
 #include <QUrl>
 
@@ -17,23 +15,6 @@ bool isWebOrEmpty(const QVariant &address)
     return text.isEmpty() || scheme == u"http" || scheme == u"https";
 }
 
-bool richTextIsTheFormatters(const QVariant &text)
-{
-    static const QStringList tags { "b",
-        "/b",
-        "i",
-        "/i",
-        RichTextCode::openingTag(),
-        RichTextCode::closingTag(),
-        "br",
-        "/a",
-        "/font",
-        QStringLiteral("font color=\"%1\"").arg(MarkdownText::LINK_COLOR) };
-    static const QRegularExpression link(QStringLiteral("^a href=\"https?://[^\"<>]*\"$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return onlyTheseTags(text.toString(), tags, link);
-}
-
 void checkContent(const QVariantMap &content)
 {
     static const QStringList kinds { "text", "image", "file", "audio", "video", "buttons", "product", "carousel" };
@@ -41,7 +22,7 @@ void checkContent(const QVariantMap &content)
     for (const char *address : { "url", "image_url" })
         FUZZ_REQUIRE(isWebOrEmpty(content.value(address)));
     for (const char *rich : { "text", "caption" })
-        FUZZ_REQUIRE(richTextIsTheFormatters(content.value(rich)));
+        FUZZ_REQUIRE(onlyTheAssistantsTags(content.value(rich).toString()));
     for (const QVariant &item : content.value("items").toList())
         checkContent(item.toMap());
 }

@@ -26,20 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_REQUIRE(onlyTheseTags(ConversationText::format_markdown(text), conversationTags));
     FUZZ_REQUIRE(!ConversationText::previewLine(text).contains(u'\n'));
 
-    static const QStringList assistantTags { "b",
-        "/b",
-        "i",
-        "/i",
-        RichTextCode::openingTag(),
-        RichTextCode::closingTag(),
-        "br",
-        "/a",
-        "/font",
-        QStringLiteral("font color=\"%1\"").arg(MarkdownText::LINK_COLOR) };
-    static const QRegularExpression link(QStringLiteral("^a href=\"https?://[^\"<>]*\"$"),
-        QRegularExpression::CaseInsensitiveOption);
     const QString rich = MarkdownText::toRichText(text);
-    FUZZ_REQUIRE(onlyTheseTags(rich, assistantTags, link));
+    FUZZ_REQUIRE(onlyTheAssistantsTags(rich));
     FUZZ_REQUIRE(MarkdownText::visibleLength(rich) >= 0);
     MarkdownText::visibleText(rich);
 

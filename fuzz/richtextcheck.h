@@ -1,5 +1,8 @@
 #pragma once
 
+#include "markdowntext.h"
+#include "richtextcode.h"
+
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -20,4 +23,23 @@ inline bool onlyTheseTags(const QString &rich, const QStringList &tags, const QR
         from = end + 1;
     }
     return true;
+}
+
+// Whether a rich text holds only the tags the assistant's Markdown formatter writes, its links
+// only to web addresses.
+inline bool onlyTheAssistantsTags(const QString &rich)
+{
+    static const QStringList tags { "b",
+        "/b",
+        "i",
+        "/i",
+        RichTextCode::openingTag(),
+        RichTextCode::closingTag(),
+        "br",
+        "/a",
+        "/font",
+        QStringLiteral("font color=\"%1\"").arg(MarkdownText::LINK_COLOR) };
+    static const QRegularExpression link(QStringLiteral("^a href=\"https?://[^\"<>]*\"$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return onlyTheseTags(rich, tags, link);
 }
