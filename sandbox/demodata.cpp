@@ -4,10 +4,13 @@
 #include "demoimage.h"
 #include "filestore.h"
 #include "jsontext.h"
+#include "newmerchant.h"
+#include "passwordhasher.h"
 #include "randomtoken.h"
 #include "sandboxstore.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <iterator>
 
@@ -29,6 +32,19 @@ DemoData::storeDemoFile(SandboxStore &store, const QString &collection, const QS
     file.created = QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd hh:mm:ss.zzzZ");
     store.addFile(file);
     return "{files}/api/files/" + file.collectionId + "/" + file.recordId + "/" + file.fileName;
+}
+
+qint64 DemoData::addDemoMerchant(SandboxStore &store, NewMerchant &merchant)
+{
+    // Worked out once a run: the tests reset the data before each case, and hashing the same published
+    // demo passwords again would be most of the reset's time.
+    static QHash<QString, QList<PasswordHasher::Work>> digests;
+    const QString secrets = merchant.password + QChar(u'\n') + merchant.securityAnswer;
+    auto known = digests.constFind(secrets);
+    if (known == digests.constEnd())
+        known = digests.insert(secrets, PasswordHasher::accountDigests(merchant.password, merchant.securityAnswer));
+    merchant.hashed = *known;
+    return store.addMerchant(merchant);
 }
 
 namespace {
@@ -327,7 +343,7 @@ void DemoData::seedPhoneShop(SandboxStore &store)
         { "warranty_info", "ضمان سنة على الأجهزة الجديدة وثلاثة أشهر على المستعمل" },
         { "country_code", "967" },
     };
-    const qint64 id = store.addMerchant(shop);
+    const qint64 id = addDemoMerchant(store, shop);
 
     const auto picture = [&](const char *from, const char *to) {
         return storeDemoFile(store, "products_images", phone, DemoImage::png(QColor(from), QColor(to)));
@@ -450,7 +466,7 @@ void DemoData::seedNetwork(SandboxStore &store)
         { "warranty_info", "" },
         { "country_code", "967" },
     };
-    store.addMerchant(network);
+    addDemoMerchant(store, network);
 }
 
 void DemoData::seedCarShowroom(SandboxStore &store)
@@ -487,7 +503,7 @@ void DemoData::seedCarShowroom(SandboxStore &store)
         { "warranty_info", "فحص شامل قبل البيع" },
         { "country_code", "967" },
     };
-    const qint64 id = store.addMerchant(showroom);
+    const qint64 id = addDemoMerchant(store, showroom);
     const auto car = [](const char *model,
                          ordered_json price,
                          const char *currency,
@@ -577,7 +593,7 @@ void DemoData::seedHoneyShop(SandboxStore &store)
         { "warranty_info", "ضمان أصالة العسل مدى الحياة" },
         { "country_code", "967" },
     };
-    const qint64 id = store.addMerchant(shop);
+    const qint64 id = addDemoMerchant(store, shop);
     const auto picture = [&](const char *from, const char *to) {
         return storeDemoFile(store, "products_images", phone, DemoImage::jpeg(QColor(from), QColor(to)));
     };
@@ -654,7 +670,7 @@ void DemoData::seedFurnitureShop(SandboxStore &store)
         { "warranty_info", "ضمان سنتين على الهيكل الخشبي" },
         { "country_code", "967" },
     };
-    const qint64 id = store.addMerchant(shop);
+    const qint64 id = addDemoMerchant(store, shop);
     const auto picture = [&](const char *from, const char *to) {
         return storeDemoFile(store, "products_images", phone, DemoImage::png(QColor(from), QColor(to)));
     };

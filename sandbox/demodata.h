@@ -4,6 +4,7 @@
 #include <QString>
 
 class SandboxStore;
+class NewMerchant;
 
 // The accounts a fresh sandbox starts with: a phone shop with a full catalogue and customer log, an internet
 // network with nothing in it yet, a car showroom with a catalogue that has not linked its WhatsApp, so every
@@ -18,6 +19,8 @@ public:
     storeDemoFile(SandboxStore &store, const QString &collection, const QString &phone, const QByteArray &bytes);
 
 private:
+    // Adds a demo account with its password and security answer hashed.
+    static qint64 addDemoMerchant(SandboxStore &store, NewMerchant &merchant);
     static void seedPhoneShop(SandboxStore &store);
     static void seedNetwork(SandboxStore &store);
     // Has products but has not linked its WhatsApp yet, so the first link can be tried.

@@ -38,6 +38,11 @@ QList<PasswordHasher::Work> PasswordHasher::digestAllAtOnce(QList<Work> work)
     return work;
 }
 
+QList<PasswordHasher::Work> PasswordHasher::accountDigests(const QString &password, const QString &securityAnswer)
+{
+    return digestAllAtOnce({ { password, newSalt(), {} }, { securityAnswer.trimmed(), newSalt(), {} } });
+}
+
 bool PasswordHasher::sameDigest(const QByteArray &actual, const QByteArray &expected)
 {
     if (actual.size() != expected.size() || expected.isEmpty())

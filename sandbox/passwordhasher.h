@@ -22,6 +22,8 @@ public:
     static QList<Work> digestAll(QList<Work> work);
     // The same, each digest on a thread of its own, for callers that wait for them (seeding the demo accounts).
     static QList<Work> digestAllAtOnce(QList<Work> work);
+    // An account's password and security answer, each with a new salt, worked out at once.
+    static QList<Work> accountDigests(const QString &password, const QString &securityAnswer);
     // Constant time, so the answer's timing tells nothing about how close a guess was.
     static bool sameDigest(const QByteArray &actual, const QByteArray &expected);
     static bool matches(const QString &secret, const QByteArray &salt, const QByteArray &expected);

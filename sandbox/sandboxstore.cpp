@@ -153,10 +153,8 @@ std::optional<Merchant> SandboxStore::merchantBySession(const QString &sessionId
 qint64 SandboxStore::addMerchant(const NewMerchant &merchant)
 {
     QList<PasswordHasher::Work> hashed = merchant.hashed;
-    if (hashed.size() != 2) {
-        hashed = PasswordHasher::digestAllAtOnce({ { merchant.password, PasswordHasher::newSalt(), {} },
-            { merchant.securityAnswer.trimmed(), PasswordHasher::newSalt(), {} } });
-    }
+    if (hashed.size() != 2)
+        hashed = PasswordHasher::accountDigests(merchant.password, merchant.securityAnswer);
     const PasswordHasher::Work &password = hashed[0];
     const PasswordHasher::Work &answer = hashed[1];
     QSqlQuery query = run(
