@@ -336,7 +336,7 @@ void DemoData::seedPhoneShop(SandboxStore &store)
         { "address", "صنعاء - شارع الزبيري، جوار بنك الكريمي" },
         { "working_hours", "من 9 ص الى 10 م، الجمعة من 4 م الى 10 م" },
         { "financial_info",
-            R"({"bank_transfer":{"account_number":"3012345678","receiver_name":"أحمد علي"},"electronic_wallets":{"jeeb":"777123456"}})" },
+            R"({"bank_transfer":{"account_number":"3012345678","receiver_name":"أحمد علي"},"electronic_wallets":{"floosak":"733445566","jeeb":"777123456"}})" },
         { "has_delivery", true },
         { "delivery_coverage", "داخل صنعاء خلال 24 ساعة، وباقي المحافظات عبر شركات النقل" },
         { "additional_info", "نقبل الاستبدال خلال 3 أيام إذا كان الجهاز بحالته الأصلية." },

@@ -5,13 +5,14 @@
 namespace ConversationMessage {
 
 namespace {
-    // A text that is present as a string (or a number); other kinds count as absent.
+    // A text that is present as a string, or a number shown as it was written (the backend sends customer
+    // ids, and at times texts, as numbers); other kinds count as absent.
     std::optional<QString> present(const Json &message, const char *key)
     {
         const Json *value = JsonRead::member(message, key);
         if (!value || !(value->is_string() || value->is_number()))
             return std::nullopt;
-        return JsonRead::text(message, key, {});
+        return JsonRead::valueText(*value);
     }
 
     QString firstPresent(const Json &message, std::initializer_list<const char *> keys)

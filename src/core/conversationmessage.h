@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 
 // One message of a customer conversation as the merchant-chat webhook sends it. Every field is read
-// leniently: a field of another kind counts as absent.
+// leniently: a number in a text field reads as the text it was written as, a field of another kind
+// counts as absent.
 namespace ConversationMessage {
 
 using Json = nlohmann::ordered_json;

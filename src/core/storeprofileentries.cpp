@@ -11,20 +11,54 @@ void fillWhenPresent(QString &field, const nlohmann::ordered_json &record, const
     field = JsonRead::shownText(record, key, field);
 }
 
+// "financial_info" as the form sends it (its JSON text), or as a record should the backend hand it back parsed.
+std::optional<nlohmann::ordered_json> financialInfoOf(const nlohmann::ordered_json &profile)
+{
+    const auto *info = JsonRead::member(profile, "financial_info");
+    if (!info)
+        return std::nullopt;
+    if (info->is_object())
+        return *info;
+    if (const auto text = JsonRead::textIfAny(profile, "financial_info"))
+        return JsonRead::parseObject(text->toUtf8());
+    return std::nullopt;
+}
+
+// The payments the backend keeps for the store: its bank transfer and each wallet it lists are ticked.
+void fillFromFinancialInfo(StoreProfileEntries &entries, const nlohmann::ordered_json &info)
+{
+    if (const auto *bank = JsonRead::member(info, "bank_transfer"); bank && bank->is_object()) {
+        entries.check_bank = true;
+        entries.bank_name = JsonRead::shownText(*bank, "receiver_name", {});
+        entries.bank_number = JsonRead::shownText(*bank, "account_number", {});
+    }
+    const auto *wallets = JsonRead::member(info, "electronic_wallets");
+    if (!wallets || !wallets->is_object())
+        return;
+    for (std::size_t i = 0; i < WALLETS_LIST().size(); ++i) {
+        const auto *number = JsonRead::member(*wallets, WALLETS_LIST()[i].id.toUtf8().constData());
+        if (!number || number->is_null())
+            continue;
+        entries.wallets[i].checked = true;
+        entries.wallets[i].text = JsonRead::valueText(*number);
+    }
+}
+
+// What the backend does not keep: the text typed for a bank or a wallet left unticked. The form's own
+// ticks are never taken from here, so a stale state can neither untick nor tick a payment of the store.
 void fillFromUiState(StoreProfileEntries &entries, const nlohmann::ordered_json &uiState)
 {
-    entries.check_bank = JsonRead::flag(uiState, "check_bank", entries.check_bank);
-    fillWhenPresent(entries.bank_name, uiState, "bank_name");
-    fillWhenPresent(entries.bank_number, uiState, "bank_number");
+    if (!entries.check_bank) {
+        fillWhenPresent(entries.bank_name, uiState, "bank_name");
+        fillWhenPresent(entries.bank_number, uiState, "bank_number");
+    }
     const auto *wallets = JsonRead::member(uiState, "wallets");
     if (!wallets || !wallets->is_object())
         return;
     for (std::size_t i = 0; i < WALLETS_LIST().size(); ++i) {
         const auto *wallet = JsonRead::member(*wallets, WALLETS_LIST()[i].id.toUtf8().constData());
-        if (!wallet)
-            continue;
-        entries.wallets[i].checked = JsonRead::flag(*wallet, "checked", false);
-        entries.wallets[i].text = JsonRead::shownText(*wallet, "text", {});
+        if (wallet && !entries.wallets[i].checked)
+            entries.wallets[i].text = JsonRead::shownText(*wallet, "text", {});
     }
 }
 }
@@ -42,6 +76,8 @@ StoreProfileEntries StoreProfileEntries::fromProfileCache(const Json &profile, c
     fillWhenPresent(entries.management_phone, profile, "management_phone");
     fillWhenPresent(entries.address, profile, "address");
     fillWhenPresent(entries.working_hours, profile, "working_hours");
+    if (const auto info = financialInfoOf(profile))
+        fillFromFinancialInfo(entries, *info);
     if (const auto *uiState = JsonRead::member(profile, "ui_state"); uiState && uiState->is_object())
         fillFromUiState(entries, *uiState);
     entries.check_delivery = JsonRead::flag(profile, "has_delivery", entries.check_delivery);

@@ -47,8 +47,9 @@ struct StoreProfileEntries {
     // In the order of StoreProfileLayout::WALLETS_LIST().
     std::vector<WalletEntry> wallets = std::vector<WalletEntry>(StoreProfileLayout::WALLETS_LIST().size());
 
-    // The signed-in phone is the WhatsApp number whatever the profile says; the bank and wallet
-    // choices come from the stored "ui_state" alone, never from the backend's "financial_info".
+    // The signed-in phone is the WhatsApp number whatever the profile says. The bank and the wallets
+    // are ticked as the profile's "financial_info" holds them, so a save of the unchanged form sends
+    // them back as they were; "ui_state" only gives back what was typed for a payment left unticked.
     static StoreProfileEntries fromProfileCache(const Json &profile, const QString &user_phone);
 
     static QString noDeliveryText();

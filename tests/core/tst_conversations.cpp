@@ -3,6 +3,7 @@
 #include "conversationbook.h"
 #include "conversationbubble.h"
 #include "conversationhistoryfile.h"
+#include "conversationmessage.h"
 #include "conversationtext.h"
 #include "jsonread.h"
 #include "merchantchatprotocol.h"
@@ -127,6 +128,50 @@ private slots:
 
         book.apply(Json::array());
         QVERIFY(book.contacts().empty());
+    }
+
+    // The backend sends ids, texts, addresses and times as numbers at times; each is shown as written.
+    void numericFieldsOfAnAnswerReadAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        // The customer id, the text, the picture address and the time, as the merchant sees them.
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("customer id") << QByteArray(
+            R"({"messages":[{"customer_id":967711223344,"text":"مرحبا","created_at":"2025-01-01"}]})")
+                                     << QStringList { "967711223344", "مرحبا", "", "2025-01-01" };
+        QTest::newRow("customer id written with a zero fraction")
+            << QByteArray(R"([{"customer_id":967711.0,"text":"x"}])") << QStringList { "967711", "x", "", "" };
+        QTest::newRow("text") << QByteArray(R"({"data":[{"customer_id":"5","text":1500}]})")
+                              << QStringList { "5", "1500", "", "" };
+        QTest::newRow("text with a fraction, in the old field")
+            << QByteArray(R"([{"customer_id":"5","massge":2.75}])") << QStringList { "5", "2.75", "", "" };
+        QTest::newRow("a number in the text hides the message field")
+            << QByteArray(R"([{"customer_id":"5","text":0,"message":"other"}])") << QStringList { "5", "0", "", "" };
+        QTest::newRow("picture address") << QByteArray(R"([{"customer_id":"5","image_url":42}])")
+                                         << QStringList { "5", "", "42", "" };
+        QTest::newRow("time") << QByteArray(R"([{"customer_id":-3,"text":"t","created_at":1735765500}])")
+                              << QStringList { "-3", "t", "", "1735765500" };
+    }
+
+    void numericFieldsOfAnAnswerReadAsWritten()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, shown);
+        ConversationBook book;
+        book.apply(ChatAnswer::read(*JsonRead::parse(answer)).messages);
+        QCOMPARE(book.contacts().size(), std::size_t(1));
+        const auto &contact = book.contacts().front();
+        const Json conversation = book.conversation(contact.customer_id);
+        QCOMPARE(conversation.size(), std::size_t(1));
+        const Json &message = conversation.front();
+        QCOMPARE((QStringList { contact.customer_id,
+                     ConversationMessage::text(message),
+                     ConversationMessage::imageUrl(message),
+                     ConversationMessage::createdAt(message) }),
+            shown);
+        QCOMPARE(contact.last_text, shown[1]);
+        QCOMPARE(contact.last_created_at, shown[3]);
+        QVERIFY(ConversationMessage::hasContent(message));
     }
 
     void previewPrefersTextThenMisspeltField()

@@ -28,12 +28,23 @@ QStringList idsOf(const std::vector<StoreProfileLayout::Item> &items)
     return ids;
 }
 
-const QByteArray fullProfile = R"({
+// A profile whose "financial_info" holds `info` as the text the backend keeps, beside the fields of `rest`.
+QByteArray withFinancialInfo(const char *info, const char *rest = "{}")
+{
+    Json profile = *JsonRead::parseObject(rest);
+    profile["financial_info"] = info;
+    return JsonRead::dump(profile);
+}
+
+// As a save leaves it in the profile cache: the payments and the control states that go with them.
+const QByteArray fullProfile = withFinancialInfo(R"({"bank_transfer":{"account_number":"55","receiver_name":"علي"},)"
+                                                 R"("electronic_wallets":{"jawali":"77"}})",
+    R"({
     "business_phone": 1234567, "whatsapp_linked": "967700000000", "management_phone": "967711",
-    "address": "صنعاء", "working_hours": "9-5", "financial_info": "{}",
+    "address": "صنعاء", "working_hours": "9-5",
     "has_delivery": true, "delivery_coverage": "صنعاء فقط", "additional_info": "مودم مجاني",
     "warranty_info": "سنة", "ui_state": {"check_bank": true, "bank_name": "علي", "bank_number": "55",
-    "wallets": {"jawali": {"checked": true, "text": " 77 "}, "kuraimi": {"text": "88"}, "stranger": {"checked": true}}}})";
+    "wallets": {"jawali": {"checked": true, "text": " 77 "}, "kuraimi": {"text": "88"}, "stranger": {"checked": true}}}})");
 }
 
 class StoreProfileTest : public QObject {
@@ -177,7 +188,7 @@ private slots:
         QCOMPARE(JsonRead::dump(phones.ui_state),
             QByteArray(R"({"check_bank":true,"bank_name":"علي","bank_number":"55","wallets":{)"
                        R"("jeeb":{"checked":false,"text":""},"floosak":{"checked":false,"text":""},)"
-                       R"("onecash":{"checked":false,"text":""},"jawali":{"checked":true,"text":" 77 "},)"
+                       R"("onecash":{"checked":false,"text":""},"jawali":{"checked":true,"text":"77"},)"
                        R"("sabacash":{"checked":false,"text":""},"kuraimi":{"checked":false,"text":"88"}}})"));
         QCOMPARE(phones.financial_info,
             QStringLiteral(
@@ -199,7 +210,7 @@ private slots:
         QVERIFY(entries.check_bank);
         QCOMPARE(entries.bank_name, QStringLiteral("علي"));
         QVERIFY(entries.wallets[walletIndex("jawali")].checked);
-        QCOMPARE(entries.wallets[walletIndex("jawali")].text, QStringLiteral(" 77 "));
+        QCOMPARE(entries.wallets[walletIndex("jawali")].text, QStringLiteral("77"));
         QVERIFY(!entries.wallets[walletIndex("kuraimi")].checked);
         QCOMPARE(entries.wallets[walletIndex("kuraimi")].text, QStringLiteral("88"));
 
@@ -207,21 +218,60 @@ private slots:
             QStringLiteral("967700000000"));
     }
 
-    void fillsWithoutUiStateLeavesPaymentsUnticked()
+    // The payments the form shows: ticked as "financial_info" holds them, with "ui_state" giving back
+    // only what was typed for a payment left unticked.
+    void paymentsFromTheProfile_data()
     {
-        Json profile = *JsonRead::parseObject(fullProfile);
-        profile.erase("ui_state");
-        profile["financial_info"]
-            = R"({"bank_transfer":{"account_number":"1","receiver_name":"x"},"electronic_wallets":{"jeeb":"7"}})";
-        const auto entries = StoreProfileEntries::fromProfileCache(profile, {});
-        QVERIFY(!entries.check_bank);
-        QCOMPARE(entries.bank_name, QString());
-        for (const auto &wallet : entries.wallets)
-            QVERIFY(!wallet.checked && wallet.text.isEmpty());
-        QCOMPARE(entries.working_hours, QStringLiteral("9-5"));
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<QString>("bank");
+        QTest::addColumn<QStringList>("wallets");
+        QTest::addColumn<QString>("financialInfo");
+        const char *stored = R"({"bank_transfer":{"account_number":"1","receiver_name":"x"},)"
+                             R"("electronic_wallets":{"jeeb":"7"}})";
+        QTest::newRow("no ui_state") << withFinancialInfo(stored) << "✓ x 1" << QStringList { "✓ jeeb 7" } << stored;
+        QTest::newRow("ui_state that unticks and ticks what the backend says otherwise")
+            << withFinancialInfo(stored,
+                   R"({"ui_state":{"check_bank":false,"bank_name":"old","wallets":{)"
+                   R"("jeeb":{"checked":false,"text":"9"},"onecash":{"checked":true,"text":"5"}}}})")
+            << "✓ x 1" << QStringList { "✓ jeeb 7", "onecash 5" } << stored;
+        QTest::newRow("ui_state keeps what was typed for an unticked bank")
+            << withFinancialInfo("{}", R"({"ui_state":{"check_bank":true,"bank_name":"n","bank_number":"2"}})") << "n 2"
+            << QStringList {} << "{}";
+        QTest::newRow("numbers as written")
+            << withFinancialInfo(R"({"bank_transfer":{"account_number":3012345678,"receiver_name":"x"},)"
+                                 R"("electronic_wallets":{"jawali":77.0,"kuraimi":null}})")
+            << "✓ x 3012345678" << QStringList { "✓ jawali 77" }
+            << R"({"bank_transfer":{"account_number":"3012345678","receiver_name":"x"},)"
+               R"("electronic_wallets":{"jawali":"77"}})";
+        QTest::newRow("a record rather than its text")
+            << QByteArray(R"({"financial_info":{"electronic_wallets":{"sabacash":"3","stranger":"4"}}})") << ""
+            << QStringList { "✓ sabacash 3" } << R"({"electronic_wallets":{"sabacash":"3"}})";
+        QTest::newRow("text that does not read") << withFinancialInfo("bank: 1") << "" << QStringList {} << "{}";
+        QTest::newRow("a bank that is not a record")
+            << withFinancialInfo(R"({"bank_transfer":"yes","electronic_wallets":[]})") << "" << QStringList {} << "{}";
+    }
 
-        profile["ui_state"] = "not a record";
-        QVERIFY(!StoreProfileEntries::fromProfileCache(profile, {}).check_bank);
+    void paymentsFromTheProfile()
+    {
+        QFETCH(QByteArray, profile);
+        QFETCH(QString, bank);
+        QFETCH(QStringList, wallets);
+        QFETCH(QString, financialInfo);
+        const auto parsed = JsonRead::parseObject(profile);
+        QVERIFY(parsed);
+        const auto entries = StoreProfileEntries::fromProfileCache(*parsed, {});
+        const auto shown = [](bool ticked, const QString &text) {
+            return QStringList { ticked ? QStringLiteral("✓") : QString(), text }.join(u' ').trimmed();
+        };
+        QCOMPARE(shown(entries.check_bank, entries.bank_name + u' ' + entries.bank_number), bank);
+        QStringList shownWallets;
+        for (std::size_t i = 0; i < entries.wallets.size(); ++i) {
+            if (entries.wallets[i].checked || !entries.wallets[i].text.isEmpty())
+                shownWallets << shown(entries.wallets[i].checked,
+                    StoreProfileLayout::WALLETS_LIST()[i].id + u' ' + entries.wallets[i].text);
+        }
+        QCOMPARE(shownWallets, wallets);
+        QCOMPARE(entries.financial_info(SectorClass::Plain), financialInfo);
     }
 
     void noDeliverySavedComesBackHidden()

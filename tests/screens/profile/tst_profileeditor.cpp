@@ -1,4 +1,5 @@
 #include "dashboardcontroller.h"
+#include "jsonread.h"
 #include "labeltext.h"
 #include "profilerig.h"
 #include "sandboxprocess.h"
@@ -44,6 +45,24 @@ struct Editor {
 
 QString statusOf(Editor &editor) { return editor.screen.status()->text(); }
 
+// A store whose backend the test answers: signed in, with "products-get" answered by `profile`.
+struct FakeStore : ServiceRig {
+    FakeStore(const char *sector, const QJsonObject &profile)
+        : ServiceRig(FakeBackend {})
+    {
+        signIn(QStringLiteral("777123456"), QStringLiteral("demo-session-0001"), QString::fromLatin1(sector));
+        api->fetch_all_data_to_cache(true);
+        answerLoad(profile);
+    }
+
+    QJsonObject lastSent() const { return QJsonDocument::fromJson(main->sent.constLast().body).object(); }
+    void answer(const QJsonObject &body) { main->respond(0, 200, QJsonDocument(body).toJson(QJsonDocument::Compact)); }
+    void answerLoad(const QJsonObject &profile)
+    {
+        answer({ { "route", "products-get" }, { "success", true }, { "merchant_profile", profile } });
+    }
+};
+
 // What the dashboard offers for the store data when the merchant goes back to it: adding the
 // data while the store's data is missing, updating it once it is there.
 QString storeDataActionOnTheDashboard(ServiceRig &rig)
@@ -81,7 +100,73 @@ private slots:
         m_sandbox.clearRequests();
     }
 
-    void aProfileFromTheBackendFillsTheFormButNotThePaymentChoices()
+    // What the form shows of the store's payments, and that saving it untouched sends them back as the
+    // backend holds them, whatever the stored control states say: on the first visit, on one before the
+    // reload that follows a save (the saved states in the cache), and on the visits after it.
+    void theStorePaymentsMakeTheRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("sector");
+        QTest::addColumn<QJsonObject>("profile");
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QString>("sent");
+        const QString payments
+            = QStringLiteral(R"({"bank_transfer":{"account_number":"3012","receiver_name":"أحمد علي"},)"
+                             R"("electronic_wallets":{"floosak":"711","jeeb":"733"}})");
+        const QJsonObject withPayments { { "address", "صنعاء" }, { "financial_info", payments } };
+        const QStringList paid { "check_bank", "check_wallet_jeeb", "check_wallet_floosak" };
+        QTest::newRow("no ui_state") << QByteArray("phones") << withPayments << paid << payments;
+
+        QJsonObject disagreeing = withPayments;
+        disagreeing.insert("ui_state",
+            QJsonObject { { "check_bank", false },
+                { "bank_name", "قديم" },
+                { "wallets",
+                    QJsonObject { { "jeeb", QJsonObject { { "checked", false }, { "text", "" } } },
+                        { "onecash", QJsonObject { { "checked", true }, { "text", "999" } } } } } });
+        QTest::newRow("ui_state that disagrees") << QByteArray("cars") << disagreeing << paid << payments;
+
+        QJsonObject unsorted = withPayments;
+        unsorted.insert("financial_info",
+            R"({"electronic_wallets":{"jeeb":"733","floosak":"711"},)"
+            R"("bank_transfer":{"receiver_name":"أحمد علي","account_number":"3012"}})");
+        QTest::newRow("keys in another order") << QByteArray("cars") << unsorted << paid << payments;
+
+        QTest::newRow("nothing paid") << QByteArray("cars") << QJsonObject { { "financial_info", "{}" } }
+                                      << QStringList {} << "{}";
+        QTest::newRow("networks") << QByteArray("networks") << withPayments << QStringList {} << "{}";
+    }
+
+    void theStorePaymentsMakeTheRoundTrip()
+    {
+        QFETCH(QByteArray, sector);
+        QFETCH(QJsonObject, profile);
+        QFETCH(QStringList, ticked);
+        QFETCH(QString, sent);
+        FakeStore store(sector.constData(), profile);
+        {
+            Editor first(store);
+            for (const auto &wallet : StoreProfileLayout::WALLETS_LIST()) {
+                const QString check = StoreProfileLayout::walletCheckId(wallet.id);
+                QCOMPARE(first.checked(check.toLatin1().constData()), ticked.contains(check));
+            }
+            QCOMPARE(first.checked("check_bank"), ticked.contains(u"check_bank"));
+        }
+        for (int visit = 1; visit <= 3; ++visit) {
+            Editor editor(store);
+            editor.screen._on_btn_submit_pressed();
+            QCOMPARE(store.lastSent().value("route").toString(), QStringLiteral("merchant-profile-update"));
+            QCOMPARE(store.lastSent().value("financial_info").toString(), sent);
+            store.answer({ { "route", "merchant-profile-update" }, { "success", true } });
+            QCOMPARE(statusOf(editor), SAVED);
+            QCOMPARE(Editor(store).screen.form()->entries().financial_info(editor.screen.sectorClass()), sent);
+            // The backend now holds what was sent, and hands back whatever else it kept.
+            QCOMPARE(store.lastSent().value("route").toString(), QStringLiteral("products-get"));
+            profile.insert("financial_info", sent);
+            store.answerLoad(profile);
+        }
+    }
+
+    void aProfileFromTheBackendFillsTheFormWithItsPayments()
     {
         ProfileRig rig(m_sandbox.settings(), ProfileRig::PHONE_SHOP);
         QVERIFY(rig.loadStore());
@@ -91,11 +176,34 @@ private slots:
         QVERIFY(!editor.value("input_address").isEmpty());
         QVERIFY(editor.row("input_warranty_info") >= 0);
         QCOMPARE(editor.row("input_additional_info"), -1);
-        // The profile carries a bank transfer in its "financial_info" but no "ui_state".
-        QVERIFY(!editor.checked("check_bank"));
-        QVERIFY(!editor.shown("input_bank_name"));
-        QVERIFY(!editor.checked("check_wallet_jeeb"));
-        QVERIFY(!editor.shown("input_wallet_jeeb"));
+        // The profile carries a bank transfer and two wallets in its "financial_info", and no "ui_state".
+        QVERIFY(editor.checked("check_bank"));
+        QVERIFY(editor.shown("input_bank_name") && editor.editable("input_bank_name"));
+        QCOMPARE(editor.value("input_bank_name"), QStringLiteral("أحمد علي"));
+        QCOMPARE(editor.value("input_bank_number"), QStringLiteral("3012345678"));
+        QVERIFY(editor.checked("check_wallet_jeeb") && editor.shown("input_wallet_jeeb"));
+        QCOMPARE(editor.value("input_wallet_jeeb"), QStringLiteral("777123456"));
+        QVERIFY(editor.checked("check_wallet_floosak"));
+        QCOMPARE(editor.value("input_wallet_floosak"), QStringLiteral("733445566"));
+        QVERIFY(!editor.checked("check_wallet_onecash") && !editor.shown("input_wallet_onecash"));
+    }
+
+    // Saving the form as it was filled, visit after visit, gives the backend its payments back as it holds them.
+    void unchangedSavesKeepTheStorePayments()
+    {
+        ProfileRig rig(m_sandbox.settings(), ProfileRig::PHONE_SHOP);
+        QVERIFY(rig.loadStore());
+        const QString loaded = JsonRead::text(rig.api->load_merchant_profile_cache(), "financial_info", {});
+        QVERIFY(loaded.contains(u"floosak") && loaded.contains(u"bank_transfer"));
+        for (int visit = 1; visit <= 3; ++visit) {
+            Editor editor(rig);
+            QSignalSpy reloaded(rig.api.get(), &ApiManager::global_data_updated);
+            editor.screen._on_btn_submit_pressed();
+            QVERIFY(reloaded.wait(5000));
+            QCOMPARE(statusOf(editor), SAVED);
+            QCOMPARE(updates().size(), visit);
+            QCOMPARE(updates().constLast().value("financial_info").toString(), loaded);
+        }
     }
 
     void aSaveSendsTheFormAndTheNextVisitRestoresItsChoices()
@@ -104,13 +212,12 @@ private slots:
         QVERIFY(rig.loadStore());
         {
             Editor editor(rig);
-            editor.tick("check_bank");
             QVERIFY(editor.shown("input_bank_name") && editor.editable("input_bank_name"));
             editor.type("input_bank_name", QStringLiteral("  أحمد علي "));
             editor.type("input_bank_number", QStringLiteral("3012"));
-            editor.tick("check_wallet_floosak");
             editor.type("input_wallet_floosak", QStringLiteral(" 7701 "));
-            editor.tick("check_wallet_jeeb");
+            editor.tick("check_wallet_jeeb", false);
+            editor.tick("check_wallet_onecash");
             editor.tick("check_delivery", false);
             editor.type("input_warranty_info", QStringLiteral("سنة"));
 
@@ -131,9 +238,12 @@ private slots:
             QVERIFY(again.checked("check_bank"));
             QCOMPARE(again.value("input_bank_name"), QStringLiteral("أحمد علي"));
             QVERIFY(again.checked("check_wallet_floosak"));
-            QCOMPARE(again.value("input_wallet_floosak"), QStringLiteral(" 7701 "));
-            QVERIFY(again.shown("input_wallet_jeeb") && again.editable("input_wallet_jeeb"));
-            QVERIFY(!again.shown("input_wallet_onecash"));
+            QCOMPARE(again.value("input_wallet_floosak"), QStringLiteral("7701"));
+            QVERIFY(again.shown("input_wallet_onecash") && again.editable("input_wallet_onecash"));
+            // The number of a wallet the merchant unticked is kept for when it is ticked again.
+            QVERIFY(!again.checked("check_wallet_jeeb") && !again.shown("input_wallet_jeeb"));
+            QCOMPARE(again.value("input_wallet_jeeb"), QStringLiteral("777123456"));
+            QVERIFY(!again.shown("input_wallet_kuraimi"));
             QVERIFY(!again.checked("check_delivery"));
             QCOMPARE(again.value("input_delivery_coverage"), QStringLiteral("لا يوجد توصيل"));
             QVERIFY(!again.shown("input_delivery_coverage"));
@@ -152,7 +262,7 @@ private slots:
             QCOMPARE(sent.value("whatsapp_linked").toString(), QStringLiteral("777123456"));
             QCOMPARE(sent.value("financial_info").toString(),
                 QStringLiteral(R"({"bank_transfer":{"account_number":"3012","receiver_name":"أحمد علي"},)"
-                               R"("electronic_wallets":{"floosak":"7701","jeeb":""}})"));
+                               R"("electronic_wallets":{"floosak":"7701","onecash":""}})"));
             QCOMPARE(sent.value("has_delivery").toBool(true), false);
             QCOMPARE(sent.value("delivery_coverage").toString(), QStringLiteral("لا يوجد توصيل"));
             QCOMPARE(sent.value("warranty_info").toString(), QStringLiteral("سنة"));
@@ -160,10 +270,14 @@ private slots:
             QVERIFY(sent.value("address").toString() != QStringLiteral("غير هذا"));
         }
 
-        // The reload brings the backend's profile, which keeps no control states: the choices go.
+        // The reload brings the backend's profile, which keeps no control states: its payments still
+        // tick what was saved, and only the unticked wallet's number is gone with the states.
         Editor later(rig);
-        QVERIFY(!later.checked("check_bank"));
-        QVERIFY(!later.checked("check_wallet_floosak"));
+        QVERIFY(later.checked("check_bank"));
+        QCOMPARE(later.value("input_bank_number"), QStringLiteral("3012"));
+        QVERIFY(later.checked("check_wallet_floosak") && later.checked("check_wallet_onecash"));
+        QVERIFY(!later.checked("check_wallet_jeeb"));
+        QCOMPARE(later.value("input_wallet_jeeb"), QString());
     }
 
     void aNetworksStoreSavesItsManagementPhoneAndItsDataIsComplete()

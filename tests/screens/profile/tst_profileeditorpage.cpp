@@ -9,6 +9,16 @@ namespace {
 
 const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::PROFILE_EDITOR).toString();
 
+// Scrolls the form so that a finger can reach the item, as the merchant would before pressing it.
+void scrollTo(const PageHarness &page, const char *objectName)
+{
+    auto *flick = page.find<QQuickItem>(QStringLiteral("profileFlick"));
+    auto *content = flick->property("contentItem").value<QQuickItem *>();
+    const qreal top = page.find(QLatin1String(objectName))->mapToItem(content, QPointF()).y();
+    const qreal bottom = qMax(0.0, flick->property("contentHeight").toReal() - flick->height());
+    flick->setProperty("contentY", qBound(0.0, top - flick->height() / 2, bottom));
+}
+
 } // namespace
 
 // The store profile form drawn offscreen for the three sector classes, kept as screenshots
@@ -51,11 +61,19 @@ private slots:
         const bool networks = merchant == u"networks";
         QCOMPARE(page.find("check_bank") != nullptr, !networks);
         if (!networks) {
-            QVERIFY(!page.find("input_bank_name")->isVisible());
-            QVERIFY(page.pressAccessibly(QStringLiteral("check_bank")));
-            QTRY_VERIFY(page.find("input_bank_name")->isVisible());
-            QVERIFY(page.click(QStringLiteral("check_wallet_jeeb")));
-            QTRY_VERIFY(page.find("input_wallet_jeeb")->isVisible());
+            // The phone shop's backend profile holds a bank transfer and the jeeb wallet, the showroom's none.
+            const bool paid = merchant == u"phones";
+            QCOMPARE(page.find("input_bank_name")->isVisible(), paid);
+            QCOMPARE(page.find("input_wallet_jeeb")->isVisible(), paid);
+            // Ticked through the screen reader's action or a click, each ends ticked for the screenshots.
+            for (int press = 0; press < (paid ? 2 : 1); ++press) {
+                QVERIFY(page.pressAccessibly(QStringLiteral("check_bank")));
+                QTRY_COMPARE(page.find("input_bank_name")->isVisible(), paid == (press == 1));
+                scrollTo(page, "check_wallet_jeeb");
+                QVERIFY(page.click(QStringLiteral("check_wallet_jeeb")));
+                QTRY_COMPARE(page.find("input_wallet_jeeb")->isVisible(), paid == (press == 1));
+            }
+            page.find<QQuickItem>(QStringLiteral("profileFlick"))->setProperty("contentY", 0);
         }
         VERIFY_ACCESSIBLE(page);
         const QString name = QStringLiteral("profile_%1_%2x%3").arg(merchant).arg(size.width()).arg(size.height());
@@ -74,7 +92,8 @@ private slots:
     void aFieldsCaptionAppearsAsItIsFilled()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop")));
-        ProfileRig rig(m_sandbox.settings(), ProfileRig::PHONE_SHOP);
+        // The showroom has no bank transfer yet, so its bank fields open empty.
+        ProfileRig rig(m_sandbox.settings(), ProfileRig::SHOWROOM);
         QVERIFY(rig.loadStore());
         PageHarness page(rig, PAGE);
         QVERIFY(page.pressAccessibly(QStringLiteral("check_bank")));
