@@ -6,7 +6,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <tuple>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 // Descriptors left to the rest of the sandbox: the database and its journal, the files it serves, its workers.
@@ -15,6 +20,7 @@ constexpr int descriptorHeadroom = 16;
 constexpr qsizetype bodyBudgetBytes = 2 * HttpConnection::maxBodyBytes;
 // When nothing could be freed after running out of descriptors, how long before the listener tries again.
 constexpr int acceptRetryMs = 100;
+constexpr int acceptBurst = 32;
 }
 
 HttpServer::HttpServer(HttpConnection::Handler handler, HttpConnection::Limits limits, QObject *parent)
@@ -23,22 +29,62 @@ HttpServer::HttpServer(HttpConnection::Handler handler, HttpConnection::Limits l
     , m_limits(limits)
     , m_bodies(std::make_shared<BodyBudget>(bodyBudgetBytes))
 {
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket *socket = m_server.nextPendingConnection())
-            admit(socket);
-    });
-    connect(&m_server, &QTcpServer::acceptError, this, &HttpServer::onAcceptError);
 }
 
 bool HttpServer::listen(quint16 port)
 {
     m_capacity = std::clamp(m_descriptors.freeDescriptors() - descriptorHeadroom, 1, maxConnections);
-    return m_server.listen(QHostAddress::LocalHost, port);
+    if (!m_server.listen(QHostAddress::LocalHost, port))
+        return false;
+    // Connections are taken off the listening socket here rather than by QTcpServer, which, out of descriptors,
+    // tries again at once for as long as a connection waits: a core spent and nobody answered.
+    m_server.pauseAccepting();
+    m_waiting = std::make_unique<QSocketNotifier>(m_server.socketDescriptor(), QSocketNotifier::Read);
+    connect(m_waiting.get(), &QSocketNotifier::activated, this, &HttpServer::acceptWaiting);
+    return true;
 }
 
 quint16 HttpServer::port() const { return m_server.serverPort(); }
 
 QString HttpServer::errorString() const { return m_server.errorString(); }
+
+void HttpServer::acceptWaiting()
+{
+    // A burst at most per wake, so a flood of connections does not keep the event loop from those already in.
+    for (int accepted = 0; accepted < acceptBurst; ++accepted) {
+        const int descriptor = ::accept(int(m_server.socketDescriptor()), nullptr, nullptr);
+        if (descriptor < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            const bool outOfDescriptors = errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM;
+            if (outOfDescriptors && !makeRoomForADescriptor()) {
+                m_waiting->setEnabled(false);
+                QTimer::singleShot(acceptRetryMs, m_waiting.get(), [this] { m_waiting->setEnabled(true); });
+            }
+            return;
+        }
+        ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+        auto *socket = new QTcpSocket;
+        if (!socket->setSocketDescriptor(descriptor)) {
+            ::close(descriptor);
+            delete socket;
+            continue;
+        }
+        admit(socket);
+    }
+}
+
+// Out of descriptors all the same (a lowered limit, another program's share, the database's files): closes the
+// connection that waited longest, or with none to close drops the waiting connection, so the listener neither
+// stalls with it queued nor wakes for it again and again.
+bool HttpServer::makeRoomForADescriptor()
+{
+    if (HttpConnection *room = leastUseful(nullptr)) {
+        drop(room);
+        return true;
+    }
+    return m_descriptors.shedOneConnection(m_server.socketDescriptor());
+}
 
 // A full table makes room by closing the connection that has waited longest without a request in hand, so idle or
 // trickling clients cannot lock a real one out however often they reconnect. One peer may hold half the table; at
@@ -62,21 +108,6 @@ void HttpServer::admit(QTcpSocket *socket)
     auto *connection = new HttpConnection(socket, m_handler, m_limits, m_bodies, this);
     m_connections.append(connection);
     connect(connection, &QObject::destroyed, this, [this, connection] { m_connections.removeOne(connection); });
-}
-
-// Out of descriptors all the same (another program's share, the database's files): close the connection that waited
-// longest, or with none to close take the waiting connection off the queue, so the listener neither stalls with it
-// queued nor wakes for it again and again.
-void HttpServer::onAcceptError()
-{
-    bool freed = false;
-    if (HttpConnection *room = leastUseful(nullptr)) {
-        drop(room);
-        freed = true;
-    } else {
-        freed = m_descriptors.shedOneConnection(m_server.socketDescriptor());
-    }
-    QTimer::singleShot(freed ? 0 : acceptRetryMs, &m_server, [this] { m_server.resumeAccepting(); });
 }
 
 // Idle connections go before those receiving a request, and of each the one waiting longest; a connection whose

@@ -4,6 +4,7 @@
 #include "httpconnection.h"
 
 #include <QList>
+#include <QSocketNotifier>
 #include <QTcpServer>
 
 #include <memory>
@@ -27,12 +28,14 @@ public:
     QString errorString() const;
 
 private:
+    void acceptWaiting();
+    bool makeRoomForADescriptor();
     void admit(QTcpSocket *socket);
-    void onAcceptError();
     HttpConnection *leastUseful(const QHostAddress *peer) const;
     void drop(HttpConnection *connection);
 
     QTcpServer m_server;
+    std::unique_ptr<QSocketNotifier> m_waiting;
     HttpConnection::Handler m_handler;
     HttpConnection::Limits m_limits;
     std::shared_ptr<BodyBudget> m_bodies;
