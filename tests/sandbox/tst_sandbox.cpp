@@ -977,6 +977,7 @@ void TestSandbox::keepsServingARealClientUnderAttack_data()
     QTest::newRow("idle connections fill the table") << "idle flood";
     QTest::newRow("the attacker reconnects what was closed") << "reconnecting flood";
     QTest::newRow("out of file descriptors") << "descriptor exhaustion";
+    QTest::newRow("file descriptors lowered while it runs") << "descriptors lowered";
     QTest::newRow("bodies held one byte short") << "half-sent bodies";
 }
 
@@ -1000,10 +1001,15 @@ void TestSandbox::keepsServingARealClientUnderAttack()
             });
         }
         QTest::qWait(300);
-    } else if (attack == "descriptor exhaustion") {
-        QVERIFY(stop());
-        m_descriptorLimit = 64;
-        QVERIFY(start());
+    } else if (attack == "descriptor exhaustion" || attack == "descriptors lowered") {
+        if (attack == "descriptor exhaustion") {
+            QVERIFY(stop());
+            m_descriptorLimit = 64;
+            QVERIFY(start());
+        } else {
+            const rlimit descriptors { 64, 64 };
+            QCOMPARE(prlimit(pid_t(m_process->processId()), RLIMIT_NOFILE, &descriptors, nullptr), 0);
+        }
         attacker = openConnections(200);
         const qint64 cpuBefore = sandboxCpuMs();
         QTest::qWait(1000);
