@@ -489,10 +489,9 @@ MainWebhook::sendOtp(const QString &phone, const QString &countryCode, const QSt
     code.sentAtMs = nowMs();
     code.expiresAtMs = code.sentAtMs + otpLifetimeMs;
     m_store.addOtp(code);
-    // Printing the code is this sandbox's whole point: it stands in for the WhatsApp message.
-    qCInfo(lcSandbox).noquote()
-        << QString("[simulated WhatsApp → +%1 %2] رمز التحقق الخاص بك في Kavora-AI هو: %3 (صالح لمدة 5 دقائق، %4)")
-               .arg(countryCode, phone, code.code, purpose == "login" ? "تسجيل الدخول" : "إنشاء حساب");
+    // The code itself is shown on the outbox page alone: a log is copied, pasted and kept where codes must not be.
+    qCInfo(lcSandbox).noquote() << QString("[simulated WhatsApp → +%1 %2] رمز التحقق (%3) في /dev/outbox")
+                                       .arg(countryCode, phone, purpose == "login" ? "تسجيل الدخول" : "إنشاء حساب");
     return { { "status", "success" },
         { "message", utf8(QString("تم إرسال رمز التحقق إلى واتساب +%1 %2").arg(countryCode, phone)) } };
 }

@@ -18,6 +18,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 const QString secretToken = "test-secret-token";
@@ -71,6 +75,10 @@ private slots:
     void appliesFaultsBeforeTheRoute();
     void recordsRequestsMaskedAndBounded();
     void closesIdleAndTricklingConnections();
+    void keepsServingARealClientUnderAttack_data();
+    void keepsServingARealClientUnderAttack();
+    void refusesMalformedHeadsAtOnce_data();
+    void refusesMalformedHeadsAtOnce();
     void survivesDeepNestingAndKeepsServing();
     void limitsCodeRequestsPerPhone();
     void servesOthersWhileAPasswordIsHashed();
@@ -100,12 +108,18 @@ private:
     QString uploadProductPicture(const QString &phone);
     QString lastCodeFor(const QString &phone);
     QByteArray serverLog();
+    QByteArray sandboxStatus(const QByteArray &field) const;
+    qint64 sandboxCpuMs() const;
+    qint64 probeWithinASecond() const;
+    std::vector<std::unique_ptr<QTcpSocket>> openConnections(int count) const;
 
     QTemporaryDir m_folder;
     QProcess *m_process = nullptr;
     QNetworkAccessManager m_network;
     quint16 m_port = 0;
     QByteArray m_serverLog;
+    // When set, the sandbox is started with this many file descriptors at most.
+    rlim_t m_descriptorLimit = 0;
 };
 
 void TestSandbox::init()
@@ -116,10 +130,17 @@ void TestSandbox::init()
 
 void TestSandbox::cleanup()
 {
+    QList<QByteArray> secrets { secretToken.toUtf8(), QByteArray("demo1234"), QByteArray("Sidr2024") };
+    // The one-time codes it "sends" are shown on its outbox page alone.
+    if (m_process && m_process->state() == QProcess::Running) {
+        for (const auto &entry : QJsonDocument::fromJson(send("GET", "/dev/outbox.json").body).array())
+            secrets << "هو: " + entry.toObject()["code"].toString().toUtf8();
+    }
     serverLog();
     QVERIFY(stop());
-    // The log shows the codes it "sends" but never a secret: not the shared token, not a password.
-    for (const QByteArray &secret : { secretToken.toUtf8(), QByteArray("demo1234"), QByteArray("Sidr2024") })
+    m_descriptorLimit = 0;
+    // The log never holds a secret: not the shared token, not a password, not a one-time code.
+    for (const QByteArray &secret : secrets)
         QVERIFY2(!m_serverLog.contains(secret), secret.constData());
     m_serverLog.clear();
 }
@@ -138,6 +159,12 @@ bool TestSandbox::start(const QStringList &extraArguments)
 
     m_process = new QProcess(this);
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    if (m_descriptorLimit != 0) {
+        m_process->setChildProcessModifier([limit = m_descriptorLimit] {
+            const rlimit descriptors { limit, limit };
+            setrlimit(RLIMIT_NOFILE, &descriptors);
+        });
+    }
     m_process->start(KAVORA_SANDBOX_BINARY,
         QStringList { "--deployment", deploymentPath, "--port", "0", "--link-delay-ms", QString::number(linkDelayMs) }
             + extraArguments);
@@ -274,7 +301,8 @@ void TestSandbox::registersThroughTheOneTimeCode()
     QCOMPARE(reply.json()["route"], QJsonValue("request-otp"));
     const QString code = lastCodeFor("771234567");
     QVERIFY(QRegularExpression("^\\d{6}$").match(code).hasMatch());
-    QTRY_VERIFY(serverLog().contains(code.toUtf8()));
+    QTRY_VERIFY(serverLog().contains("[simulated WhatsApp → +967 771234567]"));
+    QVERIFY(!serverLog().contains(code.toUtf8()));
 
     QJsonObject verify = phone;
     verify["otp_code"] = code == "000000" ? "111111" : "000000";
@@ -889,6 +917,180 @@ void TestSandbox::closesIdleAndTricklingConnections()
     QTRY_COMPARE_WITH_TIMEOUT(trickling.state(), QAbstractSocket::UnconnectedState, 5000);
     QVERIFY(elapsed.elapsed() < 4000);
     QCOMPARE(send("GET", "/probe").status, 200);
+}
+
+// What the operating system says of the running sandbox (Linux).
+QByteArray TestSandbox::sandboxStatus(const QByteArray &field) const
+{
+    QFile status(QString("/proc/%1/status").arg(m_process->processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed();
+    }
+    return {};
+}
+
+qint64 TestSandbox::sandboxCpuMs() const
+{
+    QFile stat(QString("/proc/%1/stat").arg(m_process->processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command's name, which is in parentheses and may hold spaces.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const qint64 ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong();
+    return ticks * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+// A real client on a connection of its own: the time to its answer, or -1 when none came within a second.
+qint64 TestSandbox::probeWithinASecond() const
+{
+    QTcpSocket client;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    client.connectToHost(QHostAddress::LocalHost, m_port);
+    client.write("GET /probe HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QByteArray answer;
+    while (!answer.contains("\r\n\r\nok") && elapsed.elapsed() < 1000) {
+        client.waitForReadyRead(int(std::max<qint64>(1, 1000 - elapsed.elapsed())));
+        answer += client.readAll();
+    }
+    return answer.startsWith("HTTP/1.1 200") && answer.contains("\r\n\r\nok") ? elapsed.elapsed() : -1;
+}
+
+std::vector<std::unique_ptr<QTcpSocket>> TestSandbox::openConnections(int count) const
+{
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < count; ++i) {
+        sockets.push_back(std::make_unique<QTcpSocket>());
+        sockets.back()->connectToHost(QHostAddress::LocalHost, m_port);
+    }
+    QTest::qWait(300);
+    return sockets;
+}
+
+void TestSandbox::keepsServingARealClientUnderAttack_data()
+{
+    QTest::addColumn<QString>("attack");
+    QTest::newRow("idle connections fill the table") << "idle flood";
+    QTest::newRow("the attacker reconnects what was closed") << "reconnecting flood";
+    QTest::newRow("out of file descriptors") << "descriptor exhaustion";
+    QTest::newRow("file descriptors lowered while it runs") << "descriptors lowered";
+    QTest::newRow("bodies held one byte short") << "half-sent bodies";
+}
+
+// An attacker on loopback holds what it can of the sandbox; a real client is still answered within a second, and the
+// sandbox neither spins nor swells meanwhile.
+void TestSandbox::keepsServingARealClientUnderAttack()
+{
+    QFETCH(QString, attack);
+    int reconnects = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> attacker;
+    QElapsedTimer attacking;
+    attacking.start();
+    if (attack == "idle flood") {
+        attacker = openConnections(300);
+    } else if (attack == "reconnecting flood") {
+        attacker = openConnections(200);
+        for (const auto &socket : attacker) {
+            connect(socket.get(), &QTcpSocket::disconnected, socket.get(), [this, socket = socket.get(), &reconnects] {
+                if (++reconnects < 5000)
+                    socket->connectToHost(QHostAddress::LocalHost, m_port);
+            });
+        }
+        QTest::qWait(300);
+    } else if (attack == "descriptor exhaustion" || attack == "descriptors lowered") {
+        if (attack == "descriptor exhaustion") {
+            QVERIFY(stop());
+            m_descriptorLimit = 64;
+            QVERIFY(start());
+        } else {
+            const rlimit descriptors { 64, 64 };
+            QCOMPARE(prlimit(pid_t(m_process->processId()), RLIMIT_NOFILE, &descriptors, nullptr), 0);
+        }
+        attacker = openConnections(200);
+        const qint64 cpuBefore = sandboxCpuMs();
+        QTest::qWait(1000);
+        const qint64 busyMs = sandboxCpuMs() - cpuBefore;
+        QVERIFY2(busyMs < 300, QByteArray::number(busyMs).constData());
+    } else if (attack == "half-sent bodies") {
+        const qint64 rssBeforeKb = sandboxStatus("VmRSS").split(' ').first().toLongLong();
+        constexpr qsizetype bodyBytes = 31 * 1024 * 1024;
+        attacker = openConnections(16);
+        const QByteArray chunk(1024 * 1024, 'x');
+        QHash<QTcpSocket *, qsizetype> sent;
+        for (const auto &socket : attacker) {
+            socket->write("POST /webhook/rudeviviz HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                          "Content-Length: "
+                + QByteArray::number(bodyBytes) + "\r\n\r\n");
+        }
+        QElapsedTimer sending;
+        sending.start();
+        bool anyLeft = true;
+        while (anyLeft && sending.elapsed() < 8000) {
+            anyLeft = false;
+            for (const auto &socket : attacker) {
+                qsizetype &done = sent[socket.get()];
+                if (socket->state() != QAbstractSocket::ConnectedState || done >= bodyBytes - 1)
+                    continue;
+                anyLeft = true;
+                if (socket->bytesToWrite() < 2 * chunk.size()) {
+                    const qsizetype part = std::min<qsizetype>(chunk.size(), bodyBytes - 1 - done);
+                    socket->write(chunk.left(part));
+                    done += part;
+                }
+            }
+            QTest::qWait(1);
+        }
+        QTest::qWait(500);
+        const qint64 grownMb = (sandboxStatus("VmRSS").split(' ').first().toLongLong() - rssBeforeKb) / 1024;
+        QVERIFY2(grownMb < 160, QByteArray::number(grownMb).constData());
+    }
+    const qint64 answeredMs = probeWithinASecond();
+    QVERIFY2(answeredMs >= 0, qPrintable(attack + " locked the real client out"));
+    QVERIFY(attacking.elapsed() < 15000);
+}
+
+void TestSandbox::refusesMalformedHeadsAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");
+    const QByteArray probe = "GET /probe HTTP/1.1\r\nHost: x\r\n";
+    QTest::newRow("a 100 KB header line") << probe + "X-Pad: " + QByteArray(100 * 1024, 'a') + "\r\n\r\n" << 431;
+    QByteArray manyLines = probe;
+    for (int i = 0; i < 10000; ++i)
+        manyLines += "X: y\r\n";
+    QTest::newRow("10,000 header lines") << manyLines + "\r\n" << 431;
+    QTest::newRow("two Content-Length headers")
+        << QByteArray("POST /probe HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\nContent-Length: 9\r\n\r\nok") << 400;
+    QTest::newRow("a signed Content-Length")
+        << QByteArray("POST /probe HTTP/1.1\r\nHost: x\r\nContent-Length: +2\r\n\r\nok") << 400;
+    QTest::newRow("bare line feeds") << QByteArray("GET /probe HTTP/1.1\nHost: x\n\n") << 400;
+    QTest::newRow("a bare line feed among CRLFs") << QByteArray("GET /probe HTTP/1.1\r\nHost: x\nX: y\r\n\r\n") << 400;
+    QTest::newRow("a folded header line") << probe + " folded\r\n\r\n" << 400;
+    QTest::newRow("a header line without a colon") << probe + "X-Pad\r\n\r\n" << 400;
+}
+
+// Refused with the status HTTP/1.1 asks for, at once rather than at the connection's deadline.
+void TestSandbox::refusesMalformedHeadsAtOnce()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(client.waitForConnected(2000));
+    client.write(request);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QByteArray answer;
+    while (!answer.contains("\r\n") && elapsed.elapsed() < 1000) {
+        client.waitForReadyRead(100);
+        answer += client.readAll();
+    }
+    QCOMPARE(answer.left(answer.indexOf("\r\n")).split(' ').value(1).toInt(), status);
+    QCOMPARE(probeWithinASecond() >= 0, true);
 }
 
 void TestSandbox::survivesDeepNestingAndKeepsServing()
