@@ -1,11 +1,20 @@
 #pragma once
 
+#include "backkeyfilter.h"
+#include "gallerypickdelivery.h"
+#include "keyboardinset.h"
 #include "platform.h"
+#include "windowinsets.h"
+
+#include <QString>
+
+#include <optional>
 
 class QWindow;
 
 // The phone: Qt's JNI bridge to the app's Java glue (org.kavora.console.KavoraBridge), which
-// holds the gallery picker, push messaging, vibration and the media store.
+// holds the gallery picker, push messaging, vibration, the window's insets and the media store.
+// What can be decided without a phone lives in the plain parts it holds, which a desktop tests.
 class AndroidPlatform : public Platform {
     Q_OBJECT
 public:
@@ -16,7 +25,7 @@ public:
 
     qreal screenDpi() const override;
     bool hasVirtualKeyboard() const override { return true; }
-    qreal keyboardHeight() const override;
+    qreal keyboardHeight() const override { return m_keyboard.height(); }
     void hideKeyboard() override;
     QMarginsF safeArea() const override;
     void copyToClipboard(const QString &text) override;
@@ -25,24 +34,32 @@ public:
     void quitApp() override;
     void configureFirebase(const nlohmann::ordered_json &config) override;
     bool hasGalleryPicker() const override { return true; }
-    void setGalleryPickerOptions(const GalleryPickerOptions &options) override { m_pickerOptions = options; }
+    void setGalleryPickerOptions(const GalleryPickerOptions &options) override { m_gallery.setOptions(options); }
     void openGalleryPicker() override;
     bool hasPushMessaging() const override { return true; }
     void requestPushToken() override;
     void publishToGallery(const QString &localPath, const QString &album, const QString &fileName) override;
 
-    // Called from the Java glue on the app's thread.
-    void deliverGalleryPick(const QList<QByteArray> &pictures);
+    // Called from the Java glue, on the app's thread.
+    void deliverGalleryResult(int outcome, const QByteArray &picture);
+    void deliverWindowInsets(const WindowInsets &insets);
     void deliverPushToken(const QString &token) { emit pushTokenReceived(token); }
     void deliverPushFailure(const QString &reason) { emit pushTokenFailed(reason); }
-    void deliverPublishResult(bool published, const QString &message)
-    {
-        emit galleryPublishFinished(published, message);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void deliverStoragePermission(bool granted);
 
 private:
-    GalleryPickerOptions m_pickerOptions;
+    struct Publication {
+        QString localPath;
+        QString album;
+        QString fileName;
+    };
+    void publishNow(const Publication &publication);
+    void finishPublication(bool published, const QString &message);
+    qreal devicePixelRatio() const;
+
+    BackKeyFilter m_backKey;
+    KeyboardInset m_keyboard;
+    GalleryPickDelivery m_gallery;
+    WindowInsets m_insets;
+    std::optional<Publication> m_waitingForStorage;
 };
