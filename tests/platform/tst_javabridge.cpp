@@ -165,8 +165,10 @@ void TestJavaBridge::tableMatchesJavaSource()
 {
     const QString source = bridgeSource();
     QVERIFY2(!source.isEmpty(), "the Java glue's source is missing");
-    QCOMPARE(text(Bridge::CLASS_NAME), QStringLiteral("org/kavora/console/KavoraBridge"));
-    QVERIFY(source.contains(QLatin1String("public final class KavoraBridge")));
+    static const QRegularExpression declared(QStringLiteral(R"(package\s+([\w.]+)\s*;.*?\bclass\s+(\w+))"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const auto match = declared.match(withoutComments(source));
+    QCOMPARE(QString(match.captured(1)).replace(u'.', u'/') + u'/' + match.captured(2), text(Bridge::CLASS_NAME));
     const QStringList found = mismatches(readJava(source));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
