@@ -1,6 +1,7 @@
 #include "backkeyfilter.h"
 #include "keyboardinset.h"
 #include "windowinsets.h"
+#include "windowinsetstracker.h"
 
 #include <QKeyEvent>
 #include <QQmlComponent>
@@ -32,6 +33,7 @@ private slots:
     void letsOtherKeysThrough();
     void convertsInsetsToWhatCoversTheView_data();
     void convertsInsetsToWhatCoversTheView();
+    void signalsEachChangeOnce();
     void hidingKeyboardReleasesFocusedInput();
 };
 
@@ -109,6 +111,25 @@ void TestPhoneInput::convertsInsetsToWhatCoversTheView()
     QFETCH(qreal, keyboard);
     QCOMPARE(insets.safeArea(ratio), safeArea);
     QCOMPARE(insets.keyboardHeight(ratio), keyboard);
+}
+
+void TestPhoneInput::signalsEachChangeOnce()
+{
+    WindowInsetsTracker tracker;
+    QSignalSpy safeArea(&tracker, &WindowInsetsTracker::safeAreaChanged);
+    QSignalSpy keyboard(&tracker, &WindowInsetsTracker::keyboardHeightChanged);
+    const QMargins bars(0, 72, 0, 144);
+
+    tracker.update({ bars, 0, QMargins(0, 72, 0, 144) }, 3.0); // between the bars, as before edge to edge
+    QCOMPARE(safeArea.count(), 0);
+    tracker.update({ bars, 0, QMargins() }, 3.0); // laid out again edge to edge
+    QCOMPARE(safeArea.count(), 1);
+    QCOMPARE(tracker.safeArea(), QMarginsF(0, 24, 0, 48));
+    tracker.update({ bars, 900, QMargins() }, 3.0);
+    tracker.update({ bars, 900, QMargins() }, 3.0);
+    QCOMPARE(safeArea.count(), 1);
+    QCOMPARE(keyboard.count(), 1);
+    QCOMPARE(tracker.keyboardHeight(), 300.0);
 }
 
 void TestPhoneInput::hidingKeyboardReleasesFocusedInput()

@@ -118,7 +118,8 @@ AndroidPlatform::AndroidPlatform(QObject *parent)
 {
     g_platform = this;
     connect(&m_backKey, &BackKeyFilter::backRequested, this, &Platform::backRequested);
-    connect(&m_keyboard, &KeyboardInset::heightChanged, this, &Platform::keyboardHeightChanged);
+    connect(&m_insets, &WindowInsetsTracker::keyboardHeightChanged, this, &Platform::keyboardHeightChanged);
+    connect(&m_insets, &WindowInsetsTracker::safeAreaChanged, this, &Platform::safeAreaChanged);
     connect(&m_gallery, &GalleryPickDelivery::picked, this, &Platform::galleryPickFinished);
     connect(&m_gallery, &GalleryPickDelivery::unreadable, this, &Platform::galleryPickUnreadable);
     if (!registerNatives())
@@ -134,7 +135,7 @@ AndroidPlatform::~AndroidPlatform() { g_platform.clear(); }
 void AndroidPlatform::attachWindow(QWindow *window)
 {
     window->installEventFilter(&m_backKey);
-    m_keyboard.attachWindow(window);
+    m_insets.attachWindow(window);
     connect(window, &QWindow::activeChanged, this, [this, window] { emit windowFocusChanged(window->isActive()); });
 }
 
@@ -160,16 +161,7 @@ void AndroidPlatform::hideKeyboard()
         input->hide();
 }
 
-QMarginsF AndroidPlatform::safeArea() const { return m_insets.safeArea(devicePixelRatio()); }
-
-void AndroidPlatform::deliverWindowInsets(const WindowInsets &insets)
-{
-    const QMarginsF safeBefore = safeArea();
-    m_insets = insets;
-    m_keyboard.setHeight(m_insets.keyboardHeight(devicePixelRatio()));
-    if (safeArea() != safeBefore)
-        emit safeAreaChanged();
-}
+void AndroidPlatform::deliverWindowInsets(const WindowInsets &insets) { m_insets.update(insets, devicePixelRatio()); }
 
 void AndroidPlatform::copyToClipboard(const QString &text)
 {

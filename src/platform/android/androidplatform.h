@@ -2,9 +2,9 @@
 
 #include "backkeyfilter.h"
 #include "gallerypickdelivery.h"
-#include "keyboardinset.h"
 #include "platform.h"
 #include "windowinsets.h"
+#include "windowinsetstracker.h"
 
 #include <QString>
 
@@ -25,9 +25,9 @@ public:
 
     qreal screenDpi() const override;
     bool hasVirtualKeyboard() const override { return true; }
-    qreal keyboardHeight() const override { return m_keyboard.height(); }
+    qreal keyboardHeight() const override { return m_insets.keyboardHeight(); }
     void hideKeyboard() override;
-    QMarginsF safeArea() const override;
+    QMarginsF safeArea() const override { return m_insets.safeArea(); }
     void copyToClipboard(const QString &text) override;
     void vibrate(int milliseconds) override;
     bool openAllowedUrl(const QUrl &url) override;
@@ -58,8 +58,7 @@ private:
     qreal devicePixelRatio() const;
 
     BackKeyFilter m_backKey;
-    KeyboardInset m_keyboard;
+    WindowInsetsTracker m_insets;
     GalleryPickDelivery m_gallery;
-    WindowInsets m_insets;
     std::optional<Publication> m_waitingForStorage;
 };
