@@ -10,6 +10,11 @@ class GalleryMediaStore {
 public:
     virtual ~GalleryMediaStore() = default;
 
+    // Android 6 to 9 write to the shared pictures only with the merchant's leave; the answer to the
+    // request comes back through GalleryPublisher::writePermissionAnswered.
+    virtual bool needsWritePermission() = 0;
+    virtual void requestWritePermission() = 0;
+
     struct Created {
         QString entry; // the new entry's address, "" when the store made none
         QString exception;

@@ -3,6 +3,7 @@
 #include "logging.h"
 
 #include <QFile>
+#include <QTimer>
 
 namespace {
 
@@ -36,7 +37,50 @@ GalleryPublisher::Outcome failed(const QString &reason)
 
 } // namespace
 
-GalleryPublisher::Outcome GalleryPublisher::publish(GalleryMediaStore &store,
+GalleryPublisher::GalleryPublisher(StoreMaker makeStore, QObject *parent)
+    : QObject(parent)
+    , m_makeStore(std::move(makeStore))
+{
+}
+
+QString GalleryPublisher::bridgeMissing() { return QStringLiteral("KavoraBridge غير متاح"); }
+
+void GalleryPublisher::publish(const QString &localPath, const QString &album, const QString &fileName)
+{
+    const Publication publication { localPath, album, fileName };
+    if (const std::unique_ptr<GalleryMediaStore> store = m_makeStore(); store && store->needsWritePermission()) {
+        m_waitingForPermission = publication;
+        store->requestWritePermission();
+        return;
+    }
+    run(publication);
+}
+
+void GalleryPublisher::writePermissionAnswered(bool granted)
+{
+    if (!m_waitingForPermission)
+        return;
+    const Publication publication = *m_waitingForPermission;
+    m_waitingForPermission.reset();
+    if (granted)
+        run(publication);
+    else
+        finish(failed(QStringLiteral("لم يُسمح للتطبيق بحفظ الصور في المعرض")));
+}
+
+void GalleryPublisher::run(const Publication &publication)
+{
+    const std::unique_ptr<GalleryMediaStore> store = m_makeStore();
+    finish(store ? publishSteps(*store, publication.localPath, publication.album, publication.fileName)
+                 : failed(bridgeMissing()));
+}
+
+void GalleryPublisher::finish(const Outcome &outcome)
+{
+    QTimer::singleShot(0, this, [this, outcome] { emit finished(outcome.published, outcome.message); });
+}
+
+GalleryPublisher::Outcome GalleryPublisher::publishSteps(GalleryMediaStore &store,
     const QString &localPath,
     const QString &album,
     const QString &fileName)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,9 +19,15 @@ public:
     Written writeAnswer;
     QString finishException;
 
+    bool permissionNeeded = false;
+    int permissionRequests = 0;
+
     QStringList steps;
     QStringList removed;
     QByteArray written;
+
+    bool needsWritePermission() override { return permissionNeeded; }
+    void requestWritePermission() override { ++permissionRequests; }
 
     Created createPending(const QString &album, const QString &fileName) override
     {
@@ -44,6 +51,32 @@ public:
     void remove(const QString &entry) override { removed << entry; }
 };
 
+// What the publisher makes for each publication: a face of the test's one fake.
+class ForwardingStore : public GalleryMediaStore {
+public:
+    explicit ForwardingStore(FakeMediaStore &store)
+        : m_store(store)
+    {
+    }
+    bool needsWritePermission() override { return m_store.needsWritePermission(); }
+    void requestWritePermission() override { m_store.requestWritePermission(); }
+    Created createPending(const QString &album, const QString &fileName) override
+    {
+        return m_store.createPending(album, fileName);
+    }
+    Written write(const QString &entry, const QByteArray &bytes) override { return m_store.write(entry, bytes); }
+    QString finish(const QString &entry) override { return m_store.finish(entry); }
+    void remove(const QString &entry) override { m_store.remove(entry); }
+
+private:
+    FakeMediaStore &m_store;
+};
+
+GalleryPublisher::StoreMaker makerOf(FakeMediaStore &store)
+{
+    return [&store] { return std::make_unique<ForwardingStore>(store); };
+}
+
 } // namespace
 
 class TestGalleryPublisher : public QObject {
@@ -55,6 +88,9 @@ private slots:
     void reportsAndCleansUpEachFailure_data();
     void reportsAndCleansUpEachFailure();
     void refusesMissingOrEmptyFile();
+    void asksLeaveWhereThePhoneWantsIt_data();
+    void asksLeaveWhereThePhoneWantsIt();
+    void reportsMissingGlue();
 
 private:
     QString picture(const QByteArray &bytes);
@@ -76,7 +112,7 @@ QString TestGalleryPublisher::picture(const QByteArray &bytes)
 void TestGalleryPublisher::publishesThroughPendingEntry()
 {
     FakeMediaStore store;
-    const auto outcome = GalleryPublisher::publish(store,
+    const auto outcome = GalleryPublisher::publishSteps(store,
         picture("\x89PNG bytes"),
         QStringLiteral("Pictures/Kavora"),
         QStringLiteral("kavora_bot_qr.png"));
@@ -138,7 +174,7 @@ void TestGalleryPublisher::reportsAndCleansUpEachFailure()
         break;
     }
 
-    const auto outcome = GalleryPublisher::publish(store,
+    const auto outcome = GalleryPublisher::publishSteps(store,
         picture("png"),
         QStringLiteral("Pictures/Kavora"),
         QStringLiteral("kavora_bot_qr.png"));
@@ -155,17 +191,68 @@ void TestGalleryPublisher::reportsAndCleansUpEachFailure()
 void TestGalleryPublisher::refusesMissingOrEmptyFile()
 {
     FakeMediaStore store;
-    const auto missing = GalleryPublisher::publish(store,
+    const auto missing = GalleryPublisher::publishSteps(store,
         m_dir->filePath(QStringLiteral("none.png")),
         QStringLiteral("Pictures/Kavora"),
         QStringLiteral("a.png"));
-    const auto empty
-        = GalleryPublisher::publish(store, picture({}), QStringLiteral("Pictures/Kavora"), QStringLiteral("a.png"));
+    const auto empty = GalleryPublisher::publishSteps(store,
+        picture({}),
+        QStringLiteral("Pictures/Kavora"),
+        QStringLiteral("a.png"));
 
     QCOMPARE(missing.message, QStringLiteral("تعذر فتح PNG المحلي"));
     QCOMPARE(empty.message, QStringLiteral("ملف PNG المحلي فارغ"));
     QVERIFY(!missing.published && !empty.published);
     QVERIFY(store.steps.isEmpty());
+}
+
+void TestGalleryPublisher::asksLeaveWhereThePhoneWantsIt_data()
+{
+    QTest::addColumn<bool>("needed");
+    QTest::addColumn<bool>("granted");
+    QTest::addColumn<bool>("published");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("Android 10 and later need no leave") << false << false << true << QString();
+    QTest::newRow("leave given") << true << true << true << QString();
+    QTest::newRow("leave refused") << true << false << false << QStringLiteral("لم يُسمح للتطبيق بحفظ الصور في المعرض");
+}
+
+void TestGalleryPublisher::asksLeaveWhereThePhoneWantsIt()
+{
+    QFETCH(bool, needed);
+    QFETCH(bool, granted);
+    QFETCH(bool, published);
+    QFETCH(QString, message);
+    FakeMediaStore store;
+    store.permissionNeeded = needed;
+    GalleryPublisher publisher(makerOf(store));
+    QSignalSpy finished(&publisher, &GalleryPublisher::finished);
+
+    publisher.publish(picture("png"), QStringLiteral("Pictures/Kavora"), QStringLiteral("kavora_bot_qr.png"));
+    QCOMPARE(finished.count(), 0); // the outcome never comes inside the call
+    QCOMPARE(store.permissionRequests, needed ? 1 : 0);
+    if (needed) {
+        QVERIFY(store.steps.isEmpty());
+        publisher.writePermissionAnswered(granted);
+        publisher.writePermissionAnswered(granted); // a stray second answer publishes nothing
+    }
+
+    QVERIFY(finished.wait(1000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.constFirst().at(0).toBool(), published);
+    QCOMPARE(finished.constFirst().at(1).toString(), message);
+    QCOMPARE(store.steps.size(), published ? 3 : 0);
+}
+
+void TestGalleryPublisher::reportsMissingGlue()
+{
+    GalleryPublisher publisher([] { return std::unique_ptr<GalleryMediaStore>(); });
+    QSignalSpy finished(&publisher, &GalleryPublisher::finished);
+    publisher.publish(picture("png"), QStringLiteral("Pictures/Kavora"), QStringLiteral("kavora_bot_qr.png"));
+    QVERIFY(finished.wait(1000));
+    QCOMPARE(finished.constFirst().at(0).toBool(), false);
+    QCOMPARE(finished.constFirst().at(1).toString(), QStringLiteral("KavoraBridge غير متاح"));
 }
 
 QTEST_MAIN(TestGalleryPublisher)

@@ -1,5 +1,6 @@
 #include "androidmediastore.h"
 
+#include "gallerypublisher.h"
 #include "kavorabridgemethods.h"
 
 #include <QJniEnvironment>
@@ -37,11 +38,25 @@ GalleryMediaStore::WriteFailure writeFailureOf(const QString &step)
 
 } // namespace
 
-QString AndroidMediaStore::bridgeMissing() { return QStringLiteral("KavoraBridge غير متاح"); }
-
 AndroidMediaStore::AndroidMediaStore(QJniObject activity)
     : m_activity(std::move(activity))
 {
+}
+
+bool AndroidMediaStore::needsWritePermission()
+{
+    return QJniObject::callStaticMethod<jboolean>(Bridge::CLASS_NAME,
+        Bridge::NEEDS_STORAGE_PERMISSION.name.data(),
+        Bridge::NEEDS_STORAGE_PERMISSION.signature.data(),
+        m_activity.object());
+}
+
+void AndroidMediaStore::requestWritePermission()
+{
+    QJniObject::callStaticMethod<void>(Bridge::CLASS_NAME,
+        Bridge::REQUEST_STORAGE_PERMISSION.name.data(),
+        Bridge::REQUEST_STORAGE_PERMISSION.signature.data(),
+        m_activity.object());
 }
 
 GalleryMediaStore::Created AndroidMediaStore::createPending(const QString &album, const QString &fileName)
@@ -53,7 +68,7 @@ GalleryMediaStore::Created AndroidMediaStore::createPending(const QString &album
         QJniObject::fromString(album).object<jstring>(),
         QJniObject::fromString(fileName).object<jstring>());
     if (!answer.isValid())
-        return { {}, bridgeMissing() };
+        return { {}, GalleryPublisher::bridgeMissing() };
     const auto [entry, exception] = pairOf(answer);
     return { entry, exception };
 }
@@ -71,7 +86,7 @@ GalleryMediaStore::Written AndroidMediaStore::write(const QString &entry, const 
         array);
     env->DeleteLocalRef(array);
     if (!answer.isValid())
-        return { WriteFailure::WriteFailed, bridgeMissing() };
+        return { WriteFailure::WriteFailed, GalleryPublisher::bridgeMissing() };
     const auto [step, exception] = pairOf(answer);
     return { writeFailureOf(step), exception };
 }
@@ -83,7 +98,7 @@ QString AndroidMediaStore::finish(const QString &entry)
         Bridge::FINISH_PICTURE.signature.data(),
         m_activity.object(),
         QJniObject::fromString(entry).object<jstring>());
-    return answer.isValid() ? answer.toString() : bridgeMissing();
+    return answer.isValid() ? answer.toString() : GalleryPublisher::bridgeMissing();
 }
 
 void AndroidMediaStore::remove(const QString &entry)

@@ -10,9 +10,8 @@ class AndroidMediaStore : public GalleryMediaStore {
 public:
     explicit AndroidMediaStore(QJniObject activity);
 
-    // The reason a step gives when the glue did not answer at all: it is missing from the package.
-    static QString bridgeMissing();
-
+    bool needsWritePermission() override;
+    void requestWritePermission() override;
     Created createPending(const QString &album, const QString &fileName) override;
     Written write(const QString &entry, const QByteArray &bytes) override;
     QString finish(const QString &entry) override;

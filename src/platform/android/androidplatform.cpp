@@ -1,7 +1,6 @@
 #include "androidplatform.h"
 
 #include "androidmediastore.h"
-#include "gallerypublisher.h"
 #include "kavorabridgemethods.h"
 #include "logging.h"
 
@@ -15,7 +14,6 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include <iterator>
@@ -115,6 +113,10 @@ bool registerNatives()
 
 AndroidPlatform::AndroidPlatform(QObject *parent)
     : Platform(parent)
+    , m_publisher([]() -> std::unique_ptr<GalleryMediaStore> {
+        QJniObject context = activity();
+        return context.isValid() ? std::make_unique<AndroidMediaStore>(std::move(context)) : nullptr;
+    })
 {
     g_platform = this;
     connect(&m_backKey, &BackKeyFilter::backRequested, this, &Platform::backRequested);
@@ -122,6 +124,7 @@ AndroidPlatform::AndroidPlatform(QObject *parent)
     connect(&m_insets, &WindowInsetsTracker::safeAreaChanged, this, &Platform::safeAreaChanged);
     connect(&m_gallery, &GalleryPickDelivery::picked, this, &Platform::galleryPickFinished);
     connect(&m_gallery, &GalleryPickDelivery::unreadable, this, &Platform::galleryPickUnreadable);
+    connect(&m_publisher, &GalleryPublisher::finished, this, &Platform::galleryPublishFinished);
     if (!registerNatives())
         return;
     // The glue holds what Android delivered before this point (a gallery answer to an activity that
@@ -200,46 +203,5 @@ void AndroidPlatform::requestPushToken() { callActivityMethod(Bridge::REQUEST_PU
 
 void AndroidPlatform::publishToGallery(const QString &localPath, const QString &album, const QString &fileName)
 {
-    const Publication publication { localPath, album, fileName };
-    const bool needsPermission = QJniObject::callStaticMethod<jboolean>(Bridge::CLASS_NAME,
-        Bridge::NEEDS_STORAGE_PERMISSION.name.data(),
-        Bridge::NEEDS_STORAGE_PERMISSION.signature.data(),
-        activity().object());
-    if (!needsPermission) {
-        publishNow(publication);
-        return;
-    }
-    // Android 6 to 9 write to the shared pictures only with the merchant's leave.
-    m_waitingForStorage = publication;
-    callActivityMethod(Bridge::REQUEST_STORAGE_PERMISSION);
-}
-
-void AndroidPlatform::deliverStoragePermission(bool granted)
-{
-    if (!m_waitingForStorage)
-        return;
-    const Publication publication = *m_waitingForStorage;
-    m_waitingForStorage.reset();
-    if (granted)
-        publishNow(publication);
-    else
-        finishPublication(false, QStringLiteral("لم يُسمح للتطبيق بحفظ الصور في المعرض"));
-}
-
-void AndroidPlatform::publishNow(const Publication &publication)
-{
-    const QJniObject context = activity();
-    if (!context.isValid()) {
-        finishPublication(false, AndroidMediaStore::bridgeMissing());
-        return;
-    }
-    AndroidMediaStore store(context);
-    const auto outcome
-        = GalleryPublisher::publish(store, publication.localPath, publication.album, publication.fileName);
-    finishPublication(outcome.published, outcome.message);
-}
-
-void AndroidPlatform::finishPublication(bool published, const QString &message)
-{
-    QTimer::singleShot(0, this, [this, published, message] { emit galleryPublishFinished(published, message); });
+    m_publisher.publish(localPath, album, fileName);
 }

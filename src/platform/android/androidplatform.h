@@ -2,13 +2,12 @@
 
 #include "backkeyfilter.h"
 #include "gallerypickdelivery.h"
+#include "gallerypublisher.h"
 #include "platform.h"
 #include "windowinsets.h"
 #include "windowinsetstracker.h"
 
 #include <QString>
-
-#include <optional>
 
 class QWindow;
 
@@ -45,20 +44,13 @@ public:
     void deliverWindowInsets(const WindowInsets &insets);
     void deliverPushToken(const QString &token) { emit pushTokenReceived(token); }
     void deliverPushFailure(const QString &reason) { emit pushTokenFailed(reason); }
-    void deliverStoragePermission(bool granted);
+    void deliverStoragePermission(bool granted) { m_publisher.writePermissionAnswered(granted); }
 
 private:
-    struct Publication {
-        QString localPath;
-        QString album;
-        QString fileName;
-    };
-    void publishNow(const Publication &publication);
-    void finishPublication(bool published, const QString &message);
     qreal devicePixelRatio() const;
 
     BackKeyFilter m_backKey;
     WindowInsetsTracker m_insets;
     GalleryPickDelivery m_gallery;
-    std::optional<Publication> m_waitingForStorage;
+    GalleryPublisher m_publisher;
 };
