@@ -35,3 +35,27 @@ function(kavora_generate_deployment_header header)
     configure_file("${PROJECT_SOURCE_DIR}/cmake/deploymentsettings_generated.h.in" "${header}" @ONLY)
     set(KAVORA_DEPLOYMENT_PATH "${path}" PARENT_SCOPE)
 endfunction()
+
+# The cloud client's resources, under the names the client reads when the process starts (before the
+# app's C++ runs, and in a process that a push message started): the same project configuration the
+# deployment settings hand the app. They are the project's public client identifiers, not secrets.
+function(kavora_write_android_cloud_resources values_file)
+    kavora_resolve_deployment(path)
+    file(READ "${path}" json)
+    set(names google_app_id google_api_key project_id gcm_defaultSenderId google_storage_bucket firebase_database_url)
+    set(keys appId apiKey projectId messagingSenderId storageBucket databaseURL)
+    set(strings "")
+    foreach(name key IN ZIP_LISTS names keys)
+        string(JSON value ERROR_VARIABLE missing GET "${json}" FIREBASE_CONFIG "${key}")
+        if(missing OR value STREQUAL "")
+            continue()
+        endif()
+        string(REPLACE "&" "&amp;" value "${value}")
+        string(REPLACE "<" "&lt;" value "${value}")
+        string(REPLACE "'" "\\'" value "${value}")
+        string(REPLACE "\"" "\\\"" value "${value}")
+        string(APPEND strings "    <string name=\"${name}\" translatable=\"false\">${value}</string>\n")
+    endforeach()
+    file(CONFIGURE OUTPUT "${values_file}"
+        CONTENT "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n${strings}</resources>\n")
+endfunction()

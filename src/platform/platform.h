@@ -78,7 +78,8 @@ signals:
     void keyboardHeightChanged();
     void safeAreaChanged();
     void windowFocusChanged(bool focused);
-    // The picked pictures' bytes; an empty list when the merchant picked nothing.
+    // The picked pictures' bytes; an empty list when the gallery answered without a picture. A pick the
+    // merchant backed out of reports nothing: the screens tell it by the window's return.
     void galleryPickFinished(const QList<QByteArray> &pictures);
     // The gallery answered with something that is not a picture's bytes.
     void galleryPickUnreadable();

@@ -1,9 +1,8 @@
 #include "androidplatform.h"
 
-#include "androidgallerypublisher.h"
-#include "jsonread.h"
+#include "androidmediastore.h"
+#include "kavorabridgemethods.h"
 #include "logging.h"
-#include "pickedpictureshaper.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -12,45 +11,62 @@
 #include <QInputMethod>
 #include <QJniEnvironment>
 #include <QJniObject>
-#include <QKeyEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
+
+#include <iterator>
 
 namespace {
 
-constexpr auto BRIDGE = "org/kavora/console/KavoraBridge";
+namespace Bridge = KavoraBridgeMethods;
+
 QPointer<AndroidPlatform> g_platform;
 
 QJniObject activity() { return QJniObject(QNativeInterface::QAndroidApplication::context()); }
 
-// Java calls arrive on the Android main thread; the app's state lives on its own thread.
+void callActivityMethod(const Bridge::JavaMethod &method)
+{
+    QJniObject::callStaticMethod<void>(Bridge::CLASS_NAME,
+        method.name.data(),
+        method.signature.data(),
+        activity().object());
+}
+
+// Java calls arrive on Android's threads; the app's state lives on its own thread.
 template <typename Action> void onAppThread(Action action)
 {
     if (g_platform)
         QMetaObject::invokeMethod(g_platform, std::move(action), Qt::QueuedConnection);
 }
 
-void onGalleryPicked(JNIEnv *env, jclass, jobjectArray pictures)
+void onGalleryResult(JNIEnv *env, jclass, jint outcome, jbyteArray bytes)
 {
-    QList<QByteArray> picked;
-    const jsize count = pictures ? env->GetArrayLength(pictures) : 0;
-    for (jsize i = 0; i < count; ++i) {
-        auto bytes = static_cast<jbyteArray>(env->GetObjectArrayElement(pictures, i));
-        const jsize size = env->GetArrayLength(bytes);
-        QByteArray picture(size, Qt::Uninitialized);
-        env->GetByteArrayRegion(bytes, 0, size, reinterpret_cast<jbyte *>(picture.data()));
-        env->DeleteLocalRef(bytes);
-        picked.append(picture);
+    QByteArray picture;
+    if (bytes) {
+        picture.resize(env->GetArrayLength(bytes));
+        env->GetByteArrayRegion(bytes, 0, jsize(picture.size()), reinterpret_cast<jbyte *>(picture.data()));
     }
-    onAppThread([picked] { g_platform->deliverGalleryPick(picked); });
+    onAppThread([outcome, picture] { g_platform->deliverGalleryResult(outcome, picture); });
 }
 
-void onGalleryUnreadable(JNIEnv *, jclass)
+void onWindowInsets(JNIEnv *,
+    jclass,
+    jint barLeft,
+    jint barTop,
+    jint barRight,
+    jint barBottom,
+    jint keyboardBottom,
+    jint viewLeft,
+    jint viewTop,
+    jint viewRight,
+    jint viewBottom)
 {
-    onAppThread([] { emit g_platform->galleryPickUnreadable(); });
+    const WindowInsets insets { QMargins(barLeft, barTop, barRight, barBottom),
+        keyboardBottom,
+        QMargins(viewLeft, viewTop, viewRight, viewBottom) };
+    onAppThread([insets] { g_platform->deliverWindowInsets(insets); });
 }
 
 void onPushToken(JNIEnv *, jclass, jstring token)
@@ -65,48 +81,71 @@ void onPushFailure(JNIEnv *, jclass, jstring reason)
     onAppThread([text] { g_platform->deliverPushFailure(text); });
 }
 
-void registerNatives()
+void onStoragePermission(JNIEnv *, jclass, jboolean granted)
+{
+    onAppThread([granted] { g_platform->deliverStoragePermission(granted); });
+}
+
+// The NDK's JNINativeMethod takes constant texts, older JNI headers plain ones: both take these.
+JNINativeMethod native(const Bridge::JavaMethod &method, void *function)
+{
+    return { const_cast<char *>(method.name.data()), const_cast<char *>(method.signature.data()), function };
+}
+
+bool registerNatives()
 {
     const JNINativeMethod methods[] = {
-        { "onGalleryPicked", "([[B)V", reinterpret_cast<void *>(onGalleryPicked) },
-        { "onGalleryUnreadable", "()V", reinterpret_cast<void *>(onGalleryUnreadable) },
-        { "onPushToken", "(Ljava/lang/String;)V", reinterpret_cast<void *>(onPushToken) },
-        { "onPushFailure", "(Ljava/lang/String;)V", reinterpret_cast<void *>(onPushFailure) },
+        native(Bridge::ON_GALLERY_RESULT, reinterpret_cast<void *>(onGalleryResult)),
+        native(Bridge::ON_WINDOW_INSETS, reinterpret_cast<void *>(onWindowInsets)),
+        native(Bridge::ON_PUSH_TOKEN, reinterpret_cast<void *>(onPushToken)),
+        native(Bridge::ON_PUSH_FAILURE, reinterpret_cast<void *>(onPushFailure)),
+        native(Bridge::ON_STORAGE_PERMISSION, reinterpret_cast<void *>(onStoragePermission)),
     };
+    static_assert(std::size(methods) == Bridge::NATIVES.size());
     QJniEnvironment env;
-    if (!env.registerNativeMethods(BRIDGE, methods, sizeof(methods) / sizeof(methods[0])))
-        qCWarning(lcPlatform) << "the Java glue is missing; phone features stay off";
+    if (env.registerNativeMethods(Bridge::CLASS_NAME, methods, std::size(methods)))
+        return true;
+    qCWarning(lcPlatform) << "the Java glue is missing; phone features stay off";
+    return false;
 }
 
 } // namespace
 
 AndroidPlatform::AndroidPlatform(QObject *parent)
     : Platform(parent)
+    , m_publisher([]() -> std::unique_ptr<GalleryMediaStore> {
+        QJniObject context = activity();
+        return context.isValid() ? std::make_unique<AndroidMediaStore>(std::move(context)) : nullptr;
+    })
 {
     g_platform = this;
-    registerNatives();
-    if (QInputMethod *input = QGuiApplication::inputMethod())
-        connect(input, &QInputMethod::keyboardRectangleChanged, this, &Platform::keyboardHeightChanged);
+    connect(&m_backKey, &BackKeyFilter::backRequested, this, &Platform::backRequested);
+    connect(&m_insets, &WindowInsetsTracker::keyboardHeightChanged, this, &Platform::keyboardHeightChanged);
+    connect(&m_insets, &WindowInsetsTracker::safeAreaChanged, this, &Platform::safeAreaChanged);
+    connect(&m_gallery, &GalleryPickDelivery::picked, this, &Platform::galleryPickFinished);
+    connect(&m_gallery, &GalleryPickDelivery::unreadable, this, &Platform::galleryPickUnreadable);
+    connect(&m_publisher, &GalleryPublisher::finished, this, &Platform::galleryPublishFinished);
+    if (!registerNatives())
+        return;
+    // The glue holds what Android delivered before this point (a gallery answer to an activity that
+    // Android made anew after it ended the app meanwhile) until the natives are there to take it.
+    callActivityMethod(Bridge::NATIVE_READY);
+    callActivityMethod(Bridge::WATCH_WINDOW_INSETS);
 }
 
 AndroidPlatform::~AndroidPlatform() { g_platform.clear(); }
 
 void AndroidPlatform::attachWindow(QWindow *window)
 {
-    window->installEventFilter(this);
+    window->installEventFilter(&m_backKey);
+    m_insets.attachWindow(window);
     connect(window, &QWindow::activeChanged, this, [this, window] { emit windowFocusChanged(window->isActive()); });
 }
 
-bool AndroidPlatform::eventFilter(QObject *watched, QEvent *event)
+qreal AndroidPlatform::devicePixelRatio() const
 {
-    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Back) {
-        emit backRequested();
-        return true;
-    }
-    // The press is swallowed too, so Qt never turns the back key into closing the window.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Back)
-        return true;
-    return Platform::eventFilter(watched, event);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
 }
 
 qreal AndroidPlatform::screenDpi() const
@@ -119,35 +158,13 @@ qreal AndroidPlatform::screenDpi() const
     return screen->physicalDotsPerInch() / screen->devicePixelRatio();
 }
 
-qreal AndroidPlatform::keyboardHeight() const
-{
-    const QInputMethod *input = QGuiApplication::inputMethod();
-    return input && input->isVisible() ? input->keyboardRectangle().height() : 0;
-}
-
 void AndroidPlatform::hideKeyboard()
 {
     if (QInputMethod *input = QGuiApplication::inputMethod())
         input->hide();
 }
 
-QMarginsF AndroidPlatform::safeArea() const
-{
-    const QJniObject insets = QJniObject::callStaticObjectMethod(BRIDGE,
-        "safeAreaInsets",
-        "(Landroid/app/Activity;)[I",
-        activity().object());
-    if (!insets.isValid())
-        return {};
-    QJniEnvironment env;
-    auto array = insets.object<jintArray>();
-    if (env->GetArrayLength(array) != 4)
-        return {};
-    jint values[4];
-    env->GetIntArrayRegion(array, 0, 4, values);
-    const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
-    return QMarginsF(values[0] / ratio, values[1] / ratio, values[2] / ratio, values[3] / ratio);
-}
+void AndroidPlatform::deliverWindowInsets(const WindowInsets &insets) { m_insets.update(insets, devicePixelRatio()); }
 
 void AndroidPlatform::copyToClipboard(const QString &text)
 {
@@ -157,9 +174,9 @@ void AndroidPlatform::copyToClipboard(const QString &text)
 
 void AndroidPlatform::vibrate(int milliseconds)
 {
-    QJniObject::callStaticMethod<void>(BRIDGE,
-        "vibrate",
-        "(Landroid/app/Activity;I)V",
+    QJniObject::callStaticMethod<void>(Bridge::CLASS_NAME,
+        Bridge::VIBRATE.name.data(),
+        Bridge::VIBRATE.signature.data(),
         activity().object(),
         jint(milliseconds));
 }
@@ -170,34 +187,21 @@ void AndroidPlatform::quitApp() { QCoreApplication::quit(); }
 
 void AndroidPlatform::configureFirebase(const nlohmann::ordered_json &config)
 {
-    const QJniObject json = QJniObject::fromString(JsonRead::dumpText(config));
-    QJniObject::callStaticMethod<void>(BRIDGE,
-        "configureFirebase",
-        "(Landroid/app/Activity;Ljava/lang/String;)V",
-        activity().object(),
-        json.object<jstring>());
+    // The cloud client is set up when the process starts, before this side runs, from the resources the
+    // build wrote from the same deployment settings: a process that a push message started has it too.
+    qCDebug(lcPlatform) << "the cloud client was set up at process start;" << config.size() << "keys";
 }
 
-void AndroidPlatform::openGalleryPicker()
+void AndroidPlatform::openGalleryPicker() { callActivityMethod(Bridge::OPEN_GALLERY); }
+
+void AndroidPlatform::deliverGalleryResult(int outcome, const QByteArray &picture)
 {
-    QJniObject::callStaticMethod<void>(BRIDGE, "openGallery", "(Landroid/app/Activity;)V", activity().object());
+    m_gallery.deliver(GalleryPickDelivery::outcomeFrom(outcome), picture);
 }
 
-void AndroidPlatform::requestPushToken()
-{
-    QJniObject::callStaticMethod<void>(BRIDGE, "requestPushToken", "(Landroid/app/Activity;)V", activity().object());
-}
+void AndroidPlatform::requestPushToken() { callActivityMethod(Bridge::REQUEST_PUSH_TOKEN); }
 
 void AndroidPlatform::publishToGallery(const QString &localPath, const QString &album, const QString &fileName)
 {
-    const auto outcome = AndroidGalleryPublisher::publish(localPath, album, fileName);
-    QTimer::singleShot(0, this, [this, outcome] { deliverPublishResult(outcome.published, outcome.message); });
-}
-
-void AndroidPlatform::deliverGalleryPick(const QList<QByteArray> &pictures)
-{
-    QList<QByteArray> shaped;
-    for (const QByteArray &picture : pictures)
-        shaped.append(PickedPictureShaper::shaped(picture, m_pickerOptions));
-    emit galleryPickFinished(shaped);
+    m_publisher.publish(localPath, album, fileName);
 }
