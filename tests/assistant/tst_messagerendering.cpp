@@ -1,7 +1,7 @@
 #include "assistantanswer.h"
 #include "bubblestyle.h"
-#include "jsonread.h"
 #include "conversationtext.h"
+#include "jsonread.h"
 #include "labeltext.h"
 #include "markdowntext.h"
 #include "mediarules.h"
@@ -101,7 +101,8 @@ void MessageRenderingTest::aHugeAnswerIsReadAndShownAtOnce()
     text.reserve(6'000'000);
     while (text.size() < 6'000'000)
         text += unit;
-    const QByteArray body = JsonRead::dump(Json::array({ Json { { "type", "text" }, { "text", text.toStdString() } } }));
+    const QByteArray body
+        = JsonRead::dump(Json::array({ Json { { "type", "text" }, { "text", text.toStdString() } } }));
     QElapsedTimer elapsed;
     elapsed.start();
     const AssistantAnswer answer = AssistantAnswer::fromBody(body);
@@ -123,9 +124,16 @@ void MessageRenderingTest::formattingTakesTimeInProportionToTheText_data()
 {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<bool>("conversation");
-    const QStringList units { QStringLiteral("**م** "), QStringLiteral("[a]("), QStringLiteral("[["),
-        QStringLiteral("```\nx"), QStringLiteral("*a"), QStringLiteral("`"), QStringLiteral("__a"),
-        QStringLiteral("~~a"), QStringLiteral("https://a.b/ "), QStringLiteral("[a](https://b.c) ") };
+    const QStringList units { QStringLiteral("**م** "),
+        QStringLiteral("[a]("),
+        QStringLiteral("[["),
+        QStringLiteral("```\nx"),
+        QStringLiteral("*a"),
+        QStringLiteral("`"),
+        QStringLiteral("__a"),
+        QStringLiteral("~~a"),
+        QStringLiteral("https://a.b/ "),
+        QStringLiteral("[a](https://b.c) ") };
     for (const QString &unit : units) {
         QTest::addRow("assistant %s", qPrintable(unit)) << unit << false;
         QTest::addRow("conversation %s", qPrintable(unit)) << unit << true;
