@@ -1,6 +1,7 @@
 #include "messagecontent.h"
 
 #include "jsonread.h"
+#include "labeltext.h"
 #include "markdowntext.h"
 #include "mediarules.h"
 
@@ -13,6 +14,14 @@ namespace {
     QString text(const Json &data, const char *key, const QString &fallback = {})
     {
         return JsonRead::shownText(data, key, fallback);
+    }
+
+    // What a bubble draws of an answer's rich text: as much as a label shows of any outside text (the
+    // plain labels cut theirs in the page). Laying out millions of characters would hold the
+    // interface for minutes; the copy button keeps the whole.
+    QString shown(const Json &data, const char *key, const QString &fallback = {})
+    {
+        return LabelText::capped(text(data, key, fallback));
     }
 
     QString webAddress(const Json &data, const char *key)
@@ -52,7 +61,7 @@ namespace {
     {
         if (kind == u"image")
             return { { "url", webAddress(data, "url") },
-                { "caption", MarkdownText::toRichText(text(data, "caption")) } };
+                { "caption", MarkdownText::toRichText(shown(data, "caption")) } };
         if (kind == u"file")
             return { { "filename", text(data, "filename", QStringLiteral("ملف")) },
                 { "size", text(data, "size") },
@@ -67,13 +76,13 @@ namespace {
         if (kind == u"video")
             return { { "url", webAddress(data, "url") } };
         if (kind == u"buttons")
-            return { { "text", MarkdownText::toRichText(text(data, "text")) },
+            return { { "text", MarkdownText::toRichText(shown(data, "text")) },
                 { "buttons", objectEntries(data, "buttons", button) } };
         if (kind == u"product")
             return product(data);
         if (kind == u"carousel")
             return { { "items", objectEntries(data, "items", product) } };
-        const QString rich = MarkdownText::toRichText(text(data, "text"));
+        const QString rich = MarkdownText::toRichText(shown(data, "text"));
         return { { "text", rich }, { "visible_length", MarkdownText::visibleLength(rich) } };
     }
 
@@ -91,8 +100,11 @@ QVariantMap fromData(const Json &data)
     const QString kind = kindOf(data);
     QVariantMap content = kindContent(kind, data);
     content.insert("kind", kind);
-    const QString copy = text(data, "text");
-    content.insert("copy_text", copy.isEmpty() ? text(data, "caption") : copy);
+    QString copy = text(data, "text");
+    if (copy.isEmpty())
+        copy = text(data, "caption");
+    content.insert("spoken_text", LabelText::capped(copy));
+    content.insert("copy_text", copy);
     return content;
 }
 

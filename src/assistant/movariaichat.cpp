@@ -19,7 +19,10 @@
 #include "timer.h"
 #include "usagelimits.h"
 
+#include <QFutureWatcher>
 #include <QJSEngine>
+#include <QPromise>
+#include <QThreadPool>
 
 using Json = nlohmann::ordered_json;
 
@@ -268,8 +271,33 @@ void MovariAiChat::_on_webhook_response(HttpChannel *channel, int result, int st
         failRequest(AssistantReplies::connectionFailure(m_lastSentText));
         return;
     }
-    finishRequest();
-    const AssistantAnswer answer = AssistantAnswer::fromBody(body);
+    if (body.size() <= READ_IN_PLACE_BYTES) {
+        finishRequest();
+        showAnswer(AssistantAnswer::fromBody(body));
+        return;
+    }
+    // Reading a long answer would hold the interface for many frames: it is read on a worker while
+    // the merchant still sees the typing dots, and shown once read.
+    m_timeout->stop();
+    auto *reading = new QFutureWatcher<AssistantAnswer>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading, channel = QPointer<HttpChannel>(channel)] {
+        reading->deleteLater();
+        if (!m_sending || channel != m_channel)
+            return;
+        finishRequest();
+        showAnswer(reading->result());
+    });
+    auto promise = std::make_shared<QPromise<AssistantAnswer>>();
+    reading->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, body] {
+        promise->start();
+        promise->addResult(AssistantAnswer::fromBody(body));
+        promise->finish();
+    });
+}
+
+void MovariAiChat::showAnswer(const AssistantAnswer &answer)
+{
     for (const Json &message : answer.messages)
         add_chat_bubble(message, false);
     if (answer.suggestions)

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 class ApiManager;
+struct AssistantAnswer;
 class AssistantMetrics;
 class Clock;
 class HttpChannel;
@@ -57,6 +58,8 @@ class MovariAiChat : public AssistantEntry {
     Q_PROPERTY(QString about_text READ about_text CONSTANT)
 public:
     static constexpr int WEBHOOK_TIMEOUT_SECONDS = 90;
+    // An answer body up to this size is read at once (a few milliseconds); a larger one on a worker.
+    static constexpr qsizetype READ_IN_PLACE_BYTES = 256 * 1024;
     // The panel fades out, then shrinks: 0.3 s each. The app resumes when both ended.
     static constexpr int CLOSE_ANIMATION_MS = 600;
     static constexpr double RECHARGE_WAIT_SECONDS = 0.5;
@@ -197,6 +200,7 @@ private:
     void _on_webhook_response(HttpChannel *channel, int result, int status, const QByteArray &body);
     void _on_webhook_timeout();
     void finishRequest();
+    void showAnswer(const AssistantAnswer &answer);
     void failRequest(const nlohmann::ordered_json &reply);
     void apply_server_suggestions(const QStringList &suggestions);
     void setChips(const QStringList &chips);

@@ -538,15 +538,17 @@ void ApiManager::logout_merchant()
 // ---- answers ----
 
 // A sign-in answer names the session it opens; one that claims success without a phone or a
-// session id opens none and is an unusable answer, so nothing is written.
+// session id of their form (a 50 MB "phone", a session id with line breaks) opens none and is an
+// unusable answer, so nothing is written or sent again with later requests.
 void ApiManager::signInFrom(const Json &answer, MerchantSession session, const QString &message, bool isConnected)
 {
     session.phone = JsonRead::text(answer, "phone", {});
     session.session_id = JsonRead::text(answer, "session_id", {});
     session.sector = JsonRead::text(answer, "sector", {});
     session.country_code = JsonRead::text(answer, "country_code", session.country_code);
-    if (session.phone.isEmpty() || session.session_id.isEmpty()) {
-        qCWarning(lcBackend) << "a sign-in answer claimed success without a phone or a session id";
+    if (!session.hasStorableFields()) {
+        qCWarning(lcBackend) << "a sign-in answer claimed success without a usable phone, session id, sector or "
+                                "country code";
         emit login_finished(false, FailureMessages::malformedAnswer(), false);
         emit global_data_updated(false);
         return;

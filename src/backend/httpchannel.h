@@ -23,7 +23,8 @@ public:
     // Milliseconds a whole request may take before it ends as a time-out; 0 sets no limit.
     virtual void setTimeLimitMs(int ms) = 0;
     // Milliseconds a request may go without a byte moving either way before it ends as a time-out;
-    // 0 sets no limit. For transfers whose length depends on the uplink, not on the server.
+    // 0 sets no limit. For transfers whose length depends on the uplink, not on the server. The bytes of
+    // the body already on their way are also given the time they need to drain at a slow uplink.
     virtual void setNoProgressLimitMs(int ms) = 0;
     // An answer body larger than this ends the request as "body size limit exceeded".
     virtual void setBodyLimitBytes(qint64 bytes) = 0;

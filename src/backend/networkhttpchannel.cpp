@@ -1,20 +1,25 @@
 #include "networkhttpchannel.h"
 
 #include "failuremessages.h"
+#include "systemclock.h"
+#include "timer.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <algorithm>
+#include <limits>
 
 using FailureMessages::TransportOutcome;
 
-NetworkHttpChannel::NetworkHttpChannel(QNetworkAccessManager *network, QObject *parent)
+NetworkHttpChannel::NetworkHttpChannel(QNetworkAccessManager *network, QObject *parent, Clock *clock)
     : HttpChannel(parent)
     , m_network(network)
+    , m_clock(clock ? clock : new SystemClock(this))
+    , m_timeLimit(new Timer(m_clock, nullptr, this))
+    , m_noProgressLimit(new Timer(m_clock, nullptr, this))
 {
-    m_timeLimit.setSingleShot(true);
-    m_noProgressLimit.setSingleShot(true);
-    connect(&m_timeLimit, &QTimer::timeout, this, [this] { endWith(TransportOutcome::Timeout); });
-    connect(&m_noProgressLimit, &QTimer::timeout, this, [this] { endWith(TransportOutcome::Timeout); });
+    connect(m_timeLimit, &Timer::timeout, this, [this] { endWith(TransportOutcome::Timeout); });
+    connect(m_noProgressLimit, &Timer::timeout, this, [this] { endWith(TransportOutcome::Timeout); });
 }
 
 NetworkHttpChannel::~NetworkHttpChannel() { abort(); }
@@ -70,8 +75,8 @@ bool NetworkHttpChannel::post(const QUrl &url, const QByteArray &contentType, co
 
 void NetworkHttpChannel::abort()
 {
-    m_timeLimit.stop();
-    m_noProgressLimit.stop();
+    m_timeLimit->stop();
+    m_noProgressLimit->stop();
     if (QNetworkReply *reply = m_reply) {
         m_reply.clear();
         release(reply);
@@ -91,20 +96,32 @@ bool NetworkHttpChannel::start(QNetworkReply *reply)
         return false;
     m_reply = reply;
     m_abortedWith = TransportOutcome::Success;
+    m_startedMs = m_clock->elapsedMs();
     connect(reply, &QNetworkReply::finished, this, &NetworkHttpChannel::finish);
-    connect(reply, &QNetworkReply::uploadProgress, this, &NetworkHttpChannel::onProgress);
+    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) { onUploadProgress(sent); });
     connect(reply, &QNetworkReply::downloadProgress, this, &NetworkHttpChannel::onDownloadProgress);
     if (m_timeLimitMs > 0)
-        m_timeLimit.start(m_timeLimitMs);
-    if (m_noProgressLimitMs > 0)
-        m_noProgressLimit.start(m_noProgressLimitMs);
+        m_timeLimit->start(m_timeLimitMs);
+    restartNoProgressLimit();
     return true;
 }
 
-void NetworkHttpChannel::onProgress()
+void NetworkHttpChannel::restartNoProgressLimit(qint64 allowanceMs)
 {
-    if (m_noProgressLimitMs > 0 && m_reply)
-        m_noProgressLimit.start(m_noProgressLimitMs);
+    if (m_noProgressLimitMs <= 0 || !m_reply)
+        return;
+    m_noProgressLimit->start(int(std::min<qint64>(m_noProgressLimitMs + allowanceMs, std::numeric_limits<int>::max())));
+}
+
+// Upload progress counts the bytes handed to the socket, not the bytes the server took: a small
+// body is handed over at once, and a large one runs ahead of the uplink by whatever the socket's
+// buffers hold, draining with no progress to see. So the bytes handed over are given the time they
+// need at the slowest uplink we serve, counted from the start, on top of the plain limit: an upload
+// that moves at least that fast never ends, one that stalls ends once both have passed.
+void NetworkHttpChannel::onUploadProgress(qint64 sent)
+{
+    const qint64 drainedByMs = m_startedMs + sent * 1000 / MIN_UPLINK_BYTES_PER_SECOND;
+    restartNoProgressLimit(std::max<qint64>(0, drainedByMs - m_clock->elapsedMs()));
 }
 
 void NetworkHttpChannel::onDownloadProgress(qint64 received, qint64 total)
@@ -113,7 +130,7 @@ void NetworkHttpChannel::onDownloadProgress(qint64 received, qint64 total)
         endWith(TransportOutcome::BodySizeLimitExceeded);
         return;
     }
-    onProgress();
+    restartNoProgressLimit();
 }
 
 // Ends the request in flight with a failure of our own making; `finish` then reports it.
@@ -129,8 +146,8 @@ void NetworkHttpChannel::finish()
 {
     QNetworkReply *reply = m_reply;
     m_reply.clear();
-    m_timeLimit.stop();
-    m_noProgressLimit.stop();
+    m_timeLimit->stop();
+    m_noProgressLimit->stop();
     if (!reply)
         return;
     reply->deleteLater();

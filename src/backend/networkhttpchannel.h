@@ -4,9 +4,10 @@
 
 #include <QNetworkReply>
 #include <QPointer>
-#include <QTimer>
 
+class Clock;
 class QNetworkAccessManager;
+class Timer;
 
 class NetworkHttpChannel : public HttpChannel {
     Q_OBJECT
@@ -14,7 +15,12 @@ public:
     // Above a catalogue of ten thousand products with their details, far below what a phone can hold.
     static constexpr qint64 DEFAULT_BODY_LIMIT_BYTES = 64LL * 1024 * 1024;
 
-    explicit NetworkHttpChannel(QNetworkAccessManager *network, QObject *parent = nullptr);
+    // The slowest uplink a body is given time to drain at once it has been handed to the socket
+    // (8 kbit/s, below a poor 2G uplink's): see onUploadProgress.
+    static constexpr qint64 MIN_UPLINK_BYTES_PER_SECOND = 1024;
+
+    // The time limits run on `clock`, or on the system's time without one.
+    explicit NetworkHttpChannel(QNetworkAccessManager *network, QObject *parent = nullptr, Clock *clock = nullptr);
     ~NetworkHttpChannel() override;
 
     bool isBusy() const override { return !m_reply.isNull(); }
@@ -30,16 +36,19 @@ public:
 private:
     QNetworkAccessManager *m_network;
     QPointer<QNetworkReply> m_reply;
-    QTimer m_timeLimit;
-    QTimer m_noProgressLimit;
+    Clock *m_clock;
+    Timer *m_timeLimit;
+    Timer *m_noProgressLimit;
     int m_timeLimitMs = 0;
     int m_noProgressLimitMs = 0;
     qint64 m_bodyLimitBytes = DEFAULT_BODY_LIMIT_BYTES;
     int m_abortedWith = 0;
+    qint64 m_startedMs = 0;
 
     bool start(QNetworkReply *reply);
     void endWith(int outcome);
-    void onProgress();
+    void restartNoProgressLimit(qint64 allowanceMs = 0);
+    void onUploadProgress(qint64 sent);
     void onDownloadProgress(qint64 received, qint64 total);
     void finish();
     void release(QNetworkReply *reply);

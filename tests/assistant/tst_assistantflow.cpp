@@ -4,6 +4,8 @@
 #include "pauseflag.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +27,7 @@ private slots:
     void theBackRequestClosesTheViewerFirstAndResumesTheApp();
     void aProductNeedsItsNameAndPriceBeforeSending();
     void theListShowsOnlyTheNewestSixty();
+    void aHugeAnswerHoldsTheInterfaceAFrameOrTwo();
 };
 
 void AssistantFlowTest::anAnswerShowsItsMessagesAndSuggestions()
@@ -273,6 +276,26 @@ void AssistantFlowTest::theListShowsOnlyTheNewestSixty()
     QCOMPARE(model->data(model->index(0), MessageListModel::ContentRole).toMap().value("copy_text").toString(),
         QStringLiteral("11"));
     QCOMPARE(rig.chat->history().records().size(), std::size_t(71));
+}
+
+// Six million characters in one answer: the interface thread is back to the merchant within a
+// frame or two of each step, the answer read off it, and the whole text kept for copying.
+void AssistantFlowTest::aHugeAnswerHoldsTheInterfaceAFrameOrTwo()
+{
+    AssistantRig rig;
+    rig.chat->open_chat(ChatContext::MAIN_DASHBOARD);
+    rig.chat->send_quick_message(QStringLiteral("اشرح لي"));
+    const QString text = QStringLiteral("**م** ").repeated(1'000'000);
+    const QByteArray body = QJsonDocument(QJsonArray { QJsonObject { { "type", "text" }, { "text", text } } })
+                                .toJson(QJsonDocument::Compact);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    rig.answer(body);
+    const qint64 answeredMs = elapsed.elapsed();
+    QVERIFY2(answeredMs < 33, qPrintable(QStringLiteral("%1 ms").arg(answeredMs)));
+    QVERIFY(rig.chat->sending());
+    QTRY_VERIFY(!rig.chat->sending());
+    QCOMPARE(rig.lastContent().value("copy_text").toString(), text);
 }
 
 QTEST_MAIN(AssistantFlowTest)

@@ -1,4 +1,5 @@
 #include "assistantmetrics.h"
+#include "cannedhttpserver.h"
 #include "chatcontext.h"
 #include "messagelistmodel.h"
 #include "movariaichat.h"
@@ -8,6 +9,9 @@
 #include "scenetransition.h"
 #include "usagelimits.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -69,6 +73,7 @@ private slots:
     void everyMessageKindIsDrawnAndReadable();
     void theLauncherOpensTheAssistantAndAChipAsks();
     void theLockShowsItsBanner();
+    void aHugeAnswerShowsItsBeginning();
 };
 
 void AssistantPageTest::everyMessageKindIsDrawnAndReadable_data()
@@ -192,6 +197,30 @@ void AssistantPageTest::theLockShowsItsBanner()
     QVERIFY(page.settle());
     page.screenshot(QStringLiteral("assistant_daily_lock_360x640"));
     VERIFY_EVERY_SIZE(page, "assistant_daily_lock");
+    VERIFY_ACCESSIBLE(page);
+}
+
+// Six million characters in one answer: the bubble shows its first part and fits the screen, the
+// interface answering all the while.
+void AssistantPageTest::aHugeAnswerShowsItsBeginning()
+{
+    CannedHttpServer assistant;
+    QVERIFY(assistant.listen());
+    const QString text = QStringLiteral("**م** ").repeated(1'000'000);
+    assistant.answer(QStringLiteral("/webhook/Movari"),
+        { 200,
+            QJsonDocument(QJsonArray { QJsonObject { { "type", "text" }, { "text", text } } })
+                .toJson(QJsonDocument::Compact) });
+    DeploymentSettings settings = m_sandbox.settings();
+    settings.MOVARI_WEBHOOK_URL = assistant.base() + QStringLiteral("/webhook/Movari");
+    AssistantPageRig rig(settings);
+    PageHarness page(rig, PAGE, { 360, 640 });
+    rig.chat->open_chat(ChatContext::MAIN_DASHBOARD);
+    QTRY_VERIFY(page.find("assistantPanel")->isVisible());
+    QVERIFY(rig.ask(QStringLiteral("اشرح لي كل شيء")));
+    QVERIFY(page.settle());
+    page.screenshot(QStringLiteral("assistant_huge_answer_360x640"));
+    VERIFY_EVERY_SIZE(page, "assistant_huge_answer");
     VERIFY_ACCESSIBLE(page);
 }
 

@@ -1,11 +1,18 @@
+#include "assistantanswer.h"
 #include "bubblestyle.h"
+#include "conversationtext.h"
+#include "jsonread.h"
+#include "labeltext.h"
 #include "markdowntext.h"
 #include "mediarules.h"
 #include "messagecontent.h"
 #include "richtextcode.h"
 #include "typewriterreveal.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 using Json = nlohmann::ordered_json;
 
@@ -24,6 +31,9 @@ private slots:
     void markdown_data();
     void markdown();
     void visibleLengthLeavesMarkupOut();
+    void aHugeAnswerIsReadAndShownAtOnce();
+    void formattingTakesTimeInProportionToTheText_data();
+    void formattingTakesTimeInProportionToTheText();
     void revealDuration_data();
     void revealDuration();
     void contentDefaults_data();
@@ -80,6 +90,82 @@ void MessageRenderingTest::visibleLengthLeavesMarkupOut()
 {
     QCOMPARE(MarkdownText::visibleLength(MarkdownText::toRichText("**ab** <c> [d](https://e.f)\ng")), 10);
     QCOMPARE(MarkdownText::visibleLength(MarkdownText::toRichText("🙂")), 1);
+}
+
+// Six million characters in one text message: read and made into its bubble in well under a
+// second even on a busy machine, the bubble showing what a label shows and the copy keeping it all.
+void MessageRenderingTest::aHugeAnswerIsReadAndShownAtOnce()
+{
+    QString text;
+    const QString unit = QStringLiteral("**م** ");
+    text.reserve(6'000'000);
+    while (text.size() < 6'000'000)
+        text += unit;
+    const QByteArray body
+        = JsonRead::dump(Json::array({ Json { { "type", "text" }, { "text", text.toStdString() } } }));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const AssistantAnswer answer = AssistantAnswer::fromBody(body);
+    QCOMPARE(answer.messages.size(), std::size_t(1));
+    const QVariantMap content = MessageContent::fromData(answer.messages.front());
+    const qint64 ms = elapsed.elapsed();
+    qInfo() << "six million characters read and formatted in" << ms << "ms";
+    QVERIFY2(ms < 600, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    QVERIFY(MarkdownText::visibleLength(content.value("text").toString()) <= LabelText::MAX_SHOWN_CHARACTERS + 1);
+    QVERIFY(content.value("text").toString().startsWith(QStringLiteral("<b>م</b> <b>م</b>")));
+    QCOMPARE(content.value("copy_text").toString().size(), text.size());
+    QVERIFY(content.value("spoken_text").toString().size() <= LabelText::MAX_SHOWN_CHARACTERS + 1);
+}
+
+// Each rule's worst line, four times as long: the time grows about fourfold, where a rule that
+// searched again from every opening mark would take sixteen times as long. The fastest of several
+// runs is compared, so a busy machine does not decide the outcome.
+void MessageRenderingTest::formattingTakesTimeInProportionToTheText_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("conversation");
+    const QStringList units { QStringLiteral("**م** "),
+        QStringLiteral("[a]("),
+        QStringLiteral("[["),
+        QStringLiteral("```\nx"),
+        QStringLiteral("*a"),
+        QStringLiteral("`"),
+        QStringLiteral("__a"),
+        QStringLiteral("~~a"),
+        QStringLiteral("https://a.b/ "),
+        QStringLiteral("[a](https://b.c) ") };
+    for (const QString &unit : units) {
+        QTest::addRow("assistant %s", qPrintable(unit)) << unit << false;
+        QTest::addRow("conversation %s", qPrintable(unit)) << unit << true;
+    }
+}
+
+void MessageRenderingTest::formattingTakesTimeInProportionToTheText()
+{
+    QFETCH(QString, unit);
+    QFETCH(bool, conversation);
+    const std::function<QString(const QString &)> format = conversation
+        ? std::function<QString(const QString &)>(ConversationText::format_markdown)
+        : std::function<QString(const QString &)>(MarkdownText::toRichText);
+    bool formatted = true;
+    const auto fastestMs = [&](qsizetype units) {
+        // One line of the unit, closed on the next line so every rule's closing mark exists somewhere.
+        const QString text = unit.repeated(units) + QStringLiteral("\n)*`_~\n```");
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer elapsed;
+            elapsed.start();
+            formatted = formatted && !format(text).isEmpty();
+            fastest = std::min(fastest, elapsed.nsecsElapsed());
+        }
+        return double(fastest) / 1e6;
+    };
+    const qsizetype units = 100'000 / unit.size();
+    const double single = fastestMs(units);
+    const double fourfold = fastestMs(4 * units);
+    QVERIFY(formatted);
+    QVERIFY2(fourfold < 8.0 * std::max(single, 1.0),
+        qPrintable(QStringLiteral("%1 ms, then %2 ms for four times the text").arg(single).arg(fourfold)));
 }
 
 void MessageRenderingTest::revealDuration_data()
@@ -181,7 +267,9 @@ void MessageRenderingTest::contentDefaults()
 {
     QFETCH(QByteArray, data);
     QFETCH(QVariantMap, content);
-    QCOMPARE(MessageContent::fromData(Json::parse(data)), content);
+    QVariantMap built = MessageContent::fromData(Json::parse(data));
+    QCOMPARE(built.take("spoken_text"), content.value("copy_text"));
+    QCOMPARE(built, content);
 }
 
 void MessageRenderingTest::webAddresses_data()

@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(unlinked.count(), 1);
     }
 
-    void signInWithoutPhoneOrSessionIdFails_data()
+    void signInWithAnUnusableSessionFails_data()
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QByteArray>("answer");
@@ -176,10 +176,48 @@ private slots:
         QTest::newRow("login without phone") << "login" << QByteArray(R"({"session_id":"attacker"})");
         QTest::newRow("login with a numeric session id") << "login" << QByteArray(R"({"phone":"1","session_id":5})");
         QTest::newRow("register without session id") << "register" << QByteArray(R"({"phone":"777123456"})");
+
+        // What a hostile backend could have the app store and send again with every later request.
+        const QByteArray huge(50 * 1024 * 1024, '7');
+        const auto answer = [](const QByteArray &phone,
+                                const QByteArray &sessionId,
+                                const QByteArray &sector,
+                                const QByteArray &countryCode) {
+            return "{\"phone\":\"" + phone + "\",\"session_id\":\"" + sessionId + "\",\"sector\":\"" + sector
+                + "\",\"country_code\":\"" + countryCode + "\"}";
+        };
+        struct Row {
+            const char *name;
+            QByteArray phone, sessionId, sector, countryCode;
+        };
+        const Row rows[] = {
+            { "a 50 MB phone", huge, "sess-1", "cars", "967" },
+            { "a phone with a letter", "77712345x", "sess-1", "cars", "967" },
+            { "a phone of five digits", "77712", "sess-1", "cars", "967" },
+            { "a 50 MB session id", "777123456", huge, "cars", "967" },
+            { "a session id one past the bound",
+                "777123456",
+                QByteArray(MerchantSession::MAX_TOKEN_LENGTH + 1, 'a'),
+                "cars",
+                "967" },
+            { "a session id with a line break", "777123456", "s\\n[auth]\\nphone=\\\"1\\\"", "cars", "967" },
+            { "a session id with a blank", "777123456", "sess 1", "cars", "967" },
+            { "a session id with a control character", "777123456", "sess\\u0001", "cars", "967" },
+            { "a session id in Arabic letters", "777123456", "جلسة", "cars", "967" },
+            { "a 50 MB sector", "777123456", "sess-1", huge, "967" },
+            { "a sector with a line break", "777123456", "sess-1", "cars\\nx=1", "967" },
+            { "a 50 MB country code", "777123456", "sess-1", "cars", huge },
+            { "a country code of letters", "777123456", "sess-1", "cars", "abc" },
+        };
+        for (const char *route : { "login", "register" }) {
+            for (const Row &row : rows)
+                QTest::addRow("%s with %s", route, row.name)
+                    << route << answer(row.phone, row.sessionId, row.sector, row.countryCode);
+        }
     }
 
-    // A success that opens no session is no success: nothing is stored, the old session stays.
-    void signInWithoutPhoneOrSessionIdFails()
+    // A success that opens no usable session is no success: nothing is stored, the old session stays.
+    void signInWithAnUnusableSessionFails()
     {
         QFETCH(QString, route);
         QFETCH(QByteArray, answer);
