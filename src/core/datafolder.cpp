@@ -47,7 +47,7 @@ std::optional<DataFolder> DataFolder::merchantFolder(const QString &phone) const
 // file is adopted before its first use whichever owner comes first.
 QString DataFolder::pathOf(const QString &fileName) const
 {
-    const QString own = QDir(m_root).filePath(fileName);
+    QString own = QDir(m_root).filePath(fileName);
     if (m_sharedRoot.isEmpty() || !wasSharedByOlderVersions(fileName) || QFile::exists(own))
         return own;
     const QString shared = QDir(m_sharedRoot).filePath(fileName);
