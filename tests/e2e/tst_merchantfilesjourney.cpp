@@ -85,8 +85,11 @@ class MerchantFilesJourneyTest : public QObject {
     static void signOut(E2eApp &e2e)
     {
         QVERIFY(e2e.press("menuButton"));
-        QVERIFY(e2e.waitShown("drawerPanel"));
-        QVERIFY(QuickItems::waitUntilStill(e2e.window));
+        QVERIFY(e2e.waitShown("logoutButton"));
+        // The drawer slides in from the window's edge: its button is pressed once it lies inside.
+        QQuickItem *logout = e2e.find("logoutButton");
+        QTRY_VERIFY(e2e.window->contentItem()->contains(
+            logout->mapToItem(e2e.window->contentItem(), QPointF(logout->width() / 2, logout->height() / 2))));
         QVERIFY(e2e.press("logoutButton"));
         QVERIFY(e2e.waitOpened("logoutDialog"));
         QVERIFY(e2e.press("logoutDeviceButton"));
@@ -120,6 +123,17 @@ class MerchantFilesJourneyTest : public QObject {
         QTest::qWait(BACK_REPEAT_MS);
         e2e.back();
         QVERIFY(e2e.settled(ScreenRegistry::DASHBOARD));
+    }
+
+    // Opens the assistant from the dashboard's button, keeps what it shows, and closes it again.
+    static void showAssistant(E2eApp &e2e, const char *screenshot)
+    {
+        QVERIFY(e2e.press("launcherButton"));
+        QVERIFY(e2e.app->assistant().is_open());
+        QVERIFY(QuickItems::waitUntilStill(e2e.window));
+        e2e.screenshot(screenshot);
+        e2e.back();
+        QTRY_VERIFY(!e2e.app->assistant().is_open());
     }
 
 private slots:
@@ -179,7 +193,7 @@ private slots:
         readSharedCustomer(e2e, bubbles);
         QCOMPARE(bubbles.size(), 2);
         QVERIFY(!bubbles.contains(SHOP_NOTE));
-        e2e.screenshot("merchant-files-second-merchant");
+        showAssistant(e2e, "merchant-files-second-merchant-assistant");
 
         // Back as the phone shop: its conversation without the late answer, its count without the
         // unanswered question, its lock and its note.
@@ -189,6 +203,7 @@ private slots:
         QCOMPARE(chat.messages()->count(), int(shopTexts.size()));
         QCOMPARE(chat.limits()->daily_messages_count(), 1);
         QVERIFY(rechargeLocked(e2e));
+        showAssistant(e2e, "merchant-files-first-merchant-back");
         const JsonRead::Json kept = ConversationHistoryFile(api.merchantFolder(), SHARED_CUSTOMER).messages();
         QCOMPARE(kept.size(), std::size_t(1));
         QVERIFY(kept.at(0) == note);
