@@ -8,7 +8,8 @@
 
 // Any bytes as each file the app reads back from its data folder besides the session and the
 // profile (the assistant's conversation, the daily limits, a customer's stored conversation),
-// and as a customer id that names a file: a file name made of an id stays in the data folder.
+// and as a customer id that names a file and a phone that names a merchant's folder: a file name made
+// of an id stays in the data folder, a merchant's folder right under its merchants folder.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const DataFolder folder(FuzzEnvironment::get().folder());
@@ -35,6 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_REQUIRE(stored.exists());
         FUZZ_REQUIRE(stored.messages().is_array());
         QFile::remove(*path);
+    }
+    if (const auto merchant = folder.merchantFolder(id)) {
+        const QFileInfo root(merchant->root());
+        FUZZ_REQUIRE(root.fileName() == id);
+        FUZZ_REQUIRE(
+            root.absolutePath() == QFileInfo(folder.filePath(DataFolder::MERCHANTS_FOLDER)).absoluteFilePath());
     }
     return 0;
 }

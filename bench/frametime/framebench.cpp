@@ -97,7 +97,7 @@ ScenarioPage signedInApp(const BigData &data)
     const DataFolder folder(run->data.path());
     SessionFile::save(folder, { "777123456", "demo-session-0001", "phones", "967", false });
     AtomicFile::write(folder.filePath(DataFolder::TUTORIAL_FILE), "viewed");
-    storeAssistantConversation(folder, data.assistantMessages);
+    storeAssistantConversation(*folder.merchantFolder(QStringLiteral("777123456")), data.assistantMessages);
     AppFonts::load();
     run->app = std::make_unique<AppComposition>(run->sandbox.settings(), folder, std::make_unique<DesktopPlatform>());
     run->engine = std::make_unique<QQmlApplicationEngine>();

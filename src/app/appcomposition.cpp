@@ -31,7 +31,6 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
         m_pause.get(),
         m_clock.get(),
         m_platform.get(),
-        m_api->dataFolder(),
         QUrl(m_api->settings().MOVARI_WEBHOOK_URL),
         [this] { return new NetworkHttpChannel(&m_network); } });
     m_transition->setOverlay(m_assistant.get());

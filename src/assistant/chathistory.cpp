@@ -23,7 +23,7 @@ std::optional<ChatRecord> ChatRecord::fromJson(const Json &record)
     return read;
 }
 
-ChatHistory::ChatHistory(DataFolder folder)
+ChatHistory::ChatHistory(std::optional<DataFolder> folder)
     : m_folder(std::move(folder))
 {
 }
@@ -31,7 +31,9 @@ ChatHistory::ChatHistory(DataFolder folder)
 void ChatHistory::load()
 {
     m_records.clear();
-    const auto bytes = AtomicFile::read(m_folder.filePath(DataFolder::CHAT_HISTORY_FILE));
+    if (!m_folder)
+        return;
+    const auto bytes = AtomicFile::read(m_folder->filePath(DataFolder::CHAT_HISTORY_FILE));
     const auto parsed = bytes ? JsonRead::parse(*bytes) : std::nullopt;
     if (!parsed || !parsed->is_array())
         return;
@@ -63,8 +65,10 @@ void ChatHistory::keepNewest()
 
 bool ChatHistory::save() const
 {
+    if (!m_folder)
+        return true;
     Json list = Json::array();
     for (const ChatRecord &record : m_records)
         list.push_back(record.toJson());
-    return AtomicFile::write(m_folder.filePath(DataFolder::CHAT_HISTORY_FILE), JsonRead::dump(list));
+    return AtomicFile::write(m_folder->filePath(DataFolder::CHAT_HISTORY_FILE), JsonRead::dump(list));
 }

@@ -20,12 +20,13 @@ struct ChatRecord {
 };
 
 // The assistant's one conversation for every context, oldest first, at most MAX_STORED_MESSAGES.
-// It belongs to the installation, not to an account; the file is rewritten whole on each change.
+// It belongs to the merchant whose folder holds it; the file is rewritten whole on each change.
+// Without a folder (nobody signed in) the conversation is kept nowhere.
 class ChatHistory {
 public:
     static constexpr int MAX_STORED_MESSAGES = 200;
 
-    explicit ChatHistory(DataFolder folder);
+    explicit ChatHistory(std::optional<DataFolder> folder);
 
     // A missing or unreadable file, or one that is not an array, gives an empty conversation.
     void load();
@@ -35,7 +36,7 @@ public:
     bool clear();
 
 private:
-    DataFolder m_folder;
+    std::optional<DataFolder> m_folder;
     std::vector<ChatRecord> m_records;
 
     void keepNewest();

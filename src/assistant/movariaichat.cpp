@@ -38,6 +38,8 @@ UsageLimits::AccountReader accountOf(ApiManager *api)
     return [api] { return UsageLimits::Account { api->cache_package_expiry(), api->cache_remaining_chats() }; };
 }
 
+std::optional<DataFolder> merchantFolderOf(const ApiManager *api) { return api ? api->merchantFolder() : std::nullopt; }
+
 QVariantMap productPreviewOf(const Json &product)
 {
     if (!product.is_object() || product.empty())
@@ -53,8 +55,9 @@ QVariantMap productPreviewOf(const Json &product)
 MovariAiChat::MovariAiChat(Services services, QObject *parent)
     : AssistantEntry(parent)
     , m_services(std::move(services))
-    , m_history(m_services.folder)
-    , m_limits(new UsageLimits(m_services.clock, m_services.folder, accountOf(m_services.api), this))
+    , m_merchantPhone(m_services.api ? m_services.api->user_phone() : QString())
+    , m_history(merchantFolderOf(m_services.api))
+    , m_limits(new UsageLimits(m_services.clock, merchantFolderOf(m_services.api), accountOf(m_services.api), this))
     , m_messages(new MessageListModel(this))
     , m_metrics(new AssistantMetrics)
     , m_timeout(new Timer(m_services.clock, nullptr, this))
@@ -71,9 +74,39 @@ MovariAiChat::MovariAiChat(Services services, QObject *parent)
     connect(this, &AssistantEntry::openChanged, this, &MovariAiChat::keyboardChanged);
     if (m_services.transition)
         connect(m_services.transition, &SceneTransition::sceneReplaced, this, &MovariAiChat::onSceneReplaced);
+    if (m_services.api)
+        connect(m_services.api, &ApiManager::sessionChanged, this, &MovariAiChat::followMerchant);
+    drawHistory();
+}
+
+void MovariAiChat::drawHistory()
+{
     m_history.load();
     for (const ChatRecord &record : m_history.records())
         m_messages->append(record.data, record.is_user, false);
+}
+
+// Another merchant signed in, or the merchant signed out: the answer still out was asked for by the
+// one who left, so it is dropped unread and written nowhere, and its message given back to their count
+// as an unanswered one. Then the next merchant's conversation and count are read, or none.
+void MovariAiChat::followMerchant()
+{
+    const QString phone = m_services.api->user_phone();
+    if (phone == m_merchantPhone)
+        return;
+    if (m_sending) {
+        qCInfo(lcAssistant) << "the merchant signed out before the assistant answered; the answer is dropped";
+        finishRequest();
+        m_limits->give_back_message();
+    }
+    m_merchantPhone = phone;
+    m_lastSentText.clear();
+    set_input_text({});
+    const std::optional<DataFolder> folder = m_services.api->merchantFolder();
+    m_limits->setFolder(folder);
+    m_history = ChatHistory(folder);
+    m_messages->clear();
+    drawHistory();
 }
 
 MovariAiChat::~MovariAiChat() = default;

@@ -31,7 +31,8 @@ Q_MOC_INCLUDE("messagelistmodel.h")
 // The in-app assistant, a service of the whole run: one conversation for every context, kept in
 // the history file, posted message by message to the assistant webhook with a snapshot of the
 // merchant's data, under the usage limits. Its overlay lies above every screen; while it is open
-// the app below is paused, while the assistant's own timers and request run on.
+// the app below is paused, while the assistant's own timers and request run on. The conversation,
+// its daily count and the request out belong to the merchant signed in, and follow the sign-ins.
 class MovariAiChat : public AssistantEntry {
     Q_OBJECT
     Q_PROPERTY(int current_context READ current_context NOTIFY contextChanged)
@@ -83,13 +84,12 @@ public:
         PauseFlag *pause = nullptr;
         Clock *clock = nullptr;
         Platform *platform = nullptr;
-        DataFolder folder;
         QUrl webhook;
         // A fresh channel per request: a request that timed out is cancelled by dropping its channel.
         ChannelFactory newChannel;
     };
 
-    // Reads the limits file and the history and draws the history, before the first screen.
+    // Reads the signed-in merchant's limits file and history and draws the history, before the first screen.
     explicit MovariAiChat(Services services, QObject *parent = nullptr);
     ~MovariAiChat() override;
 
@@ -173,6 +173,8 @@ signals:
 
 private:
     Services m_services;
+    // Whose conversation and count are loaded: the phone signed in when they were read.
+    QString m_merchantPhone;
     ChatHistory m_history;
     UsageLimits *m_limits;
     MessageListModel *m_messages;
@@ -208,6 +210,8 @@ private:
     void setPaused(bool paused) const;
     bool validateLimits();
     void onSceneReplaced();
+    void followMerchant();
+    void drawHistory();
 };
 
 // The limits reach QML as the assistant's property, never made by QML.

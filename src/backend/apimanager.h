@@ -63,6 +63,9 @@ public:
 
     const DeploymentSettings &settings() const { return m_settings; }
     const DataFolder &dataFolder() const { return m_folder; }
+    // The signed-in merchant's own folder inside the data folder; none while signed out, and none for a
+    // phone that makes no safe folder name.
+    std::optional<DataFolder> merchantFolder() const { return m_folder.merchantFolder(m_session.merchant.phone); }
 
     QString user_phone() const { return m_session.merchant.phone; }
     QString session_id() const { return m_session.merchant.session_id; }

@@ -3,8 +3,21 @@
 #include "atomicfile.h"
 #include "jsonread.h"
 
-ConversationHistoryFile::ConversationHistoryFile(const DataFolder &folder, const QString &customerId)
-    : m_path(folder.perIdFilePath(QStringLiteral("chat_history_"), customerId.trimmed(), QStringLiteral(".json")))
+namespace {
+
+std::optional<QString> pathFor(const std::optional<DataFolder> &folder, const QString &customerId)
+{
+    if (!folder)
+        return std::nullopt;
+    return folder->perIdFilePath(QLatin1String(DataFolder::CUSTOMER_HISTORY_PREFIX),
+        customerId.trimmed(),
+        QLatin1String(DataFolder::CUSTOMER_HISTORY_SUFFIX));
+}
+
+} // namespace
+
+ConversationHistoryFile::ConversationHistoryFile(const std::optional<DataFolder> &folder, const QString &customerId)
+    : m_path(pathFor(folder, customerId))
 {
 }
 

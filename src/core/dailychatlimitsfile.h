@@ -5,7 +5,7 @@
 #include <optional>
 
 // daily_chat_limits.cfg: the [limits] section with daily_count (whole number) and
-// last_reset_time (Unix seconds, real). It belongs to the installation, not to an account.
+// last_reset_time (Unix seconds, real). It counts the messages of one merchant and lives in that merchant's folder.
 namespace DailyChatLimitsFile {
 
 struct Window {

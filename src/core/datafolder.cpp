@@ -1,5 +1,7 @@
 #include "datafolder.h"
 
+#include "logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -10,12 +12,51 @@ DataFolder::DataFolder(QString root)
 {
 }
 
+DataFolder::DataFolder(QString root, QString sharedRoot)
+    : m_root(std::move(root))
+    , m_sharedRoot(std::move(sharedRoot))
+{
+}
+
+namespace {
+
+bool wasSharedByOlderVersions(const QString &fileName)
+{
+    return fileName == QLatin1String(DataFolder::CHAT_HISTORY_FILE)
+        || fileName == QLatin1String(DataFolder::DAILY_CHAT_LIMITS_FILE)
+        || fileName == QLatin1String(DataFolder::RECHARGE_LOCK_FILE)
+        || (fileName.startsWith(QLatin1String(DataFolder::CUSTOMER_HISTORY_PREFIX))
+            && fileName.endsWith(QLatin1String(DataFolder::CUSTOMER_HISTORY_SUFFIX)));
+}
+
+} // namespace
+
 DataFolder DataFolder::standard()
 {
     return DataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
-QString DataFolder::filePath(const char *name) const { return QDir(m_root).filePath(QString::fromLatin1(name)); }
+std::optional<DataFolder> DataFolder::merchantFolder(const QString &phone) const
+{
+    if (!isPlainName(phone))
+        return std::nullopt;
+    return DataFolder(QDir(m_root).filePath(QString::fromLatin1(MERCHANTS_FOLDER) + u'/' + phone), m_root);
+}
+
+// Every path of a merchant's folder passes here, for reading and for writing alike, so an older shared
+// file is adopted before its first use whichever owner comes first.
+QString DataFolder::pathOf(const QString &fileName) const
+{
+    QString own = QDir(m_root).filePath(fileName);
+    if (m_sharedRoot.isEmpty() || !wasSharedByOlderVersions(fileName) || QFile::exists(own))
+        return own;
+    const QString shared = QDir(m_sharedRoot).filePath(fileName);
+    if (QFile::exists(shared) && !(QDir().mkpath(m_root) && QFile::rename(shared, own)))
+        qCWarning(lcCore) << "could not move the older shared" << fileName << "into the merchant's folder";
+    return own;
+}
+
+QString DataFolder::filePath(const char *name) const { return pathOf(QString::fromLatin1(name)); }
 
 bool DataFolder::exists(const char *name) const { return QFile::exists(filePath(name)); }
 
@@ -32,5 +73,5 @@ std::optional<QString> DataFolder::perIdFilePath(const QString &prefix, const QS
 {
     if (!isPlainName(id))
         return std::nullopt;
-    return QDir(m_root).filePath(prefix + id + suffix);
+    return pathOf(prefix + id + suffix);
 }

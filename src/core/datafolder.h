@@ -17,10 +17,27 @@ public:
     static constexpr auto RECHARGE_LOCK_FILE = "recharge_lock.dat";
     static constexpr auto CHAT_HISTORY_FILE = "chat_history.json";
     static constexpr auto DAILY_CHAT_LIMITS_FILE = "daily_chat_limits.cfg";
+    // "chat_history_<customer id>.json"
+    static constexpr auto CUSTOMER_HISTORY_PREFIX = "chat_history_";
+    static constexpr auto CUSTOMER_HISTORY_SUFFIX = ".json";
+    // Holds one folder per merchant who signed in on this device, named by the phone.
+    static constexpr auto MERCHANTS_FOLDER = "merchants";
 
     explicit DataFolder(QString root);
     // The platform's app data location for the organisation and application names of the app.
     static DataFolder standard();
+
+    // What the app keeps on the device about one merchant (the assistant's conversation and daily count,
+    // the recharge lock, the customers' conversations, the last visits) lives in "merchants/<phone>/" under
+    // the same fixed names, so signing out keeps it and another merchant never sees it. The phone comes from
+    // the backend, so only a plain name (isPlainName) makes a folder: any other phone, and no phone, gives
+    // none, and such a merchant keeps nothing on the device.
+    //
+    // Older versions kept the assistant's conversation and count, the recharge lock and the customers'
+    // conversations at the top of the data folder for whoever was signed in. The first merchant whose
+    // folder asks for one of those files while it has none of its own adopts it: the file is moved into
+    // that merchant's folder, so nobody else is shown it.
+    std::optional<DataFolder> merchantFolder(const QString &phone) const;
 
     const QString &root() const { return m_root; }
     QString filePath(const char *name) const;
@@ -34,4 +51,9 @@ public:
 
 private:
     QString m_root;
+    // A merchant's folder: the data folder whose top held the shared form of its files; empty otherwise.
+    QString m_sharedRoot;
+
+    DataFolder(QString root, QString sharedRoot);
+    QString pathOf(const QString &fileName) const;
 };

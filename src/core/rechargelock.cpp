@@ -11,18 +11,20 @@ namespace {
     constexpr qsizetype UNLOCK_TIME_BYTES = 8;
 }
 
-bool lock(const DataFolder &folder, qint64 nowUnixSeconds)
+bool lock(const std::optional<DataFolder> &folder, qint64 nowUnixSeconds)
 {
+    if (!folder)
+        return false;
     QByteArray bytes(UNLOCK_TIME_BYTES, Qt::Uninitialized);
     qToLittleEndian<quint64>(static_cast<quint64>(qMax<qint64>(nowUnixSeconds, 0) + LOCKOUT_SECONDS), bytes.data());
-    return AtomicFile::write(folder.filePath(DataFolder::RECHARGE_LOCK_FILE), bytes);
+    return AtomicFile::write(folder->filePath(DataFolder::RECHARGE_LOCK_FILE), bytes);
 }
 
-bool isLocked(const DataFolder &folder, qint64 nowUnixSeconds)
+bool isLocked(const std::optional<DataFolder> &folder, qint64 nowUnixSeconds)
 {
-    if (!folder.exists(DataFolder::RECHARGE_LOCK_FILE))
+    if (!folder || !folder->exists(DataFolder::RECHARGE_LOCK_FILE))
         return false;
-    const auto bytes = AtomicFile::read(folder.filePath(DataFolder::RECHARGE_LOCK_FILE));
+    const auto bytes = AtomicFile::read(folder->filePath(DataFolder::RECHARGE_LOCK_FILE));
     if (bytes && bytes->size() >= UNLOCK_TIME_BYTES) {
         const auto unlockAt = qFromLittleEndian<quint64>(bytes->constData());
         if (static_cast<quint64>(qMax<qint64>(nowUnixSeconds, 0)) < unlockAt)
@@ -30,7 +32,7 @@ bool isLocked(const DataFolder &folder, qint64 nowUnixSeconds)
     } else {
         qCWarning(lcCore) << "ignoring an unreadable recharge lock";
     }
-    folder.remove(DataFolder::RECHARGE_LOCK_FILE);
+    folder->remove(DataFolder::RECHARGE_LOCK_FILE);
     return false;
 }
 

@@ -12,20 +12,14 @@ const QString expiredText = QStringLiteral("🔒 انتهت صلاحية باق�
 const QString balanceText = QStringLiteral("🔒 نفد رصيد محادثاتك. أعد الشحن لمتابعة المحادثة مع Movari AI.");
 }
 
-UsageLimits::UsageLimits(Clock *clock, DataFolder folder, AccountReader account, QObject *parent)
+UsageLimits::UsageLimits(Clock *clock, std::optional<DataFolder> folder, AccountReader account, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
     , m_folder(std::move(folder))
     , m_account(std::move(account))
     , m_recheck(new Timer(clock, nullptr, this))
 {
-    const double start = now();
-    if (const auto stored = DailyChatLimitsFile::load(m_folder, start)) {
-        m_window = *stored;
-    } else {
-        m_window = { 0, start };
-        save();
-    }
+    loadWindow();
     m_recheck->setSingleShot(false);
     m_recheck->setInterval(RECHECK_SECONDS * 1000);
     connect(m_recheck, &Timer::timeout, this, &UsageLimits::validate_and_update_limits);
@@ -36,7 +30,31 @@ UsageLimits::~UsageLimits() = default;
 
 double UsageLimits::now() const { return double(m_clock->now().toMSecsSinceEpoch()) / 1000.0; }
 
-void UsageLimits::save() { DailyChatLimitsFile::save(m_folder, m_window); }
+void UsageLimits::setFolder(std::optional<DataFolder> folder)
+{
+    m_folder = std::move(folder);
+    loadWindow();
+    emit stateChanged();
+    validate_and_update_limits();
+}
+
+void UsageLimits::loadWindow()
+{
+    const double start = now();
+    const auto stored = m_folder ? DailyChatLimitsFile::load(*m_folder, start) : std::nullopt;
+    if (stored) {
+        m_window = *stored;
+    } else {
+        m_window = { 0, start };
+        save();
+    }
+}
+
+void UsageLimits::save()
+{
+    if (m_folder)
+        DailyChatLimitsFile::save(*m_folder, m_window);
+}
 
 QString UsageLimits::banner_background() const
 {

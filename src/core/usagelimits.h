@@ -40,10 +40,14 @@ public:
     };
     using AccountReader = std::function<Account()>;
 
-    // Reads the count file (writing a fresh one when it is missing or unreadable) and starts the
-    // repeating re-check. Without an account reader only the daily limit applies.
-    UsageLimits(Clock *clock, DataFolder folder, AccountReader account, QObject *parent = nullptr);
+    // Reads the count file of the merchant's folder (writing a fresh one when it is missing or unreadable)
+    // and starts the repeating re-check. Without an account reader only the daily limit applies.
+    UsageLimits(Clock *clock, std::optional<DataFolder> folder, AccountReader account, QObject *parent = nullptr);
     ~UsageLimits() override;
+
+    // Another merchant signed in, or none is: the count becomes theirs, read from their folder as at start.
+    // Without a folder the count starts afresh and is kept nowhere.
+    void setFolder(std::optional<DataFolder> folder);
 
     bool is_chat_locked() const { return m_state.locked; }
     int daily_messages_count() const { return m_window.daily_count; }
@@ -79,13 +83,14 @@ private:
     };
 
     Clock *m_clock;
-    DataFolder m_folder;
+    std::optional<DataFolder> m_folder;
     AccountReader m_account;
     Timer *m_recheck;
     DailyChatLimitsFile::Window m_window;
     State m_state;
 
     double now() const;
+    void loadWindow();
     void save();
     void resetWindowWhenRunOut(double now);
     std::optional<State> hardLock(double now) const;

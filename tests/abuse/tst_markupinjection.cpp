@@ -291,14 +291,13 @@ private slots:
     {
         StoreRig rig(m_settings);
         QVERIFY(rig.loadStore());
-        storeAssistantConversation(rig.folder(), m_texts);
+        storeAssistantConversation(*rig.api->merchantFolder(), m_texts);
         rig.transition.replace_scene(QString::fromLatin1(ScreenRegistry::DASHBOARD));
         MovariAiChat chat(MovariAiChat::Services { rig.api.get(),
             &rig.transition,
             &rig.pause,
             &rig.clock,
             &rig.platform,
-            rig.folder(),
             QUrl(m_settings.MOVARI_WEBHOOK_URL),
             [&rig] { return new NetworkHttpChannel(&rig.network); } });
         rig.transition.setOverlay(&chat);

@@ -1,6 +1,7 @@
 #include "conversationhistoryfile.h"
 #include "downloadservice.h"
 #include "jsonread.h"
+#include "rechargelock.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -8,9 +9,9 @@
 #include <QTest>
 
 // Ids and addresses from the backend that end up in a path or a fetch: a customer's id names
-// the file of the customer's stored conversation, and a product's or a message's picture address
-// is downloaded. None of them may climb out of the data folder, name a hidden file, or reach a
-// file, a resource or another scheme instead of the web.
+// the file of the customer's stored conversation, the signed-in phone names the merchant's folder,
+// and a product's or a message's picture address is downloaded. None of them may climb out of the
+// data folder, name a hidden file, or reach a file, a resource or another scheme instead of the web.
 class PathTraversalTest : public QObject {
     Q_OBJECT
 
@@ -71,6 +72,52 @@ private slots:
         } else {
             QVERIFY2(inside.isEmpty(), qPrintable(inside.join(u' ')));
         }
+    }
+
+    void aPhoneNamesAMerchantFolderOnlyInsideTheDataFolder_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("local number") << "777123456" << true;
+        QTest::newRow("international") << "+967777123456" << true;
+        QTest::newRow("parent folder") << "../outside" << false;
+        QTest::newRow("deeper climb") << "../../../../tmp/evil" << false;
+        QTest::newRow("into another merchant") << "../777000111" << false;
+        QTest::newRow("backslashes") << "..\\..\\outside" << false;
+        QTest::newRow("absolute path") << "/etc/passwd" << false;
+        QTest::newRow("subfolder") << "777/123" << false;
+        QTest::newRow("only dots") << ".." << false;
+        QTest::newRow("this folder") << "." << false;
+        QTest::newRow("hidden folder") << ".777" << false;
+        QTest::newRow("encoded climb") << "%2e%2e%2foutside" << false;
+        QTest::newRow("NUL inside") << QStringLiteral("777") + QChar(u'\0') + QStringLiteral("/../x") << false;
+        QTest::newRow("blank around") << " 777123456" << false;
+        QTest::newRow("very long") << QString(300, u'7') << false;
+        QTest::newRow("signed out") << "" << false;
+    }
+
+    void aPhoneNamesAMerchantFolderOnlyInsideTheDataFolder()
+    {
+        QFETCH(QString, phone);
+        QFETCH(bool, kept);
+        QTemporaryDir root;
+        const QString folderPath = root.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(folderPath));
+        const std::optional<DataFolder> merchant = DataFolder(folderPath).merchantFolder(phone);
+        QCOMPARE(merchant.has_value(), kept);
+        // What the app keeps about the merchant goes into that merchant's folder, or nowhere.
+        QCOMPARE(RechargeLock::lock(merchant, 1798000000), kept);
+        QCOMPARE(ConversationHistoryFile(merchant, QStringLiteral("967771000001"))
+                     .append(JsonRead::Json { { "customer_id", "967771000001" }, { "text", "x" } }),
+            kept);
+        QCOMPARE(filesUnder(root.path()).filter(QRegularExpression(QStringLiteral("^(?!data/)"))), QStringList());
+        const QStringList expected = kept
+            ? QStringList { QStringLiteral("merchants/%1/chat_history_967771000001.json").arg(phone),
+                  QStringLiteral("merchants/%1/recharge_lock.dat").arg(phone) }
+            : QStringList();
+        QStringList inside = filesUnder(folderPath);
+        inside.sort();
+        QCOMPARE(inside, expected);
     }
 
     void aPictureAddressIsFetchedOnlyFromTheWeb_data()

@@ -46,7 +46,6 @@ struct AssistantRig : ServiceRig {
             &pause,
             &clock,
             &platform,
-            folder(),
             QUrl(QStringLiteral("http://assistant.test/webhook/Movari")),
             [this] {
                 auto *channel = new FakeHttpChannel;

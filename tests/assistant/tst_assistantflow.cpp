@@ -28,6 +28,7 @@ private slots:
     void aProductNeedsItsNameAndPriceBeforeSending();
     void theListShowsOnlyTheNewestSixty();
     void aHugeAnswerHoldsTheInterfaceAFrameOrTwo();
+    void theConversationFollowsTheMerchantSignedIn();
 };
 
 void AssistantFlowTest::anAnswerShowsItsMessagesAndSuggestions()
@@ -258,7 +259,7 @@ void AssistantFlowTest::theListShowsOnlyTheNewestSixty()
 {
     AssistantRig rig;
     {
-        ChatHistory history(rig.folder());
+        ChatHistory history(rig.api->merchantFolder());
         for (int i = 0; i < 70; ++i)
             history.append({ nlohmann::ordered_json { { "text", std::to_string(i) } }, i % 2 == 0, 0 });
     }
@@ -296,6 +297,36 @@ void AssistantFlowTest::aHugeAnswerHoldsTheInterfaceAFrameOrTwo()
     QVERIFY(rig.chat->sending());
     QTRY_VERIFY(!rig.chat->sending());
     QCOMPARE(rig.lastContent().value("copy_text").toString(), text);
+}
+
+void AssistantFlowTest::theConversationFollowsTheMerchantSignedIn()
+{
+    AssistantRig rig;
+    rig.chat->open_chat(ChatContext::MAIN_DASHBOARD);
+    rig.chat->send_quick_message(QStringLiteral("سؤال أول"));
+    rig.answer(R"("جواب أول")");
+    rig.chat->send_quick_message(QStringLiteral("سؤال قبل الخروج"));
+    const QPointer<FakeHttpChannel> late = rig.lastChannel();
+    const std::vector<ChatRecord> first = rig.chat->history().records();
+    QCOMPARE(rig.chat->limits()->daily_messages_count(), 2);
+
+    // Signing out leaves no request out: its late answer is dropped, and its question is not counted.
+    rig.api->logout();
+    QVERIFY(!rig.chat->sending());
+    QVERIFY(rig.chat->history().isEmpty());
+    QCOMPARE(rig.chat->messages()->count(), 0);
+    if (late)
+        late->respond(0, 200, R"("جواب متأخر")");
+    QCOMPARE(rig.chat->messages()->count(), 0);
+
+    rig.signIn("777000111", "s-2", "networks");
+    QVERIFY(rig.chat->history().isEmpty());
+    QCOMPARE(rig.chat->limits()->daily_messages_count(), 0);
+
+    rig.signIn("777123456", "s-1", "phones");
+    QCOMPARE(rig.chat->history().records(), first);
+    QCOMPARE(rig.chat->messages()->count(), int(first.size()));
+    QCOMPARE(rig.chat->limits()->daily_messages_count(), 1);
 }
 
 QTEST_MAIN(AssistantFlowTest)

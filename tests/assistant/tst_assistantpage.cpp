@@ -37,7 +37,6 @@ struct AssistantPageRig : ServiceRig {
             &pause,
             &clock,
             &platform,
-            folder(),
             QUrl(settings.MOVARI_WEBHOOK_URL),
             [this] { return new NetworkHttpChannel(&network); } });
         transition.setOverlay(chat.get());

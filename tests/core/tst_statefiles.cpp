@@ -1,9 +1,13 @@
 #include "atomicfile.h"
+#include "conversationhistoryfile.h"
+#include "dailychatlimitsfile.h"
 #include "datafolder.h"
 #include "inifile.h"
 #include "merchantprofilestore.h"
+#include "rechargelock.h"
 #include "sessionfile.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,6 +140,46 @@ private slots:
         QFETCH(bool, allowed);
         const DataFolder folder(QStringLiteral("/data"));
         QCOMPARE(folder.perIdFilePath("chat_history_", id, ".json").has_value(), allowed);
+    }
+
+    // Older versions kept the merchant's files at the top of the data folder for whoever was signed in.
+    void anOlderSharedFileGoesToTheFirstMerchantWhoReadsIt()
+    {
+        constexpr qint64 NOW = 1798000000;
+        const QString customer = QStringLiteral("967711");
+        const QByteArray history = R"([{"data":{"type":"text","text":"سؤال قديم"},"is_user":true,"context":0}])";
+        QTemporaryDir dir;
+        const DataFolder data(dir.path());
+        QVERIFY(AtomicFile::write(data.filePath(DataFolder::CHAT_HISTORY_FILE), history));
+        QVERIFY(DailyChatLimitsFile::save(data, { 7, double(NOW) }));
+        QVERIFY(RechargeLock::lock(data, NOW));
+        QVERIFY(ConversationHistoryFile(data, customer).append({ { "customer_id", "967711" }, { "text", "قديم" } }));
+        QVERIFY(SessionFile::save(data, { "777123456", "s-1", "phones", "967", false }));
+
+        const std::optional<DataFolder> first = data.merchantFolder(QStringLiteral("777123456"));
+        const std::optional<DataFolder> second = data.merchantFolder(QStringLiteral("777000111"));
+        QVERIFY(first && second);
+        QCOMPARE(AtomicFile::read(first->filePath(DataFolder::CHAT_HISTORY_FILE)), history);
+        QCOMPARE(DailyChatLimitsFile::load(*first, 0)->daily_count, 7);
+        QVERIFY(RechargeLock::isLocked(first, NOW));
+        QCOMPARE(ConversationHistoryFile(first, customer).messages().size(), std::size_t(1));
+
+        // Moved whole under their fixed names; the session stays where it always was.
+        QStringList adopted = QDir(dir.filePath(QStringLiteral("merchants/777123456"))).entryList(QDir::Files);
+        adopted.sort();
+        QCOMPARE(adopted,
+            (QStringList { "chat_history.json",
+                "chat_history_967711.json",
+                "daily_chat_limits.cfg",
+                "recharge_lock.dat" }));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { DataFolder::SESSION_FILE });
+
+        // Shown to nobody else.
+        QVERIFY(!second->exists(DataFolder::CHAT_HISTORY_FILE));
+        QVERIFY(!DailyChatLimitsFile::load(*second, 0));
+        QVERIFY(!RechargeLock::isLocked(second, NOW));
+        QVERIFY(ConversationHistoryFile(second, customer).messages().empty());
+        QVERIFY(!second->exists(DataFolder::SESSION_FILE));
     }
 
     void profileCacheRoundTripsAndIgnoresGarbage()

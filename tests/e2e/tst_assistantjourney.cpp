@@ -76,10 +76,11 @@ private slots:
         e2e = std::make_unique<E2eApp>();
         e2e->start(m_sandbox.settings(), folder.path());
         chat = &e2e->app->assistant();
+        // The conversation and the count are the merchant's, read once the session is restored.
+        QTRY_COMPARE_WITH_TIMEOUT(e2e->scene(), QStringLiteral("scenes/merchant_dashboard_screen"), 10000);
         QCOMPARE(chat->history().records().size(), stored);
         QCOMPARE(chat->messages()->count(), int(stored));
         QCOMPARE(chat->limits()->daily_messages_count(), counted);
-        QTRY_COMPARE_WITH_TIMEOUT(e2e->scene(), QStringLiteral("scenes/merchant_dashboard_screen"), 10000);
         chat->open_chat(AssistantEntry::MAIN_DASHBOARD);
         for (int sent = counted; sent < UsageLimits::MAX_DAILY_MESSAGES; ++sent) {
             QVERIFY(!chat->limits()->is_chat_locked());

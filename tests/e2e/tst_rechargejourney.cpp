@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(sent.constFirst().value("network_name").toString(), QStringLiteral("جيب"));
         QCOMPARE(sent.constFirst().value("transaction_id").toString(), QStringLiteral("JB-20261230-4411"));
         QCOMPARE(sent.constFirst().value("max_products_allowed").toInt(), sizes.at(size).value);
-        QVERIFY(RechargeLock::isLocked(DataFolder(folder.path()), QDateTime::currentSecsSinceEpoch()));
+        QVERIFY(RechargeLock::isLocked(e2e->app->api().merchantFolder(), QDateTime::currentSecsSinceEpoch()));
         e2e->screenshot("recharge-sent-locked");
 
         // Opened again: still locked, and still after a restart.

@@ -413,7 +413,8 @@ void ConversationViewerController::_render_customer_messages(const QString &cust
     m_renderTimer->stop();
     m_messages.reset();
     m_messagesStatus.clear();
-    const Json stored = api() ? ConversationHistoryFile(api()->dataFolder(), customer_id).messages() : Json::array();
+    const Json stored
+        = api() ? ConversationHistoryFile(api()->merchantFolder(), customer_id).messages() : Json::array();
     const Json conversation = m_book.conversation(customer_id, stored);
     if (conversation.empty()) {
         m_messagesStatus.show(NO_MESSAGES, Kind::Info);

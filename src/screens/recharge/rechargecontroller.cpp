@@ -234,7 +234,7 @@ void RechargeController::_on_recharge_requested(bool success, const QString &mes
         return;
     m_submit.leave();
     if (success) {
-        if (!RechargeLock::lock(api()->dataFolder(), clock() ? clock()->unixSeconds() : 0))
+        if (!RechargeLock::lock(api()->merchantFolder(), clock() ? clock()->unixSeconds() : 0))
             qCWarning(lcRecharge) << "the recharge lock could not be written; this visit stays locked";
         _apply_lockout_state();
         return;
@@ -247,7 +247,7 @@ void RechargeController::_on_recharge_requested(bool success, const QString &mes
 
 void RechargeController::_check_lockout_timer()
 {
-    if (RechargeLock::isLocked(api()->dataFolder(), clock() ? clock()->unixSeconds() : 0))
+    if (RechargeLock::isLocked(api()->merchantFolder(), clock() ? clock()->unixSeconds() : 0))
         _apply_lockout_state();
 }
 

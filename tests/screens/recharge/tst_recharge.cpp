@@ -63,7 +63,7 @@ struct RechargeRig : ServiceRig {
 
     std::optional<quint64> unlockTime() const
     {
-        const auto bytes = AtomicFile::read(folder().filePath(DataFolder::RECHARGE_LOCK_FILE));
+        const auto bytes = AtomicFile::read(api->merchantFolder()->filePath(DataFolder::RECHARGE_LOCK_FILE));
         if (!bytes || bytes->size() != 8)
             return std::nullopt;
         return qFromLittleEndian<quint64>(bytes->constData());
@@ -192,7 +192,7 @@ private slots:
         rig.screen.reset();
         rig.clock.advance(1000);
         QVERIFY(!rig.open()->locked());
-        QVERIFY(!rig.folder().exists(DataFolder::RECHARGE_LOCK_FILE));
+        QVERIFY(!rig.api->merchantFolder()->exists(DataFolder::RECHARGE_LOCK_FILE));
         QCOMPARE(rig.screen->submitText(), Texts::SUBMIT_BUTTON);
         QCOMPARE(rig.screen->result()->text(), Texts::RESULT_INTRO);
     }
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(screen->priceLine()->kind(), Kind::Success);
         QCOMPARE(screen->transactionId(), QStringLiteral("TX-USED"));
         QCOMPARE(screen->packageIndex(), 3);
-        QVERIFY(!rig.folder().exists(DataFolder::RECHARGE_LOCK_FILE));
+        QVERIFY(!rig.api->merchantFolder()->exists(DataFolder::RECHARGE_LOCK_FILE));
 
         screen->setTransactionId(QStringLiteral("TX-NEW"));
         QVERIFY(rig.submit());
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(screen->result()->text().size() > Texts::refused({}).size());
         QCOMPARE(screen->result()->kind(), Kind::Error);
         QCOMPARE(screen->submitText(), Texts::SUBMIT_BUTTON);
-        QVERIFY(!rig.folder().exists(DataFolder::RECHARGE_LOCK_FILE));
+        QVERIFY(!rig.api->merchantFolder()->exists(DataFolder::RECHARGE_LOCK_FILE));
     }
 
     void aNetworksStoreQuotesItsOwnPackagesAndNoDatabaseSize()
