@@ -10,6 +10,7 @@
 #include "storeprofilecontroller.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -31,11 +32,12 @@ constexpr qint64 PRODUCT_ID = 7;
 // The size of the very large texts; a row names such a text "HUGE".
 constexpr int FIFTY_MB = 50 * 1024 * 1024;
 
-// What a screen shows once its request is over.
+// What a screen shows once its request is over: its message first, then any other text of the
+// answer it offers.
 struct Outcome {
     bool waiting = true;
     bool accepted = false;
-    QString shown;
+    QStringList shown;
 };
 
 // A screen that sends one route and waits on its answer.
@@ -69,7 +71,7 @@ public:
     Outcome outcome() const override
     {
         const StatusLine &status = *m_screen->status();
-        return { m_screen->saving(), status.kind() == StatusLine::Kind::Success, status.text() };
+        return { m_screen->saving(), status.kind() == StatusLine::Kind::Success, { status.text() } };
     }
 };
 
@@ -91,7 +93,9 @@ public:
     {
         const ProductDeleteDialog &dialog = *m_screen->deleteDialog();
         // A delete that went through closes the dialog; one that did not says so in it.
-        return { dialog.waiting(), !dialog.shown(), dialog.shown() ? dialog.title() + dialog.body() : QString() };
+        if (!dialog.shown())
+            return { dialog.waiting(), true, {} };
+        return { dialog.waiting(), false, { dialog.title() + dialog.body() } };
     }
 };
 
@@ -110,7 +114,7 @@ public:
     Outcome outcome() const override
     {
         const StatusLine &status = *m_screen->status();
-        return { m_screen->locked(), status.kind() == StatusLine::Kind::Success, status.text() };
+        return { m_screen->locked(), status.kind() == StatusLine::Kind::Success, { status.text() } };
     }
 };
 
@@ -128,7 +132,10 @@ public:
         m_screen->setTransactionId(QStringLiteral("TX1"));
     }
     void send() override { m_screen->_on_btn_submit_pressed(); }
-    Outcome outcome() const override { return { m_screen->sending(), m_screen->locked(), m_screen->result()->text() }; }
+    Outcome outcome() const override
+    {
+        return { m_screen->sending(), m_screen->locked(), { m_screen->result()->text() } };
+    }
 };
 
 // The status checker sends the first request while it opens the linking screen; the refresh
@@ -163,10 +170,15 @@ public:
         using State = LinkingController::LinkingState;
         const State state = m_screen->linkingState();
         // A code without a picture leaves the status as it was and offers the code.
-        const bool codeOnly = m_screen->pairingButtonShown() && state != State::Showing && state != State::Failed;
-        return { (state == State::Waiting || state == State::Refreshing) && !codeOnly,
+        const bool offersCode = m_screen->pairingButtonShown();
+        const bool codeOnly = offersCode && state != State::Showing && state != State::Failed;
+        Outcome outcome { (state == State::Waiting || state == State::Refreshing) && !codeOnly,
             state == State::Showing || codeOnly,
-            codeOnly ? m_screen->formattedPairingCode() : m_screen->status()->text() };
+            { m_screen->status()->text() } };
+        // What the pairing-code dialog shows.
+        if (offersCode)
+            outcome.shown << m_screen->formattedPairingCode();
+        return outcome;
     }
 };
 
@@ -397,14 +409,19 @@ private slots:
             rig.main->respond(0, 500, {});
         QCoreApplication::processEvents();
 
+        QElapsedTimer reading;
+        reading.start();
         const Outcome outcome = screen->outcome();
+        // What the screen shows of any answer is ready within a few frames of the interface thread.
+        QVERIFY2(reading.elapsed() < 100, qPrintable(QStringLiteral("%1 ms").arg(reading.elapsed())));
         QVERIFY(!outcome.waiting);
         QCOMPARE(ends(), 1);
         QCOMPARE(outcome.accepted, accepted);
         if (!accepted)
-            QVERIFY(!outcome.shown.isEmpty());
+            QVERIFY(!outcome.shown.isEmpty() && !outcome.shown.constFirst().isEmpty());
         // Bounded: at most the label's cap, its ellipsis and the marks that set a Latin run apart.
-        QVERIFY2(outcome.shown.size() <= LabelText::MAX_SHOWN_CHARACTERS + 8, qPrintable(outcome.shown.left(200)));
+        for (const QString &text : outcome.shown)
+            QVERIFY2(text.size() <= LabelText::MAX_SHOWN_CHARACTERS + 8, qPrintable(text.left(200)));
 
         // The switch went out as it was sent, and only its own answer ends its wait.
         QCOMPARE(routeInFlight(*rig.main), QStringLiteral("employee-toggle"));
