@@ -310,6 +310,7 @@ private slots:
             // Wrong types.
             add("success as text", 0, 200, answerOf(route, R"("success":"true")"), false);
             add("success as a number", 0, 200, answerOf(route, R"("success":1)"), false);
+            add("success beyond any number", 0, 200, answerOf(route, R"("success":1e400)"), false);
             add("every other field of the wrong kind", 0, 200, JsonRead::dump(wrongKinds(route)), !isLinking(route));
             add("a refusal with texts of the wrong kind",
                 0,
@@ -329,6 +330,18 @@ private slots:
                 answerOf(route,
                     "\"success\":false,\"error\":\"<img src=http://x/a.png><a "
                     "href=javascript:alert(1)>x</a>\",\"message\":\"<b>رفض</b>\""),
+                false);
+
+            // Broken encoding, and characters a label must not act on.
+            add("a refusal in broken UTF-8",
+                0,
+                200,
+                answerOf(route, "\"success\":false,\"message\":\"\xff\xfe\xc3(\xed\xa0\x80\""),
+                false);
+            add("a refusal with control and direction characters",
+                0,
+                200,
+                answerOf(route, R"("success":false,"error":"\u0000\u202e\u2066x\u0007\ud800","message":"\u202e")"),
                 false);
 
             // Deep nesting.
