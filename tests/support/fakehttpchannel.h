@@ -1,6 +1,10 @@
 #pragma once
 
+#include "failuremessages.h"
 #include "httpchannel.h"
+#include "timer.h"
+
+#include <memory>
 
 // A channel that keeps what was sent and answers when the test says so.
 class FakeHttpChannel : public HttpChannel {
@@ -33,6 +37,8 @@ public:
         if (m_busy)
             ++aborted;
         m_busy = false;
+        if (m_timeLimit)
+            m_timeLimit->stop();
     }
 
     // Answers the request in flight; a dropped (aborted) request gets no answer, as on the network.
@@ -41,11 +47,22 @@ public:
         if (!m_busy)
             return;
         m_busy = false;
+        if (m_timeLimit)
+            m_timeLimit->stop();
         emit completed(result, status, {}, body);
+    }
+
+    // From now on a request left unanswered ends as a time-out once `clock` has moved by the
+    // channel's time limit, as the network channel ends one on its own timer.
+    void keepTimeLimitOn(Clock *clock)
+    {
+        m_timeLimit = std::make_unique<Timer>(clock, nullptr);
+        connect(m_timeLimit.get(), &Timer::timeout, this, [this] { respond(FailureMessages::Timeout, 0, {}); });
     }
 
 private:
     bool m_busy = false;
+    std::unique_ptr<Timer> m_timeLimit;
 
     bool record(const Sent &request)
     {
@@ -53,6 +70,8 @@ private:
             return false;
         m_busy = true;
         sent.append(request);
+        if (m_timeLimit && timeLimitMs > 0)
+            m_timeLimit->start(timeLimitMs);
         return true;
     }
 };

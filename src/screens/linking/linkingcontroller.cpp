@@ -64,10 +64,11 @@ void LinkingController::onStart()
 
 void LinkingController::onViewResized() { emit layoutChanged(); }
 
-// The code comes from the backend: its label shows a bounded text.
+// The code comes from the backend: its label shows a bounded text, so only as much of the code as
+// the label can show is spaced out (a code of 50 MB took a second of the interface thread).
 QString LinkingController::formattedPairingCode() const
 {
-    return LabelText::forLabel(formatPairingCode(m_pairingCode));
+    return LabelText::forLabel(formatPairingCode(m_pairingCode.left(LabelText::MAX_SHOWN_CHARACTERS)));
 }
 
 QString LinkingController::formatPairingCode(const QString &code)
