@@ -117,9 +117,9 @@ void MessageRenderingTest::aHugeAnswerIsReadAndShownAtOnce()
     QVERIFY(content.value("spoken_text").toString().size() <= LabelText::MAX_SHOWN_CHARACTERS + 1);
 }
 
-// Each rule's worst line, four times as long: the time grows about fourfold, where a rule that
-// searched again from every opening mark would take sixteen times as long. The fastest of several
-// runs is compared, so a busy machine does not decide the outcome.
+// Each rule's worst line, eight times as long: the time grows about eightfold, where a rule that
+// searched again from every opening mark would take sixty-four times as long. The fastest of several
+// runs is compared and the bound lies far from both, so a busy machine does not decide the outcome.
 void MessageRenderingTest::formattingTakesTimeInProportionToTheText_data()
 {
     QTest::addColumn<QString>("unit");
@@ -162,10 +162,10 @@ void MessageRenderingTest::formattingTakesTimeInProportionToTheText()
     };
     const qsizetype units = 100'000 / unit.size();
     const double single = fastestMs(units);
-    const double fourfold = fastestMs(4 * units);
+    const double eightfold = fastestMs(8 * units);
     QVERIFY(formatted);
-    QVERIFY2(fourfold < 8.0 * std::max(single, 1.0),
-        qPrintable(QStringLiteral("%1 ms, then %2 ms for four times the text").arg(single).arg(fourfold)));
+    QVERIFY2(eightfold < 24.0 * std::max(single, 1.0),
+        qPrintable(QStringLiteral("%1 ms, then %2 ms for eight times the text").arg(single).arg(eightfold)));
 }
 
 void MessageRenderingTest::revealDuration_data()
