@@ -7,7 +7,7 @@ import Kavora.Screens.Dashboard
 
 // The profile drawer: a dim layer over the window and a panel that slides in from the start
 // (right) edge with the store's logo and name, the bot link, the account figures, a contact row
-// and the logout.
+// and the logout. While it is open a screen reader reaches nothing behind it.
 Item {
     id: drawer
 
@@ -22,6 +22,11 @@ Item {
     visible: false
     onVisibleChanged: ModalLayers.follow(drawer)
     Component.onDestruction: ModalLayers.uncover(drawer)
+
+    ScreenReaderShade {
+        keep: drawer
+        active: drawer.controller.drawerOpen
+    }
 
     // A line across the drawer between two sections.
     component SectionDivider: Rectangle {

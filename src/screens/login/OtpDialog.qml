@@ -133,6 +133,10 @@ ModalDialog {
                     objectName: "otpBox" + box.index
                     width: modal.controller.otpBoxWidth
                     height: modal.controller.otpBoxHeight
+                    // Each box says which it is and what it holds, an empty one too.
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "خانة الرمز " + (box.index + 1) + " من " + modal.controller.otpDigits.length + ": "
+                                     + (box.filled ? box.modelData : "فارغة")
 
                     Rectangle {
                         anchors.fill: parent
@@ -154,6 +158,7 @@ ModalDialog {
                     AppText {
                         anchors.centerIn: parent
                         text: box.modelData
+                        Accessible.ignored: true
                         color: Theme.text
                         font.family: Theme.bodyFont
                         font.pixelSize: modal.m.OTP_DIGIT_FONT
