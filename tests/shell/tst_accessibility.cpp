@@ -35,6 +35,11 @@ Column {
         Accessible.onPressAction: parent.presses++
     }
     PrimaryButton { objectName: "kitButton"; text: "افتح \u2068Kavora-AI\u2069" }
+    // A button drawn by a label of its own that a screen reader would read a second time.
+    Button {
+        objectName: "twiceButton"; text: "مرتين"; Accessible.name: text; Accessible.onPressAction: parent.presses++
+        contentItem: AppText { objectName: "twiceLabel"; text: "مرتين" }
+    }
     // A status line at rest: a bare text offers its emptiness, the kit's label does not.
     Text { objectName: "emptyText"; width: 40; height: 20; text: ""; Accessible.role: Accessible.StaticText }
     AppText { objectName: "emptyLabel"; width: 40; height: 20; text: "" }
@@ -97,6 +102,7 @@ private slots:
             QStringLiteral("markedButton: its name carries direction marks"),
             QStringLiteral("emptyText: an empty text is offered to a screen reader"),
             QStringLiteral("statelessSwitch: a switch that does not say whether it is on"),
+            QStringLiteral("twiceLabel: a control's own text is read apart from it"),
         };
         for (const QString &fault : expected)
             QVERIFY2(faults.contains(fault), qPrintable(faults.join("; ")));

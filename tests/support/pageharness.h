@@ -165,6 +165,8 @@ public:
             if (isEmptyText(item) && isShown(item) && !isIgnored(item) && !liesInControl(item)
                 && reached.contains(item))
                 faults << describe(item) + QStringLiteral(": an empty text is offered to a screen reader");
+            if (isText(item) && liesInControl(item) && isShown(item) && !isIgnored(item) && reached.contains(item))
+                faults << describe(item) + QStringLiteral(": a control's own text is read apart from it");
             if (reached.contains(item) && LabelText::hasDirectionMarks(accessibleText(item)))
                 faults << describe(item) + QStringLiteral(": its name carries direction marks");
             if ((!text && !control) || !isShown(item) || isIgnored(item) || (text && liesInControl(item)))

@@ -228,6 +228,7 @@ Item {
                         background: Rectangle {
                             color: contactRow.down ? "#1A0F172A" : contactRow.hovered ? "#0D0F172A" : "transparent"
                         }
+                        // The row reads its name once; its label and chevron only draw it.
                         contentItem: RowLayout {
                             spacing: drawer.m.px(8)
 
@@ -235,6 +236,7 @@ Item {
                                 Layout.fillWidth: true
                                 Layout.leftMargin: drawer.m.px(6)
                                 text: contactRow.text
+                                Accessible.ignored: true
                                 color: Theme.text
                                 font.family: Theme.bodyFont
                                 font.pixelSize: drawer.m.FONT_SMALL
@@ -243,6 +245,7 @@ Item {
                             AppText {
                                 Layout.rightMargin: drawer.m.px(6)
                                 text: "‹"
+                                Accessible.ignored: true
                                 color: Theme.mutedText
                                 font.pixelSize: drawer.m.FONT_SECTION
                             }

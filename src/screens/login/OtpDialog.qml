@@ -39,6 +39,7 @@ ModalDialog {
             Accessible.onPressAction: closeButton.clicked()
             focusPolicy: Qt.NoFocus
             contentItem: AppText {
+                Accessible.ignored: true
                 text: "✕"
                 color: Theme.mutedText
                 font.pixelSize: modal.m.FONT_TITLE
@@ -226,6 +227,7 @@ ModalDialog {
         Accessible.onPressAction: if (resendButton.enabled) resendButton.clicked()
         hoverEnabled: true
         contentItem: AppText {
+            Accessible.ignored: true
             text: resendButton.text
             color: resendButton.enabled ? Theme.primary : Theme.mutedText
             font.family: Theme.bodyFont
