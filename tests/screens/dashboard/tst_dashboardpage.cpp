@@ -80,6 +80,8 @@ private slots:
         page.screenshot(QStringLiteral("dashboard_networks_tutorial"));
         VERIFY_EVERY_SIZE(page, "dashboard_networks_tutorial");
         VERIFY_ACCESSIBLE(page);
+        // A screen reader that starts after the page was built hears the switch as a toggle too.
+        QVERIFY(page.accessible("employeeSwitch")->state().checkable);
 
         QVERIFY(page.click("tutorialStartButton"));
         QTRY_VERIFY(!page.find("tutorialDialog")->isVisible());
