@@ -103,7 +103,6 @@ QVariantMap fromData(const Json &data)
     QString copy = text(data, "text");
     if (copy.isEmpty())
         copy = text(data, "caption");
-    content.insert("spoken_text", LabelText::capped(copy));
     content.insert("copy_text", copy);
     return content;
 }

@@ -5,8 +5,8 @@
 
 // A message data turned into what its bubble draws, every default applied, so the delegates only
 // bind. Keys: "kind" (one of text, image, file, audio, video, buttons, product, carousel; a
-// missing or unknown type is "text"), "copy_text" (the raw "text", else "caption", else empty, whole)
-// and "spoken_text" (the same, cut as a label cuts it: what a screen reader reads), then per kind:
+// missing or unknown type is "text"), "copy_text" (the raw "text", else "caption", else empty, whole),
+// then per kind:
 //   text      "text" (rich text), "visible_length"
 //   image     "url", "caption" (rich text, empty for none)
 //   file      "filename", "size", "has_size", "url"

@@ -1,12 +1,15 @@
 #include "labeltext.h"
 
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 namespace {
 
 constexpr QChar FIRST_STRONG_ISOLATE(0x2068);
 constexpr QChar POP_DIRECTIONAL_ISOLATE(0x2069);
 constexpr QChar ELLIPSIS(0x2026);
+// The isolates: left-to-right, right-to-left and first-strong, and their closing one.
+bool isDirectionMark(QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= POP_DIRECTIONAL_ISOLATE.unicode(); }
 
 bool isLatinLetter(QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; }
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -86,5 +89,19 @@ QString LabelText::isolateLatinRuns(const QString &text)
 
 QString LabelText::plainOf(const QString &styledText) const
 {
-    return QTextDocumentFragment::fromHtml(styledText).toPlainText();
+    return withoutDirectionMarks(QTextDocumentFragment::fromHtml(styledText).toPlainText());
+}
+
+QString LabelText::withoutDirectionMarks(const QString &text)
+{
+    if (!hasDirectionMarks(text))
+        return text;
+    QString result = text;
+    result.removeIf(isDirectionMark);
+    return result;
+}
+
+bool LabelText::hasDirectionMarks(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), isDirectionMark);
 }

@@ -28,4 +28,9 @@ public:
     Q_INVOKABLE QString shown(const QString &text) const { return forLabel(text); }
     // What a screen reader reads of one of the app's own styled strings: its words, not its tags.
     Q_INVOKABLE QString plainOf(const QString &styledText) const;
+    // What a screen reader reads of a label: the direction marks that keep a Latin run in its place
+    // belong to the drawing, and a screen reader would spell them or stumble on them.
+    Q_INVOKABLE QString spoken(const QString &text) const { return withoutDirectionMarks(text); }
+    static QString withoutDirectionMarks(const QString &text);
+    static bool hasDirectionMarks(const QString &text);
 };

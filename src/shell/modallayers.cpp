@@ -17,6 +17,16 @@ void ModalLayers::follow(QQuickItem *layer)
     setLayers(std::move(layers));
 }
 
+QList<QQuickItem *> ModalLayers::layers() const
+{
+    QList<QQuickItem *> shown;
+    for (const QPointer<QQuickItem> &layer : m_layers) {
+        if (layer)
+            shown << layer.get();
+    }
+    return shown;
+}
+
 void ModalLayers::uncover(QQuickItem *layer)
 {
     auto layers = m_layers;

@@ -18,6 +18,8 @@ public:
     using QObject::QObject;
 
     bool covered() const { return !m_layers.isEmpty(); }
+    // The layers that show, the oldest first.
+    QList<QQuickItem *> layers() const;
 
     // A layer counts while it is visible, and stops counting when it goes with its page.
     Q_INVOKABLE void follow(QQuickItem *layer);

@@ -120,8 +120,13 @@ void ScreenReaderShade::shade(QQuickItem *item)
     if (item == m_keep || keptAbove(item))
         return;
     QObject *attached = item->isAncestorOf(m_keep) ? nullptr : accessibleOf(item);
-    if (attached && !m_marked.contains(attached))
-        mark(attached);
+    if (attached) {
+        const auto marked = m_marked.find(attached);
+        if (marked == m_marked.end())
+            mark(attached);
+        else if (!attached->property("ignored").toBool())
+            hideAgain(attached, marked.value());
+    }
     for (QQuickItem *child : item->childItems())
         shade(child);
 }
@@ -145,6 +150,16 @@ void ScreenReaderShade::mark(QObject *attached)
     m_marked.insert(attached, hide);
 }
 
+void ScreenReaderShade::hideAgain(QObject *attached, bool &hidden)
+{
+    // A page's own binding (a label that is no longer empty) offered the item again meanwhile.
+    if (!hidden) {
+        ++shadeCounts()[attached];
+        hidden = true;
+    }
+    attached->setProperty("ignored", true);
+}
+
 void ScreenReaderShade::release(QObject *attached, bool hidden)
 {
     disconnect(attached, &QObject::destroyed, this, nullptr);
@@ -153,7 +168,10 @@ void ScreenReaderShade::release(QObject *attached, bool hidden)
     auto found = shadeCounts().find(attached);
     if (found != shadeCounts().end() && --found.value() <= 0) {
         shadeCounts().erase(found);
-        attached->setProperty("ignored", false);
+        // A label emptied meanwhile stays out, as its page wants an empty label.
+        const auto *text = qobject_cast<const QQuickItem *>(attached->parent());
+        if (!text || !text->inherits("QQuickText") || !text->property("text").toString().isEmpty())
+            attached->setProperty("ignored", false);
     }
 }
 

@@ -36,6 +36,7 @@ private:
     void shadeWindow();
     void shade(QQuickItem *item);
     void mark(QObject *attached);
+    void hideAgain(QObject *attached, bool &hidden);
     void release(QObject *attached, bool hidden);
     // Gives back what this shade hid inside a dialog opened over it.
     void unshadeWithin(const QQuickItem *subtree);

@@ -7,12 +7,14 @@
 #include "pageharness.h"
 #include "sandboxprocess.h"
 #include "scenetransition.h"
+#include "screenregistry.h"
 #include "usagelimits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -73,6 +75,7 @@ private slots:
     void theLauncherOpensTheAssistantAndAChipAsks();
     void theLockShowsItsBanner();
     void aHugeAnswerShowsItsBeginning();
+    void theOpenOverlayKeepsTheScreenBelowOutOfReach();
 };
 
 void AssistantPageTest::everyMessageKindIsDrawnAndReadable_data()
@@ -117,6 +120,19 @@ void AssistantPageTest::everyMessageKindIsDrawnAndReadable()
     page.screenshot(QStringLiteral("assistant_%1_%2").arg(kind, sizeName(size)));
     VERIFY_EVERY_SIZE(page, "assistant_" + kind);
     VERIFY_ACCESSIBLE(page);
+
+    // A screen reader reads the words the bubble shows, not the Markdown they came from.
+    if (kind == u"text") {
+        // The bubble's text box holds the formatted label first, then the one the reveal draws.
+        const QQuickItem *box = page.find("assistantText_" + QString::number(model->rowCount() - 1));
+        QVERIFY(box && !box->childItems().isEmpty());
+        const QString spoken
+            = QAccessible::queryAccessibleInterface(box->childItems().constFirst())->text(QAccessible::Name);
+        QVERIFY2(spoken.contains(QStringLiteral("3 طلبات جديدة وشكوى واحدة بانتظارك")), qPrintable(spoken));
+        QVERIFY2(spoken.contains(QStringLiteral("اقرأ دليل البدء أو")), qPrintable(spoken));
+        for (const char *markup : { "**", "`", "](", "[" })
+            QVERIFY2(!spoken.contains(QLatin1String(markup)), qPrintable(spoken));
+    }
 
     if (kind == u"image") {
         const QString picture = "messagePicture_" + QString::number(model->rowCount() - 1);
@@ -221,6 +237,37 @@ void AssistantPageTest::aHugeAnswerShowsItsBeginning()
     page.screenshot(QStringLiteral("assistant_huge_answer_360x640"));
     VERIFY_EVERY_SIZE(page, "assistant_huge_answer");
     VERIFY_ACCESSIBLE(page);
+}
+
+// The overlay above a real screen, as the root window lays them: while it is open a screen
+// reader reaches the chat alone, and the screen's buttons again once it has closed.
+void AssistantPageTest::theOpenOverlayKeepsTheScreenBelowOutOfReach()
+{
+    AssistantPageRig rig(m_sandbox.settings());
+    QTemporaryDir folder;
+    const QString stacked = PageHarness::writtenPage(folder,
+        QStringLiteral("StackedPage.qml"),
+        QStringLiteral("import QtQuick\nItem {\n"
+                       "    Loader { anchors.fill: parent; source: \"%1\" }\n"
+                       "    Loader { anchors.fill: parent; source: \"%2\" }\n}\n")
+            .arg(ScreenRegistry().pageFor(ScreenRegistry::DASHBOARD).toString(), PAGE)
+            .toUtf8());
+    PageHarness page(rig, stacked, { 360, 640 });
+    QTRY_VERIFY(page.find("button_products"));
+    QTRY_VERIFY(page.reaches("button_products"));
+
+    rig.chat->open_chat(ChatContext::MAIN_DASHBOARD);
+    QTRY_VERIFY(page.find("assistantPanel")->isVisible());
+    QVERIFY(page.settle());
+    QVERIFY(page.reaches("sendButton"));
+    QVERIFY(!page.reaches("button_products"));
+    QVERIFY(!page.reaches("menuButton"));
+    VERIFY_ACCESSIBLE(page);
+
+    rig.chat->close_chat();
+    rig.clock.advance(MovariAiChat::CLOSE_ANIMATION_MS);
+    QTRY_VERIFY(!rig.chat->is_open());
+    QVERIFY(page.reaches("button_products"));
 }
 
 QTEST_MAIN(AssistantPageTest)

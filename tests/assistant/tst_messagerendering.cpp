@@ -114,7 +114,6 @@ void MessageRenderingTest::aHugeAnswerIsReadAndShownAtOnce()
     QVERIFY(MarkdownText::visibleLength(content.value("text").toString()) <= LabelText::MAX_SHOWN_CHARACTERS + 1);
     QVERIFY(content.value("text").toString().startsWith(QStringLiteral("<b>م</b> <b>م</b>")));
     QCOMPARE(content.value("copy_text").toString().size(), text.size());
-    QVERIFY(content.value("spoken_text").toString().size() <= LabelText::MAX_SHOWN_CHARACTERS + 1);
 }
 
 // Each rule's worst line, eight times as long: the time grows about eightfold, where a rule that
@@ -267,9 +266,7 @@ void MessageRenderingTest::contentDefaults()
 {
     QFETCH(QByteArray, data);
     QFETCH(QVariantMap, content);
-    QVariantMap built = MessageContent::fromData(Json::parse(data));
-    QCOMPARE(built.take("spoken_text"), content.value("copy_text"));
-    QCOMPARE(built, content);
+    QCOMPARE(MessageContent::fromData(Json::parse(data)), content);
 }
 
 void MessageRenderingTest::webAddresses_data()

@@ -27,6 +27,32 @@ Column {
     TextField { objectName: "unnamedPassword"; echoMode: TextInput.Password; text: "abc123" }
     // A password the merchant chose to see is still a password to a screen reader.
     TextField { objectName: "revealedPassword"; inputMethodHints: Qt.ImhSensitiveData; text: "opensesame" }
+
+    // The marks that keep a Latin run in place, read out by a button named straight from its
+    // text, and left to the drawing by the kit's button.
+    Button {
+        objectName: "markedButton"; text: "افتح \u2068Kavora-AI\u2069"; Accessible.name: text
+        Accessible.onPressAction: parent.presses++
+    }
+    PrimaryButton { objectName: "kitButton"; text: "افتح \u2068Kavora-AI\u2069" }
+    // A button drawn by a label of its own that a screen reader would read a second time.
+    Button {
+        objectName: "twiceButton"; text: "مرتين"; Accessible.name: text; Accessible.onPressAction: parent.presses++
+        contentItem: AppText { objectName: "twiceLabel"; text: "مرتين" }
+    }
+    // A status line at rest: a bare text offers its emptiness, the kit's label does not.
+    Text { objectName: "emptyText"; width: 40; height: 20; text: ""; Accessible.role: Accessible.StaticText }
+    AppText { objectName: "emptyLabel"; width: 40; height: 20; text: "" }
+    // A switch whose state its controller keeps, heard as a plain button.
+    Switch { objectName: "statelessSwitch"; checkable: false; Accessible.name: "مفتاح"; Accessible.onPressAction: {} }
+    Repeater {
+        model: 2
+        PrimaryButton { required property int index; objectName: "sameRow" + index; text: "حذف" }
+    }
+    Repeater {
+        model: 2
+        PrimaryButton { required property int index; objectName: "namedRow" + index; text: "حذف"; actsOn: "منتج " + index }
+    }
 }
 )";
 
@@ -60,12 +86,34 @@ private slots:
             qPrintable(faults.join("; ")));
         QVERIFY2(faults.contains(QStringLiteral("hiddenArea: takes presses a screen reader cannot make")),
             qPrintable(faults.join("; ")));
-        QCOMPARE(faults.size(), 3);
+        QCOMPARE(faults.filter(QStringLiteral("press")).size(), 3);
 
         QVERIFY(m_page->pressAccessibly(QStringLiteral("handledButton")));
         QCOMPARE(m_page->page()->property("presses").toInt(), 1);
         QVERIFY(m_page->pressAccessibly(QStringLiteral("silentButton")));
         QCOMPARE(m_page->page()->property("presses").toInt(), 1);
+    }
+
+    // What a screen reader would stumble on besides: each shows once, on the item at fault alone.
+    void whatAScreenReaderStumblesOnIsAFault()
+    {
+        const QStringList faults = m_page->accessibilityFaults();
+        const QStringList expected {
+            QStringLiteral("markedButton: its name carries direction marks"),
+            QStringLiteral("emptyText: an empty text is offered to a screen reader"),
+            QStringLiteral("statelessSwitch: a switch that does not say whether it is on"),
+            QStringLiteral("twiceLabel: a control's own text is read apart from it"),
+        };
+        for (const QString &fault : expected)
+            QVERIFY2(faults.contains(fault), qPrintable(faults.join("; ")));
+        const QStringList repeated = faults.filter(QStringLiteral("on 2 rows does not say what it acts on"));
+        QCOMPARE(repeated.size(), 1);
+        QVERIFY2(repeated.constFirst().startsWith(QStringLiteral("sameRow")), qPrintable(repeated.constFirst()));
+        QCOMPARE(faults.size(), 3 + expected.size() + repeated.size());
+
+        QCOMPARE(m_page->accessibleName(QStringLiteral("kitButton")), QStringLiteral("افتح Kavora-AI"));
+        QCOMPARE(m_page->accessibleName(QStringLiteral("namedRow1")), QStringLiteral("حذف، منتج 1"));
+        QVERIFY(!m_page->reaches(QStringLiteral("emptyLabel")));
     }
 
     void aPasswordFieldIsNamedAndKeepsWhatWasTyped_data()

@@ -6,7 +6,8 @@
 namespace {
 
 // A page with controls behind two dialogs, one opened over the other, a text its page leaves out
-// itself, and a list behind them that can grow while a dialog is open.
+// itself, a status line that is left out while it is empty, and a list behind them that can grow
+// while a dialog is open.
 const QByteArray FIXTURE = R"(
 import QtQuick
 import QtQuick.Controls.Basic
@@ -16,10 +17,12 @@ Item {
     property alias outerShown: outer.shown
     property alias innerShown: inner.shown
     property alias rows: list.model
+    property alias statusText: status.text
     anchors.fill: parent
 
     Column {
         PrimaryButton { objectName: "behindButton"; text: "خلف"; onClicked: {} }
+        AppText { id: status; objectName: "statusText"; text: "" }
         AppText { objectName: "leftOutText"; text: "مخفي"; Accessible.ignored: true }
         Repeater {
             id: list
@@ -123,6 +126,27 @@ private slots:
 
         set("outerShown", false);
         QVERIFY(reached().contains(QStringLiteral("row2")));
+    }
+
+    // A label behind the dialog that gets its text meanwhile is not reached through the dialog, and
+    // one emptied meanwhile is not offered once the dialog has closed.
+    void aLabelThatChangesBehindAnOpenDialogStaysBehindIt()
+    {
+        QVERIFY(!reached().contains(QStringLiteral("statusText")));
+        set("outerShown", true);
+        set("statusText", QStringLiteral("✅ تم الحفظ"));
+        QVERIFY(m_page->settle());
+        QVERIFY(!reached().contains(QStringLiteral("statusText")));
+        VERIFY_ACCESSIBLE(*m_page);
+        set("outerShown", false);
+        QVERIFY(reached().contains(QStringLiteral("statusText")));
+
+        set("outerShown", true);
+        QVERIFY(m_page->settle());
+        set("statusText", QString());
+        set("outerShown", false);
+        QVERIFY(!reached().contains(QStringLiteral("statusText")));
+        VERIFY_ACCESSIBLE(*m_page);
     }
 
     void cleanupTestCase()

@@ -2,6 +2,8 @@
 
 #include "appfonts.h"
 #include "kavoraqmlplugins_generated.h"
+#include "labeltext.h"
+#include "modallayers.h"
 #include "passwordfieldaccessible.h"
 #include "quickitems.h"
 #include "screenreadershade.h"
@@ -11,7 +13,9 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -114,9 +118,11 @@ public:
 
     // What a screen reader could not do on the page as it stands: every visible text and
     // control must be reached by walking the accessibility tree from the window and carry a
-    // name, and nothing behind an open dialog may be reached; a control must offer the press action and its page must
-    // handle it (Qt 6.4 lists the action on every button but presses nothing), and a password field must not give away
-    // what was typed. Each fault names the item and what is wrong.
+    // name, and nothing behind an open dialog, drawer or overlay may be reached; a control must offer the press action
+    // and its page must handle it (Qt 6.4 lists the action on every button but presses nothing), a switch must be heard
+    // as a toggle with its state, and a password field must not give away what was typed. A name carries no direction
+    // mark, an empty text is not offered, and a button that stands on every row of a list says what it acts on. Each
+    // fault names the item and what is wrong.
     QStringList accessibilityFaults() const
     {
         QStringList faults;
@@ -126,8 +132,13 @@ public:
         collectAccessible(QAccessible::queryAccessibleInterface(m_window.get()), reached);
         QList<QQuickItem *> items;
         QuickItems::collect(m_window->contentItem(), items);
-        // While a dialog is open nothing behind it may be reached.
+        // While a dialog, the drawer or the assistant is open nothing behind it may be reached.
         QList<QQuickItem *> openDialogs;
+        // A dialog counts while it is shown, not while it fades out; the other layers (the drawer) while they show.
+        for (QQuickItem *layer : modalLayers()) {
+            if (!isModalDialog(layer))
+                openDialogs << layer;
+        }
         for (QQuickItem *item : std::as_const(items)) {
             if (isModalDialog(item) && item->property("shown").toBool())
                 openDialogs << item;
@@ -136,6 +147,9 @@ public:
                     openDialogs << shade->keep();
             }
         }
+        // The rows of a list each control is named in, by its name.
+        QHash<QString, QSet<QObject *>> rowsByName;
+        QHash<QString, QString> controlByName;
         const auto inOpenDialog = [&openDialogs](const QQuickItem *item) {
             return std::any_of(openDialogs.begin(), openDialogs.end(), [item](const QQuickItem *dialog) {
                 return dialog == item || dialog->isAncestorOf(item);
@@ -148,6 +162,13 @@ public:
             const bool control = isControl(item);
             if (!control && isShown(item) && !isIgnored(item) && takesPresses(item))
                 faults << describe(item) + QStringLiteral(": takes presses a screen reader cannot make");
+            if (isEmptyText(item) && isShown(item) && !isIgnored(item) && !liesInControl(item)
+                && reached.contains(item))
+                faults << describe(item) + QStringLiteral(": an empty text is offered to a screen reader");
+            if (isText(item) && liesInControl(item) && isShown(item) && !isIgnored(item) && reached.contains(item))
+                faults << describe(item) + QStringLiteral(": a control's own text is read apart from it");
+            if (reached.contains(item) && LabelText::hasDirectionMarks(accessibleText(item)))
+                faults << describe(item) + QStringLiteral(": its name carries direction marks");
             if ((!text && !control) || !isShown(item) || isIgnored(item) || (text && liesInControl(item)))
                 continue;
             const QString label = describe(item);
@@ -156,8 +177,17 @@ public:
                 faults << label + QStringLiteral(": not reached");
                 continue;
             }
-            if (accessible->text(QAccessible::Name).trimmed().isEmpty())
+            const QString name = accessible->text(QAccessible::Name).trimmed();
+            if (name.isEmpty())
                 faults << label + QStringLiteral(": no name");
+            if (control && !name.isEmpty()) {
+                if (QObject *row = listRowOf(item)) {
+                    rowsByName[name].insert(row);
+                    controlByName.insert(name, label);
+                }
+            }
+            if (control && isToggle(item) && !accessible->state().checkable)
+                faults << label + QStringLiteral(": a switch that does not say whether it is on");
             if (control && !isField(item) && !hasPressAction(accessible))
                 faults << label + QStringLiteral(": no press action");
             else if (control && !isField(item) && !handlesAction(item, "pressAction()"))
@@ -168,7 +198,23 @@ public:
             if (PasswordFieldAccessible::isPasswordField(item) && exposesTypedText(item, accessible))
                 faults << label + QStringLiteral(": exposes what was typed");
         }
+        for (auto named = rowsByName.cbegin(); named != rowsByName.cend(); ++named) {
+            if (named.value().size() > 1)
+                faults << controlByName.value(named.key())
+                        + QStringLiteral(": \"%1\" on %2 rows does not say what it acts on")
+                              .arg(named.key())
+                              .arg(named.value().size());
+        }
         return faults;
+    }
+
+    // Whether a screen reader walking from the window comes to an item.
+    bool reaches(const QString &objectName) const
+    {
+        QSet<QObject *> reached;
+        collectAccessible(QAccessible::queryAccessibleInterface(m_window.get()), reached);
+        QQuickItem *item = find(objectName);
+        return item && reached.contains(item);
     }
 
     // What a screen reader is given for an item.
@@ -328,6 +374,39 @@ private:
                 return true;
         }
         return false;
+    }
+    // The page's layers that cover the window and take every press while they show (its drawer).
+    QList<QQuickItem *> modalLayers() const
+    {
+        static const int type = qmlTypeId("Kavora.Shell", 1, 0, "ModalLayers");
+        auto *layers = type >= 0 ? const_cast<QQmlEngine &>(m_engine).singletonInstance<ModalLayers *>(type) : nullptr;
+        return layers ? layers->layers() : QList<QQuickItem *>();
+    }
+    // The delegate of a list (a Repeater's or a view's) an item stands in, if any: the context the
+    // list made for the row, which holds the row's model item, or nothing when its delegate takes
+    // required properties, and unlike the engine's root context has a context above it.
+    static QObject *listRowOf(const QQuickItem *item)
+    {
+        for (QQmlContext *context = qmlContext(item); context; context = context->parentContext()) {
+            const QObject *holder = context->contextObject();
+            if ((holder && inherits(holder, "QQmlDelegateModelItem")) || (!holder && context->parentContext()))
+                return context;
+        }
+        return nullptr;
+    }
+    static QString accessibleText(QQuickItem *item)
+    {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+        return accessible ? accessible->text(QAccessible::Name) + accessible->text(QAccessible::Description)
+                          : QString();
+    }
+    static bool isToggle(const QQuickItem *item)
+    {
+        return inherits(item, "QQuickSwitch") || inherits(item, "QQuickCheckBox");
+    }
+    static bool isEmptyText(const QQuickItem *item)
+    {
+        return inherits(item, "QQuickText") && item->property("text").toString().trimmed().isEmpty();
     }
     static bool isText(const QQuickItem *item)
     {

@@ -31,6 +31,12 @@ Item {
         transformOrigin: Item.BottomLeft
         transform: Translate { id: shakeOffset }
 
+        // The screen below is paused, and a screen reader reaches nothing of it either.
+        ScreenReaderShade {
+            keep: panel
+            active: MovariAiChat.is_open
+        }
+
         Behavior on anchors.bottomMargin {
             NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
         }

@@ -159,7 +159,6 @@ Item {
         RichMessageText {
             objectName: "assistantText_" + row.index
             richText: row.content.text
-            plainText: row.content.spoken_text
             revealText: row.revealText
             revealMs: row.revealMs
             skipped: row.revealSkipped
@@ -183,7 +182,6 @@ Item {
             RichMessageText {
                 visible: row.content.caption !== ""
                 richText: row.content.caption
-                plainText: row.content.spoken_text
                 maxWidth: Math.min(row.m.IMAGE_SIDE, row.viewWidth * 0.72)
                 fullWidth: true
                 fontSize: row.m.FONT_BUBBLE * 0.9
@@ -284,7 +282,6 @@ Item {
             RichMessageText {
                 visible: row.content.text !== ""
                 richText: row.content.text
-                plainText: row.content.spoken_text
                 maxWidth: row.contentMaxWidth
                 fontSize: row.m.FONT_BUBBLE
                 textColor: row.bubbleStyle.text_color

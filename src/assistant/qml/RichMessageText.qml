@@ -4,14 +4,13 @@ import Kavora.Shell
 import Kavora.Assistant
 
 // The assistant's text as rich text made by the app's Markdown rules, which escape the text
-// first; a screen reader reads the plain text. A new text appears character by character: its
+// first; a screen reader reads the words the bubble shows, not the Markdown they came from. A new text appears character by character: its
 // visible characters show as plain text while they grow, then the formatted text takes over.
 // Links open on a tap, and only for http and https.
 Item {
     id: box
 
     required property string richText
-    required property string plainText
     property string revealText: ""
     property int revealMs: 0
     required property real maxWidth
@@ -40,7 +39,7 @@ Item {
         font.pixelSize: box.fontSize
         color: box.textColor
         opacity: box.shown < 1 ? 0 : 1
-        Accessible.name: box.plainText
+        Accessible.name: LabelText.plainOf(box.richText)
         onLinkActivated: link => MovariAiChat.open_address(link)
     }
 

@@ -67,6 +67,7 @@ AbstractButton {
 
             AppText {
                 width: parent.width
+                Accessible.ignored: true
                 horizontalAlignment: Text.AlignLeft
                 text: row.title
                 font.pixelSize: row.m.FONT_BODY
@@ -75,6 +76,7 @@ AbstractButton {
             }
             AppText {
                 width: parent.width
+                Accessible.ignored: true
                 horizontalAlignment: Text.AlignLeft
                 text: row.shownId
                 color: Theme.mutedText
@@ -83,6 +85,7 @@ AbstractButton {
             }
             AppText {
                 width: parent.width
+                Accessible.ignored: true
                 horizontalAlignment: Text.AlignLeft
                 visible: row.preview.length > 0
                 text: row.preview
@@ -92,6 +95,7 @@ AbstractButton {
             }
             AppText {
                 width: parent.width
+                Accessible.ignored: true
                 horizontalAlignment: Text.AlignLeft
                 visible: row.time.length > 0
                 text: row.time

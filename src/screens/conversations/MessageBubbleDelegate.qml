@@ -84,7 +84,7 @@ Item {
                 width: Math.min(implicitWidth, row.textWidth)
                 textFormat: Text.RichText
                 text: row.richText
-                Accessible.name: row.plainText
+                Accessible.name: LabelText.spoken(row.plainText)
                 color: row.textColor
                 font.pixelSize: row.m.FONT_BODY
                 wrapMode: Text.Wrap

@@ -37,6 +37,7 @@ Item {
         font.family: Theme.bodyFont
         font.pixelSize: entry.metrics.FONT_LINK
         contentItem: AppText {
+            Accessible.ignored: true
             text: button.text
             font: button.font
             color: Theme.primary

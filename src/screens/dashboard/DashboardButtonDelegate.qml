@@ -32,6 +32,7 @@ Button {
     onClicked: controller.openDestination(buttonId)
 
     contentItem: AppText {
+        Accessible.ignored: true
         text: button.text
         font: button.font
         color: button.look === DashboardButtonModel.Filled ? "white"

@@ -79,7 +79,9 @@ Rectangle {
                         hoverEnabled: true
                         onClicked: controller._open_profile_drawer()
 
+                        // The glyph draws the button; a screen reader hears the button's name alone.
                         contentItem: AppText {
+                            Accessible.ignored: true
                             text: menuButton.text
                             font: menuButton.font
                             color: Theme.primary

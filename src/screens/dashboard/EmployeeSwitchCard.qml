@@ -47,6 +47,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "🤖"
                 font.pixelSize: card.m.FONT_ICON
+                Accessible.ignored: true
             }
         }
 
@@ -65,11 +66,10 @@ Rectangle {
                 font.bold: true
                 font.pixelSize: card.m.FONT_SECTION
                 horizontalAlignment: Text.AlignLeft
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: card.employee.flip()
+                // The switch reads the title as its name: a screen reader meets one toggle.
+                Accessible.ignored: true
 
-                // The title itself is the button a screen reader presses.
+                // A second way for a finger to flip the switch.
                 MouseArea {
                     anchors.fill: parent
                     Accessible.ignored: true
@@ -99,6 +99,10 @@ Rectangle {
             focusPolicy: Qt.NoFocus
             padding: 0
             Accessible.name: "المساعد الذكي (واتساب)"
+            // The controller holds the state, so the switch is not checkable for a finger; a
+            // screen reader still hears a toggle and whether it is on.
+            Accessible.checkable: true
+            Accessible.checked: card.employee.is_active
             Accessible.onPressAction: if (employeeSwitch.enabled) employeeSwitch.clicked()
             // Qt would flip the switch itself; the controller decides whether it flips.
             Accessible.onToggleAction: if (employeeSwitch.enabled) employeeSwitch.clicked()

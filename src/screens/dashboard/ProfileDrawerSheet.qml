@@ -7,7 +7,7 @@ import Kavora.Screens.Dashboard
 
 // The profile drawer: a dim layer over the window and a panel that slides in from the start
 // (right) edge with the store's logo and name, the bot link, the account figures, a contact row
-// and the logout.
+// and the logout. While it is open a screen reader reaches nothing behind it.
 Item {
     id: drawer
 
@@ -22,6 +22,11 @@ Item {
     visible: false
     onVisibleChanged: ModalLayers.follow(drawer)
     Component.onDestruction: ModalLayers.uncover(drawer)
+
+    ScreenReaderShade {
+        keep: drawer
+        active: drawer.controller.drawerOpen
+    }
 
     // A line across the drawer between two sections.
     component SectionDivider: Rectangle {
@@ -223,6 +228,7 @@ Item {
                         background: Rectangle {
                             color: contactRow.down ? "#1A0F172A" : contactRow.hovered ? "#0D0F172A" : "transparent"
                         }
+                        // The row reads its name once; its label and chevron only draw it.
                         contentItem: RowLayout {
                             spacing: drawer.m.px(8)
 
@@ -230,6 +236,7 @@ Item {
                                 Layout.fillWidth: true
                                 Layout.leftMargin: drawer.m.px(6)
                                 text: contactRow.text
+                                Accessible.ignored: true
                                 color: Theme.text
                                 font.family: Theme.bodyFont
                                 font.pixelSize: drawer.m.FONT_SMALL
@@ -238,6 +245,7 @@ Item {
                             AppText {
                                 Layout.rightMargin: drawer.m.px(6)
                                 text: "‹"
+                                Accessible.ignored: true
                                 color: Theme.mutedText
                                 font.pixelSize: drawer.m.FONT_SECTION
                             }

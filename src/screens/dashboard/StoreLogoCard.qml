@@ -24,6 +24,8 @@ Item {
         image: card.controller.logo_image
         visible: card.controller.has_logo
         opacity: card.controller.upload_enabled ? 1 : 0.55
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "شعار المتجر"
     }
 
     BusyIndicator {

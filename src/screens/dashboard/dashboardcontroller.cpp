@@ -176,7 +176,8 @@ void DashboardController::_on_dashboard_data_loaded(bool success)
 
 void DashboardController::_check_and_show_tutorial()
 {
-    if (m_tutorialShown || api()->dataFolder().exists(DataFolder::TUTORIAL_FILE) || !m_catalogueEmpty)
+    if (m_tutorialShown || m_tutorialAside || api()->dataFolder().exists(DataFolder::TUTORIAL_FILE)
+        || !m_catalogueEmpty)
         return;
     m_tutorial.setVersion(api()->user_sector(), connectionLabel());
     m_tutorialShown = true;
@@ -189,6 +190,14 @@ void DashboardController::dismissTutorial()
         return;
     if (api() && !AtomicFile::write(api()->dataFolder().filePath(DataFolder::TUTORIAL_FILE), "viewed"))
         qCWarning(lcDashboard) << "the tutorial flag could not be written; the tutorial closes anyway";
+    m_tutorialShown = false;
+    emit tutorialShownChanged();
+}
+
+void DashboardController::setTutorialAside()
+{
+    // Not dismissed: the tutorial comes back on the next visit, as it does until its start button.
+    m_tutorialAside = true;
     m_tutorialShown = false;
     emit tutorialShownChanged();
 }
@@ -219,6 +228,16 @@ bool DashboardController::closeTopLayer()
 {
     if (m_botLink.close_bot_qr_dialog())
         return true;
+    // A dialog is closed, never quit from under. The logout that is stopping the subscription has
+    // no way back, so the request is only taken.
+    if (!m_openDialog.isEmpty()) {
+        closeDialog();
+        return true;
+    }
+    if (m_tutorialShown) {
+        setTutorialAside();
+        return true;
+    }
     if (!m_drawerOpen)
         return false;
     _close_profile_drawer();

@@ -178,6 +178,8 @@ private:
     QString m_openDialog;
     bool m_logoutBusy = false;
     bool m_tutorialShown = false;
+    // Closed by the back request: not shown again during this visit.
+    bool m_tutorialAside = false;
 
     void _build_navigation_buttons();
     void _build_main_quick_actions();
@@ -185,6 +187,7 @@ private:
     QString connectionLabel() const;
     void _on_dashboard_data_loaded(bool success);
     void _check_and_show_tutorial();
+    void setTutorialAside();
     void _on_logout_finished(bool success);
     void setDialog(const QString &dialog);
     void openAddress(const QString &address);

@@ -243,6 +243,15 @@ void LinkingController::closePairingDialog()
     });
 }
 
+bool LinkingController::closeTopLayer()
+{
+    // A dialog fading out still takes the request.
+    if (!m_dialogOpen)
+        return false;
+    closePairingDialog();
+    return true;
+}
+
 void LinkingController::removePairingDialog()
 {
     if (!m_dialogOpen)

@@ -112,8 +112,11 @@ public:
     Q_INVOKABLE void _on_refresh_qr_pressed();
     Q_INVOKABLE void _show_pairing_code_dialog();
     Q_INVOKABLE void copyPairingCode();
-    // The close button or a press outside the dialog's panel.
+    // The close button, a press outside the dialog's panel or the back request.
     Q_INVOKABLE void closePairingDialog();
+
+    // The screen itself stays on the back request; only its dialog closes.
+    bool closeTopLayer() override;
 
 signals:
     void stateChanged();

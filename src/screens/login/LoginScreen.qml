@@ -66,6 +66,7 @@ Rectangle {
         Accessible.onPressAction: if (link.enabled) link.clicked()
         hoverEnabled: true
         contentItem: AppText {
+            Accessible.ignored: true
             text: link.text
             color: link.tint
             font.family: Theme.bodyFont
@@ -86,6 +87,7 @@ Rectangle {
         Accessible.name: tab.text
         Accessible.onPressAction: if (tab.enabled) tab.clicked()
         contentItem: AppText {
+            Accessible.ignored: true
             text: tab.text
             color: tab.active ? "white" : Theme.mutedText
             font.family: Theme.bodyFont
@@ -353,6 +355,7 @@ Rectangle {
                         }
                     }
                     contentItem: AppText {
+                        Accessible.ignored: true
                         leftPadding: termsBox.mirrored ? 0 : termsBox.indicator.width + termsBox.spacing
                         rightPadding: termsBox.mirrored ? termsBox.indicator.width + termsBox.spacing : 0
                         text: termsBox.text

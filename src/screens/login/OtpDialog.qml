@@ -39,6 +39,7 @@ ModalDialog {
             Accessible.onPressAction: closeButton.clicked()
             focusPolicy: Qt.NoFocus
             contentItem: AppText {
+                Accessible.ignored: true
                 text: "✕"
                 color: Theme.mutedText
                 font.pixelSize: modal.m.FONT_TITLE
@@ -133,6 +134,10 @@ ModalDialog {
                     objectName: "otpBox" + box.index
                     width: modal.controller.otpBoxWidth
                     height: modal.controller.otpBoxHeight
+                    // Each box says which it is and what it holds, an empty one too.
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "خانة الرمز " + (box.index + 1) + " من " + modal.controller.otpDigits.length + ": "
+                                     + (box.filled ? box.modelData : "فارغة")
 
                     Rectangle {
                         anchors.fill: parent
@@ -154,6 +159,7 @@ ModalDialog {
                     AppText {
                         anchors.centerIn: parent
                         text: box.modelData
+                        Accessible.ignored: true
                         color: Theme.text
                         font.family: Theme.bodyFont
                         font.pixelSize: modal.m.OTP_DIGIT_FONT
@@ -221,6 +227,7 @@ ModalDialog {
         Accessible.onPressAction: if (resendButton.enabled) resendButton.clicked()
         hoverEnabled: true
         contentItem: AppText {
+            Accessible.ignored: true
             text: resendButton.text
             color: resendButton.enabled ? Theme.primary : Theme.mutedText
             font.family: Theme.bodyFont

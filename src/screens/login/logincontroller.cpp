@@ -319,6 +319,13 @@ void LoginController::openTerms()
 void LoginController::acceptTerms()
 {
     setTermsAccepted(true);
+    closeTerms();
+}
+
+void LoginController::closeTerms()
+{
+    if (!m_termsShown)
+        return;
     m_termsShown = false;
     emit termsShownChanged();
 }
@@ -593,6 +600,11 @@ bool LoginController::closeTopLayer()
     // A dialog fading out still takes the request, so one press never closes it and quits.
     if (m_confirmPresent) {
         closeConfirmDialog();
+        return true;
+    }
+    // The policy closes unagreed: the terms box keeps what the merchant ticked.
+    if (m_termsShown) {
+        closeTerms();
         return true;
     }
     return false;

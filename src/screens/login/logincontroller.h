@@ -318,6 +318,7 @@ private:
     void setStatus(const QString &text, StatusLine::Kind kind);
     void setOtpStatus(const QString &text, StatusLine::Kind kind);
     void dismissKeyboard();
+    void closeTerms();
     void resetPasswordVisibility();
     void scrollToFocusedField();
     void checkKeyboard();

@@ -115,7 +115,10 @@ Item {
                     radius: card.m.CORNER_RADIUS
                     color: "#EEF2F6"
                     clip: true
-                    Accessible.ignored: true
+                    // The picture, once it shows, is read with the product it belongs to.
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: LabelText.spoken("صورة " + card.title)
+                    Accessible.ignored: !picture.loaded
 
                     ProductPicture {
                         id: picture
@@ -185,6 +188,7 @@ Item {
                     rightPadding: card.m.px(12)
                     fillColor: Theme.primary
                     text: card.controller.assistantText
+                    actsOn: card.title
                     onClicked: card.controller.askAssistant(card.index)
                 }
                 PrimaryButton {
@@ -197,6 +201,7 @@ Item {
                     rightPadding: card.m.px(12)
                     fillColor: Theme.error
                     text: card.controller.deleteText
+                    actsOn: card.title
                     onClicked: card.controller.askDelete(card.index)
                 }
             }

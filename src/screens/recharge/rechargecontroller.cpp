@@ -292,17 +292,14 @@ void RechargeController::hidePolicy()
     emit policyShownChanged();
 }
 
+// The assistant above the screen is closed by the transition, which lets it close its image
+// viewer or about panel first.
 bool RechargeController::closeTopLayer()
 {
-    if (m_policyShown) {
-        hidePolicy();
-        return true;
-    }
-    if (chat() && chat()->is_open()) {
-        chat()->close_chat();
-        return true;
-    }
-    return false;
+    if (!m_policyShown)
+        return false;
+    hidePolicy();
+    return true;
 }
 
 void RechargeController::leaveOnBack() { goTo(ScreenRegistry::DASHBOARD, BACK_WAIT_SECONDS); }

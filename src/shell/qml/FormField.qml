@@ -4,7 +4,8 @@ import QtQuick.Controls.Basic
 
 // A single-line input of a form, in the sizes its screen hands it. It draws its own hint, which
 // follows the field's alignment (the style's hint ignores it), and shows its focus in the accent:
-// on its frame, or on a line along its bottom edge when it has one. Read only, it is greyed.
+// on its frame, or on a line along its bottom edge when it has one. Read only, it is greyed, and
+// a screen reader hears that it cannot be edited.
 TextField {
     id: field
 
@@ -27,6 +28,7 @@ TextField {
     font.family: Theme.bodyFont
     font.pixelSize: field.fontSize
     Accessible.name: field.placeholderText
+    Accessible.readOnly: field.readOnly
 
     background: Rectangle {
         radius: field.radius

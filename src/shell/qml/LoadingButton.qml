@@ -12,7 +12,7 @@ PrimaryButton {
     property string loadingName: "جاري التحميل"
 
     enabled: !button.loading
-    Accessible.name: button.loading ? button.loadingName : button.text
+    Accessible.name: button.loading ? button.loadingName : LabelText.spoken(button.text)
 
     SpinnerCard {
         anchors.centerIn: parent

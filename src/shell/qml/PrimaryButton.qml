@@ -1,11 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Kavora.Shell
 
-// The app's filled button. Its accessible name is its text.
+// The app's filled button. Its accessible name is its text, and what it acts on when the same
+// button stands on every row of a list (the product a card's delete button deletes).
 Button {
     id: button
 
+    property string actsOn: ""
     property color fillColor: Theme.primary
     property color textColor: "white"
     property bool outlined: false
@@ -14,7 +17,7 @@ Button {
 
     font.family: Theme.bodyFont
     font.pixelSize: fontSize
-    Accessible.name: text
+    Accessible.name: LabelText.spoken(button.actsOn.length > 0 ? button.text + "، " + button.actsOn : button.text)
     // Qt 6.4 names the press action of a button but does not press it.
     Accessible.onPressAction: if (button.enabled) button.clicked()
     hoverEnabled: true

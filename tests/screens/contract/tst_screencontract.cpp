@@ -4,6 +4,8 @@
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -35,6 +37,66 @@ Back backOn(const QString &id)
             return exception.back;
     }
     return Back::ToDashboard;
+}
+
+// A dialog of a screen and how a merchant comes to see it; the steps reach the controller through
+// its meta-object, as its page does.
+struct DialogRow {
+    const char *id;
+    const char *dialog;
+    std::function<void(QObject *controller, ServiceRig &rig)> open;
+};
+
+void call(QObject *controller, const char *method) { QVERIFY2(QMetaObject::invokeMethod(controller, method), method); }
+
+// The client's cache as the splash screen leaves it, with one product.
+void loadOneProduct(ServiceRig &rig)
+{
+    rig.signIn(QStringLiteral("777123456"), QStringLiteral("demo-session-0001"), QStringLiteral("phones"));
+    rig.api->fetch_all_data_to_cache(true);
+    rig.main->respond(0,
+        200,
+        R"({"route":"products-get","success":true,"business_name":"متجر النور","max_products_allowed":50,)"
+        R"("products":[{"id":7,"fields":{"product_name":"هاتف","price":"100"}}]})");
+}
+
+// The login form filled and sent: its phone confirmation opens.
+void submitLogin(QObject *controller)
+{
+    controller->setProperty("phone", QStringLiteral("777123456"));
+    QVERIFY(QMetaObject::invokeMethod(controller, "editPassword", Q_ARG(QString, "demo1234"), Q_ARG(int, 8)));
+    call(controller, "submit");
+}
+
+const std::vector<DialogRow> &dialogRows()
+{
+    static const std::vector<DialogRow> rows {
+        { ScreenRegistry::DASHBOARD,
+            "socialMediaDialog",
+            [](QObject *c, ServiceRig &) { call(c, "_show_social_media_dialog"); } },
+        { ScreenRegistry::DASHBOARD,
+            "contactDialog",
+            [](QObject *c, ServiceRig &) { call(c, "_show_contact_us_dialog"); } },
+        { ScreenRegistry::DASHBOARD,
+            "logoutDialog",
+            [](QObject *c, ServiceRig &) { call(c, "_show_fancy_logout_dialog"); } },
+        { ScreenRegistry::LOGIN, "termsDialog", [](QObject *c, ServiceRig &) { call(c, "openTerms"); } },
+        { ScreenRegistry::LOGIN, "phoneConfirmDialog", [](QObject *c, ServiceRig &) { submitLogin(c); } },
+        { ScreenRegistry::LOGIN,
+            "otpDialog",
+            [](QObject *c, ServiceRig &rig) {
+                submitLogin(c);
+                call(c, "sendCode");
+                rig.main->respond(0, 200, R"({"route":"request-otp-login","status":"success"})");
+                // The phone confirmation has faded out from under the code modal.
+                rig.clock.advance(1000);
+            } },
+        { ScreenRegistry::RECHARGE, "policyDialog", [](QObject *c, ServiceRig &) { call(c, "showPolicy"); } },
+        { ScreenRegistry::PRODUCTS,
+            "deleteDialog",
+            [](QObject *c, ServiceRig &) { QVERIFY(QMetaObject::invokeMethod(c, "askDelete", Q_ARG(int, 0))); } },
+    };
+    return rows;
 }
 
 // Long enough for any screen's timers to have fired several times over.
@@ -192,6 +254,44 @@ private slots:
         QVERIFY(controllerOf(harness));
         QCOMPARE(rig.transition.currentScreen(), controllerOf(harness));
         verifyBackRequest(rig, back);
+    }
+
+    // A dialog is closed by the back request, and only then does the next request do the screen's
+    // one thing: the merchant is never taken away, nor the app quit, from under an open dialog.
+    void theBackRequestClosesEveryDialogFirst_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(dialogRows().size()); ++row) {
+            const DialogRow &dialog = dialogRows()[row];
+            QTest::addRow("%s %s", dialog.id, dialog.dialog) << row;
+        }
+    }
+    void theBackRequestClosesEveryDialogFirst()
+    {
+        QFETCH(int, row);
+        const DialogRow &dialog = dialogRows()[row];
+        ServiceRig rig { ServiceRig::FakeBackend {} };
+        if (dialog.id == std::string_view(ScreenRegistry::PRODUCTS))
+            loadOneProduct(rig);
+        PageHarness harness(rig, ScreenRegistry().pageFor(QString::fromLatin1(dialog.id)).toString());
+        ScreenController *screen = controllerOf(harness);
+        QVERIFY(screen);
+        dialog.open(screen, rig);
+        QQuickItem *shown = harness.find(QString::fromLatin1(dialog.dialog));
+        QVERIFY(shown);
+        QVERIFY(shown->property("shown").toBool());
+
+        const int fades = rig.transition.runningSequences();
+        const QStringList scenes = rig.scenes;
+        rig.transition.deliver_back_request();
+        QVERIFY(!shown->property("shown").toBool());
+        QCOMPARE(rig.platform.quitRequests, 0);
+        QCOMPARE(rig.transition.runningSequences(), fades);
+        QCOMPARE(rig.scenes, scenes);
+
+        // Once the dialog has faded out, the screen is as it was with nothing open.
+        rig.clock.advance(1000);
+        verifyBackRequest(rig, backOn(QString::fromLatin1(dialog.id)));
     }
 
     void thePauseStopsTheScreenButNotTheBackRequest_data() { addRows(); }

@@ -350,7 +350,26 @@ private slots:
         QCOMPARE(rig.platform.quitRequests, 0);
         rig.screen->_show_fancy_logout_dialog();
         rig.transition.deliver_back_request();
+        QVERIFY(rig.screen->openDialog().isEmpty());
+        QCOMPARE(rig.platform.quitRequests, 0);
+        rig.transition.deliver_back_request();
         QCOMPARE(rig.platform.quitRequests, 1);
+    }
+
+    // Once the subscription is being stopped there is no way back, and no way out of the app
+    // either: the request is taken and the dialog waits for the backend.
+    void theBackRequestWaitsWithTheStoppingLogout()
+    {
+        DashboardRig rig;
+        rig.loadStore(DashboardRig::storeAnswer(1, {}));
+        rig.start();
+        rig.screen->_show_fancy_logout_dialog();
+        rig.screen->logoutAndStopAssistant();
+        rig.transition.deliver_back_request();
+        rig.transition.deliver_back_request();
+        QCOMPARE(rig.screen->openDialog(), QStringLiteral("logout"));
+        QCOMPARE(rig.platform.quitRequests, 0);
+        QCOMPARE(rig.transition.runningSequences(), 0);
     }
 
     void theDialogsOpenTheServicesAddresses()
@@ -471,6 +490,21 @@ private slots:
                          run.end(),
                          [](QChar c) { return c.direction() == QChar::DirAL || c.direction() == QChar::DirR; }),
                 qPrintable(run));
+        }
+
+        // The back request sets it aside for the visit; it is not dismissed and does not quit.
+        {
+            DashboardRig visit(sector);
+            visit.loadStore(DashboardRig::storeAnswer(products, {}));
+            visit.start();
+            QVERIFY(visit.screen->tutorialShown());
+            visit.transition.deliver_back_request();
+            QVERIFY(!visit.screen->tutorialShown());
+            QCOMPARE(visit.platform.quitRequests, 0);
+            visit.api->fetch_all_data_to_cache(true);
+            visit.answer(DashboardRig::storeAnswer(0, {}));
+            QVERIFY(!visit.screen->tutorialShown());
+            QVERIFY(!visit.api->dataFolder().exists(DataFolder::TUTORIAL_FILE));
         }
 
         rig.screen->dismissTutorial();

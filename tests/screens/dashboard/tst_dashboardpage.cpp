@@ -80,6 +80,8 @@ private slots:
         page.screenshot(QStringLiteral("dashboard_networks_tutorial"));
         VERIFY_EVERY_SIZE(page, "dashboard_networks_tutorial");
         VERIFY_ACCESSIBLE(page);
+        // A screen reader that starts after the page was built hears the switch as a toggle too.
+        QVERIFY(page.accessible("employeeSwitch")->state().checkable);
 
         QVERIFY(page.click("tutorialStartButton"));
         QTRY_VERIFY(!page.find("tutorialDialog")->isVisible());
@@ -126,11 +128,17 @@ private slots:
         QVERIFY(page.find("BtnStoreBotLink")->isVisible());
         VERIFY_ACCESSIBLE(page);
 
+        // One toggle, heard with its state, named by the title it stands beside.
         const bool wasOn = controller->employee()->is_active();
+        QVERIFY(page.accessible("employeeSwitch")->state().checkable);
+        QCOMPARE(bool(page.accessible("employeeSwitch")->state().checked), wasOn);
+        QCOMPARE(page.accessibleName("employeeSwitch"), QStringLiteral("المساعد الذكي (واتساب)"));
+        QVERIFY(!page.reaches("employeeTitle"));
         QVERIFY(page.click("employeeSwitch"));
         QVERIFY(!controller->employee()->enabled());
         QTRY_VERIFY(controller->employee()->enabled());
         QCOMPARE(controller->employee()->is_active(), !wasOn);
+        QCOMPARE(bool(page.accessible("employeeSwitch")->state().checked), !wasOn);
         QVERIFY(page.click("employeeTitle"));
         QTRY_VERIFY(controller->employee()->enabled());
         QCOMPARE(controller->employee()->is_active(), wasOn);
@@ -143,6 +151,10 @@ private slots:
         QCOMPARE(page.find("accountValue2")->property("text").toString(),
             QString::number(rig.api->cache_max_products_allowed()) + QStringLiteral(" منتج"));
         page.screenshot(QStringLiteral("dashboard_phones_drawer"));
+        // The open drawer keeps a screen reader from the page behind it.
+        VERIFY_ACCESSIBLE(page);
+        QVERIFY(page.reaches("logoutButton"));
+        QVERIFY(!page.reaches("button_products"));
 
         QVERIFY(page.click("contactRow"));
         QTRY_VERIFY(page.find("contactDialog")->isVisible());
@@ -155,6 +167,7 @@ private slots:
         QCOMPARE(rig.platform.openedUrls.constFirst().host(), QStringLiteral("wa.me"));
         QVERIFY(page.click("contactBackButton"));
         QTRY_VERIFY(!page.find("contactDialog")->isVisible());
+        QVERIFY(page.reaches("button_products"));
 
         QVERIFY(page.click("button_social_media"));
         QTRY_VERIFY(page.find("socialMediaDialog")->isVisible());
@@ -181,6 +194,8 @@ private slots:
             // The store's logo is fetched first, so the tap replaces a logo the merchant sees.
             QTRY_VERIFY_WITH_TIMEOUT(logo->has_logo(), 10000);
             QTRY_VERIFY(logo->upload_enabled());
+            QVERIFY(page.reaches("btn_upload_logo_picture"));
+            QCOMPARE(page.accessibleName("btn_upload_logo_picture"), QStringLiteral("شعار المتجر"));
 
             QSignalSpy uploads(rig.api.get(), &ApiManager::logo_upload_finished);
             QVERIFY(page.click("btn_upload_logo"));

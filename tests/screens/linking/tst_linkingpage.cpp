@@ -97,6 +97,21 @@ private slots:
         QTRY_VERIFY(!m_page->find("pairingDialog"));
     }
 
+    // The screen stays on the back request, but its dialog does not: the request closes it.
+    void theBackRequestClosesThePairingDialog()
+    {
+        click("pairingButton");
+        QTRY_VERIFY(shown("pairingDialog"));
+        m_rig->transition.deliver_back_request();
+        QVERIFY(m_controller->pairingDialogClosing());
+        m_rig->transition.deliver_back_request();
+        m_rig->clock.advance(LinkingController::DIALOG_CLOSE_MS);
+        QTRY_VERIFY(!m_page->find("pairingDialog"));
+        QVERIFY(m_rig->scenes.isEmpty());
+        QCOMPARE(m_rig->transition.runningSequences(), 0);
+        QCOMPARE(m_rig->platform.quitRequests, 0);
+    }
+
     void anExpiredQrOffersTheRefreshButton()
     {
         m_rig->clock.advance(33000 - LinkingController::DIALOG_CLOSE_MS);

@@ -428,10 +428,13 @@ private slots:
         QCOMPARE(rig.platform.quitRequests, 0);
         rig.clock.advance(200);
         QVERIFY(!rig.login.confirmDialogPresent());
-        // The terms popup is not among the layers the back request closes.
+        // The terms popup closes unagreed before the app may quit.
+        rig.transition.deliver_back_request();
+        QCOMPARE(rig.platform.quitRequests, 0);
+        QVERIFY(!rig.login.termsShown());
+        QVERIFY(!rig.login.termsAccepted());
         rig.transition.deliver_back_request();
         QCOMPARE(rig.platform.quitRequests, 1);
-        QVERIFY(rig.login.termsShown());
     }
 
     void forgotPasswordOpensTheSupportChat()

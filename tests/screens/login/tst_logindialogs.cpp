@@ -121,6 +121,12 @@ private slots:
         compareRead("otpMessage", QStringLiteral("أدخل رمز التحقق المكون من 6 أرقام"));
         compareRead("otpPhoneLabel", QStringLiteral("+967 777123456"));
         compareRead("otpCloseButton", QStringLiteral("إغلاق"));
+        // Each box says which it is and what it holds.
+        m_controller->editOtpCode(QStringLiteral("42"));
+        compareRead("otpBox1", QStringLiteral("خانة الرمز 2 من 6: 2"));
+        compareRead("otpBox2", QStringLiteral("خانة الرمز 3 من 6: فارغة"));
+        m_controller->editOtpCode({});
+        compareRead("otpBox0", QStringLiteral("خانة الرمز 1 من 6: فارغة"));
         QVERIFY(settled("otpDialog"));
         VERIFY_ACCESSIBLE(*m_page);
         m_page->screenshot(QStringLiteral("login_code_dialog_360"));

@@ -1,4 +1,5 @@
 #include "fakedownloadservice.h"
+#include "labeltext.h"
 #include "pageharness.h"
 #include "productsrig.h"
 #include "sandboxprocess.h"
@@ -63,7 +64,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page.find("productPicture")->isVisible(), 10000);
         page.screenshot(QStringLiteral("products_list_") + sizeName(size));
         VERIFY_ACCESSIBLE(page);
-        QVERIFY(!page.accessibleName("assistantButton0").isEmpty());
+        // Each card's buttons and picture say which product they belong to.
+        const QString title = page.find("productTitle")->property("text").toString();
+        for (const char *button : { "assistantButton0", "deleteButton0" }) {
+            const QString name = page.accessibleName(QLatin1String(button));
+            QVERIFY2(name.endsWith(QStringLiteral("، ") + LabelText::withoutDirectionMarks(title)), qPrintable(name));
+        }
+        QCOMPARE(page.accessibleName("deleteButton0"),
+            QStringLiteral("%1، %2").arg(controller->deleteText(), LabelText::withoutDirectionMarks(title)));
+        QVERIFY(page.reaches("pictureBox"));
+        QCOMPARE(page.accessibleName("pictureBox"), QStringLiteral("صورة ") + LabelText::withoutDirectionMarks(title));
 
         QVERIFY(page.click("productTitle"));
         QCOMPARE(controller->focusedRow(), 0);

@@ -81,7 +81,11 @@ private slots:
 
         auto *flick = page.find<QQuickItem>(QStringLiteral("profileFlick"));
         flick->setProperty("contentY", qMax(0.0, flick->property("contentHeight").toReal() - flick->height()));
+        QVERIFY(!page.accessible(QStringLiteral("input_management_phone"))->state().readOnly);
         QVERIFY(page.pressAccessibly(QStringLiteral("btn_submit")));
+        // The form is locked while the backend saves it, and a screen reader hears so.
+        QVERIFY(page.find("input_management_phone")->property("readOnly").toBool());
+        QVERIFY(page.accessible(QStringLiteral("input_management_phone"))->state().readOnly);
         QTRY_VERIFY(!page.find("lbl_status")->property("text").toString().isEmpty());
         page.screenshot(name + QStringLiteral("_end"));
         VERIFY_EVERY_SIZE(page, "profile_" + merchant + "_end");

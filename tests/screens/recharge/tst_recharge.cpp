@@ -294,6 +294,7 @@ private slots:
         RechargeRig rig(m_sandbox.settings());
         auto *screen = rig.open();
         rig.transition.screenStarted(screen);
+        rig.transition.setOverlay(&rig.assistant);
         screen->showPolicy();
         rig.assistant.open = true;
         rig.transition.deliver_back_request();
