@@ -363,8 +363,8 @@ void MovariAiChat::setSending(bool sending)
 
 void MovariAiChat::add_chat_bubble(const Json &data, bool isUser, bool persist, bool animate)
 {
-    if (persist && !m_history.append({ data, isUser, int(m_context) }))
-        qCWarning(lcAssistant) << "the conversation could not be saved";
+    if (persist)
+        m_history.append({ data, isUser, int(m_context) });
     m_messages->append(data, isUser, animate);
     emit message_added(isUser);
 }
@@ -409,8 +409,7 @@ void MovariAiChat::update_product_reply_preview(const Json &product)
 
 void MovariAiChat::clear_chat_history()
 {
-    if (!m_history.clear())
-        qCWarning(lcAssistant) << "the emptied conversation could not be saved";
+    m_history.clear();
     m_messages->clear();
 }
 
