@@ -335,12 +335,16 @@ Item {
             width: row.contentMaxWidth
             height: row.m.CAROUSEL_HEIGHT
             orientation: ListView.Horizontal
+            // The bubble's row is not mirrored; the strip runs right to left, its first card on the right.
+            layoutDirection: Qt.RightToLeft
             spacing: row.m.PADDING
             clip: true
             model: row.content.items
             delegate: Rectangle {
                 id: card
                 required property var modelData
+                required property int index
+                objectName: "carouselCard_" + row.index + "_" + index
                 width: row.m.CAROUSEL_CARD_WIDTH
                 height: row.m.CAROUSEL_HEIGHT
                 radius: row.m.CORNER_RADIUS
