@@ -45,8 +45,9 @@ Item {
 
         onAtBottomChanged: if (atBottom) newMessages.visible = false
         onMovementEnded: heldAtEnd = atBottom
-        onContentHeightChanged: if (heldAtEnd) positionViewAtEnd()
-        onHeightChanged: if (heldAtEnd) positionViewAtEnd()
+        // Once a frame at most: a stored conversation grows row by row as it is laid out.
+        onContentHeightChanged: if (heldAtEnd) toEnd.restart()
+        onHeightChanged: if (heldAtEnd) toEnd.restart()
         Component.onCompleted: positionViewAtEnd()
     }
 
