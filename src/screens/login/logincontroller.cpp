@@ -639,9 +639,13 @@ void LoginController::_on_otp_request_completed(bool success, const QString &mes
     m_verify.leave(VERIFY_LABEL);
     emit buttonsChanged();
     if (success) {
-        setStatus(CODE_SENT, StatusLine::Kind::Success);
         const PendingSignIn &pending = _temp_registration_data;
         openOtpModal(pending.country_code, pending.phone);
+        // The modal covers the form: the line that tells of the sent code stands in the modal, not
+        // under its backdrop, where a small phone shows it half hidden below the panel.
+        m_errorFields = 0;
+        m_status.clear();
+        setOtpStatus(CODE_SENT, StatusLine::Kind::Success);
     } else {
         setStatus(FAILURE_MARK + message, StatusLine::Kind::Error);
         if (m_otpShown)

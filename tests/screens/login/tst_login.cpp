@@ -302,7 +302,8 @@ private slots:
         const QString phone = freshPhone();
         rig.fillRegistration(phone);
         rig.requestCode();
-        QCOMPARE(rig.login.status()->text(), QStringLiteral("✅ تم إرسال رمز التحقق بنجاح"));
+        QCOMPARE(rig.login.otpStatus()->text(), QStringLiteral("✅ تم إرسال رمز التحقق بنجاح"));
+        QCOMPARE(rig.login.status()->text(), QString());
         QCOMPARE(rig.login.otpPhoneLine(), QStringLiteral("+967 ") + phone);
         QCOMPARE(m_sandbox.requestsFor("request-otp").size(), 1);
 
