@@ -207,6 +207,8 @@ Item {
                 }
                 AppText {
                     visible: row.content.has_size
+                    width: Math.min(implicitWidth, row.contentMaxWidth * 0.6)
+                    wrapMode: Text.Wrap
                     text: LabelText.shown(row.content.size)
                     color: Theme.mutedText
                     font.pixelSize: row.m.FONT_SMALL
@@ -244,6 +246,8 @@ Item {
             }
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, row.contentMaxWidth - row.m.ROUND_BUTTON_SIZE - parent.spacing)
+                wrapMode: Text.Wrap
                 text: LabelText.shown(row.content.label)
                 font.pixelSize: row.m.FONT_BUBBLE
             }
@@ -300,6 +304,8 @@ Item {
                         required property var modelData
                         required property int index
                         objectName: "choiceButton_" + row.index + "_" + index
+                        // A label from the backend elides inside the bubble.
+                        width: Math.min(implicitWidth, row.contentMaxWidth)
                         height: Math.max(row.m.CHOICE_MIN_HEIGHT, implicitHeight)
                         outlined: true
                         fillColor: "#1A73E8"

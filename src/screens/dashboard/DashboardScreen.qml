@@ -132,7 +132,7 @@ Rectangle {
                             width: parent.width
                             text: controller.storeName
                             color: Theme.text
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignLeft
                             font.family: Theme.headingFont
                             font.bold: true
