@@ -317,11 +317,15 @@ private slots:
         QTRY_VERIFY(checkLabels(page).hostileLabels > 0);
         letItSettle(page);
         VERIFY_LABELS(page);
+        const QString shot
+            = QStringLiteral("long_texts_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+        page.screenshot(shot);
         if (page.find("menuButton")) {
             QVERIFY(page.pressAccessibly("menuButton"));
             QTRY_VERIFY(page.find("profileDrawer")->isVisible());
             QVERIFY(page.settle());
             VERIFY_LABELS(page);
+            page.screenshot(shot + QStringLiteral("_drawer"));
         }
     }
 
@@ -374,6 +378,7 @@ private slots:
             rig.clock.advance(60000);
             letItSettle(page);
             VERIFY_LABELS(page);
+            page.screenshot(QStringLiteral("long_texts_assistant"));
         }
         rig.transition.setOverlay(nullptr);
         MovariAiChatSingleton::s_instance = nullptr;
