@@ -323,6 +323,9 @@ private slots:
         if (page.find("menuButton")) {
             QVERIFY(page.pressAccessibly("menuButton"));
             QTRY_VERIFY(page.find("profileDrawer")->isVisible());
+            // The panel has slid in to the window's right edge.
+            const QQuickItem *panel = page.find("drawerPanel");
+            QTRY_VERIFY(qAbs(panel->mapToScene(QPointF(panel->width(), 0)).x() - page.window()->width()) < 1);
             QVERIFY(page.settle());
             VERIFY_LABELS(page);
             page.screenshot(shot + QStringLiteral("_drawer"));
