@@ -134,10 +134,17 @@ void ConversationTest::answerBodies_data()
         << QStringList();
     QTest::newRow("empty array") << QByteArray("[]") << QByteArray("[]") << false << QStringList();
     QTest::newRow("other elements become text")
-        << QByteArray(R"([12, true, null, [1]])")
-        << QByteArray(R"([{"type":"text","text":"12"},{"type":"text","text":"true"},{"type":"text","text":""},)"
-                      R"({"type":"text","text":"[1]"}])")
+        << QByteArray(R"([12, true, [1]])")
+        << QByteArray(R"([{"type":"text","text":"12"},{"type":"text","text":"true"},{"type":"text","text":"[1]"}])")
         << false << QStringList();
+    // Each would draw an empty bubble.
+    QTest::newRow("nothing to read is no message")
+        << QByteArray(R"([null, "a", "  ", {"type": "text", "text": null}, {"text": ""}, {}, {"type": "image"}])")
+        << QByteArray(R"([{"type":"text","text":"a"},{"type":"image"}])") << false << QStringList();
+    QTest::newRow("an element that only brings suggestions is no message")
+        << QByteArray(R"(["a", {"suggestion": ["x"]}])") << QByteArray(R"([{"type":"text","text":"a"}])") << true
+        << QStringList { "x" };
+    QTest::newRow("an empty body is no message") << QByteArray("") << QByteArray("[]") << false << QStringList();
     QTest::newRow("picture address element with capitals")
         << QByteArray(R"([" HTTPS://X.COM/A.PNG ", {"text": "http://x/b.JpEg"}, "https://x/c.webp?x"])")
         << QByteArray(R"([{"type":"image","url":"HTTPS://X.COM/A.PNG","caption":""},)"

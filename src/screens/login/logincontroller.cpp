@@ -176,8 +176,25 @@ QString LoginController::submitLabelFor(const QString &mode) const
 // it stands below the fold, and a failed submit would otherwise seem to do nothing.
 void LoginController::setStatus(const QString &text, StatusLine::Kind kind)
 {
+    m_errorFields = 0;
     m_status.show(text, kind);
     m_status.reveal();
+}
+
+void LoginController::setFieldError(const QString &text, unsigned fields)
+{
+    setStatus(text, StatusLine::Kind::Error);
+    m_errorFields = fields;
+}
+
+// The merchant's edit of a field an error names answers it: the error no longer stands over a
+// form that may have been mended.
+void LoginController::fieldEdited(Field field)
+{
+    if ((m_errorFields & field) == 0)
+        return;
+    m_errorFields = 0;
+    m_status.clear();
 }
 
 void LoginController::setOtpStatus(const QString &text, StatusLine::Kind kind) { m_otpStatus.show(text, kind); }
@@ -214,6 +231,7 @@ void LoginController::switchMode(const QString &mode)
     m_submit.setLabel(submitLabelFor(mode));
     emit buttonsChanged();
     // The greeting of a mode, not an answer: the form stays where the merchant is.
+    m_errorFields = 0;
     m_status.show(mode == MODE_LOGIN ? WELCOME_BACK : FILL_ACCURATELY, StatusLine::Kind::Info);
 }
 
@@ -231,6 +249,7 @@ void LoginController::setSectorIndex(int index)
         return;
     m_sectorIndex = index;
     emit formChanged();
+    fieldEdited(SECTOR);
 }
 
 void LoginController::setQuestionIndex(int index)
@@ -239,30 +258,35 @@ void LoginController::setQuestionIndex(int index)
         return;
     m_questionIndex = index;
     emit formChanged();
+    fieldEdited(QUESTION);
 }
 
 void LoginController::setOwnerName(const QString &text)
 {
     m_ownerName = text;
     emit formChanged();
+    fieldEdited(OWNER_NAME);
 }
 
 void LoginController::setBusinessName(const QString &text)
 {
     m_businessName = text;
     emit formChanged();
+    fieldEdited(BUSINESS_NAME);
 }
 
 void LoginController::setPhone(const QString &text)
 {
     m_phone = text;
     emit formChanged();
+    fieldEdited(PHONE);
 }
 
 void LoginController::setSecurityAnswer(const QString &text)
 {
     m_securityAnswer = text;
     emit formChanged();
+    fieldEdited(ANSWER);
 }
 
 void LoginController::setTermsAccepted(bool accepted)
@@ -282,6 +306,7 @@ void LoginController::editPassword(const QString &text, int caret)
     if (m_password.isEmpty())
         resetPasswordVisibility();
     emit passwordChanged();
+    fieldEdited(PASSWORD);
     if (filtered.text != text)
         emit passwordCaretRequested(filtered.caret);
 }
@@ -291,6 +316,7 @@ void LoginController::editPasswordConfirm(const QString &text, int caret)
     const FilteredText filtered = filterPassword(text, caret);
     m_passwordConfirm = filtered.text;
     emit passwordChanged();
+    fieldEdited(PASSWORD_CONFIRM);
     if (filtered.text != text)
         emit passwordConfirmCaretRequested(filtered.caret);
 }
@@ -378,7 +404,7 @@ void LoginController::submit()
 
     if (!registering()) {
         if (phone.isEmpty() || password.isEmpty()) {
-            setStatus(LOGIN_FIELDS_MISSING, StatusLine::Kind::Error);
+            setFieldError(LOGIN_FIELDS_MISSING, PHONE | PASSWORD);
             return;
         }
         m_otpFlowMode = MODE_LOGIN;
@@ -397,11 +423,11 @@ void LoginController::submit()
     const bool anyEmpty = ownerName.isEmpty() || businessName.isEmpty() || phone.isEmpty() || password.isEmpty()
         || confirmation.isEmpty() || answer.isEmpty();
     if (anyEmpty || !m_sectors.isChoice(m_sectorIndex) || !m_questions.isChoice(m_questionIndex)) {
-        setStatus(REGISTER_FIELDS_MISSING, StatusLine::Kind::Error);
+        setFieldError(REGISTER_FIELDS_MISSING, EVERY_FIELD);
         return;
     }
     if (password != confirmation) {
-        setStatus(PASSWORDS_DIFFER, StatusLine::Kind::Error);
+        setFieldError(PASSWORDS_DIFFER, PASSWORD | PASSWORD_CONFIRM);
         return;
     }
     m_otpFlowMode = MODE_REGISTER;
@@ -625,9 +651,13 @@ void LoginController::_on_otp_request_completed(bool success, const QString &mes
     m_verify.leave(VERIFY_LABEL);
     emit buttonsChanged();
     if (success) {
-        setStatus(CODE_SENT, StatusLine::Kind::Success);
         const PendingSignIn &pending = _temp_registration_data;
         openOtpModal(pending.country_code, pending.phone);
+        // The modal covers the form: the line that tells of the sent code stands in the modal, not
+        // under its backdrop, where a small phone shows it half hidden below the panel.
+        m_errorFields = 0;
+        m_status.clear();
+        setOtpStatus(CODE_SENT, StatusLine::Kind::Success);
     } else {
         setStatus(FAILURE_MARK + message, StatusLine::Kind::Error);
         if (m_otpShown)

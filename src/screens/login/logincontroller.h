@@ -267,6 +267,19 @@ private:
         QString country_code;
     };
 
+    // The form's fields, as a shown error names them.
+    enum Field : unsigned {
+        OWNER_NAME = 1U << 0U,
+        BUSINESS_NAME = 1U << 1U,
+        SECTOR = 1U << 2U,
+        PHONE = 1U << 3U,
+        PASSWORD = 1U << 4U,
+        PASSWORD_CONFIRM = 1U << 5U,
+        QUESTION = 1U << 6U,
+        ANSWER = 1U << 7U,
+        EVERY_FIELD = (1U << 8U) - 1U,
+    };
+
     CountryModel m_countries;
     ChoiceModel m_sectors;
     ChoiceModel m_questions;
@@ -289,6 +302,8 @@ private:
     ButtonLoadingState m_verify;
     ButtonLoadingState m_resend;
     StatusLine m_status;
+    // The fields the error on the status line names; none once another text replaced it.
+    unsigned m_errorFields = 0;
 
     QString m_otpFlowMode;
     PendingSignIn _temp_registration_data;
@@ -316,6 +331,8 @@ private:
 
     QString submitLabelFor(const QString &mode) const;
     void setStatus(const QString &text, StatusLine::Kind kind);
+    void setFieldError(const QString &text, unsigned fields);
+    void fieldEdited(Field field);
     void setOtpStatus(const QString &text, StatusLine::Kind kind);
     void dismissKeyboard();
     void closeTerms();
