@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QtGlobal>
 
 #include <optional>
@@ -55,16 +56,21 @@ QString storeDemoFile(SandboxStore &store, const QString &collection, const QStr
     return "{files}/api/files/" + file.collectionId + "/" + file.recordId + "/" + file.fileName;
 }
 
-// A picture the data asks to be drawn: { "png": [from, to] } or { "jpeg": [from, to] }, a diagonal gradient.
+// A picture the data asks to be drawn: { "png": [from, to] } or { "jpeg": [from, to] }, a diagonal gradient. Drawn
+// once a run: encoding them was most of a reset's time, and every reset stores the same pictures anew.
 std::optional<QByteArray> drawnPicture(const ordered_json &value)
 {
-    if (!value.is_object() || value.size() != 1)
+    if (!value.is_object() || value.size() != 1 || !(value.contains("png") || value.contains("jpeg")))
         return std::nullopt;
-    if (const auto png = value.find("png"); png != value.end())
-        return DemoImage::png(colourOf(*png, 0), colourOf(*png, 1));
-    if (const auto jpeg = value.find("jpeg"); jpeg != value.end())
-        return DemoImage::jpeg(colourOf(*jpeg, 0), colourOf(*jpeg, 1));
-    return std::nullopt;
+    static QHash<QString, QByteArray> drawn;
+    const QString key = QString::fromStdString(JsonText::dump(value));
+    if (const auto known = drawn.constFind(key); known != drawn.constEnd())
+        return *known;
+    const bool png = value.contains("png");
+    const ordered_json &colours = value.at(png ? "png" : "jpeg");
+    const QColor from = colourOf(colours, 0);
+    const QColor to = colourOf(colours, 1);
+    return *drawn.insert(key, png ? DemoImage::png(from, to) : DemoImage::jpeg(from, to));
 }
 
 // The same value with every picture to draw drawn, stored and replaced by its address.
