@@ -78,7 +78,7 @@ class AssistantPageTest : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
-    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
+    void init() { m_sandbox.restoreDemoData(); }
 
     void everyMessageKindIsDrawnAndReadable_data();
     void everyMessageKindIsDrawnAndReadable();

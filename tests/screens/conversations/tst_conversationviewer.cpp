@@ -50,7 +50,7 @@ private slots:
 
     void init()
     {
-        m_sandbox.devPost(QStringLiteral("/dev/reset"));
+        m_sandbox.restoreDemoData();
         m_sandbox.clearFaults();
     }
 

@@ -68,7 +68,7 @@ class DashboardPageTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
 
-    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
+    void init() { m_sandbox.restoreDemoData(); }
 
     void aNetworksStoreIsGreetedAndItsDrawerHasNoBotLink()
     {

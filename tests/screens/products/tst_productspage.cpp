@@ -43,7 +43,7 @@ class ProductsPageTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
 
-    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
+    void init() { m_sandbox.restoreDemoData(); }
 
     void theCataloguePicturesFocusAndDeleteDialog_data()
     {
