@@ -129,13 +129,13 @@ QString ComplaintsController::cardKey(int row) const { return QStringLiteral("ca
 
 void ComplaintsController::copyPhone(int row)
 {
-    if (const Card *card = m_records.rowAt<Card>(row))
+    if (const auto *card = m_records.rowAt<Card>(row))
         m_copies.copy(phoneKey(row), card->customerPhone.value_or(QString()));
 }
 
 void ComplaintsController::copyCardOrDevice(int row)
 {
-    if (const Card *card = m_records.rowAt<Card>(row))
+    if (const auto *card = m_records.rowAt<Card>(row))
         m_copies.copy(cardKey(row), card->cardOrDeviceNumber.value_or(QString()));
 }
 

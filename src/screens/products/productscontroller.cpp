@@ -177,7 +177,7 @@ void ProductsController::askAssistant(int row)
 void ProductsController::askDelete(int row)
 {
     _unfocus_current_card();
-    const ProductRow *shownRow = m_products.rowAt<ProductRow>(row);
+    const auto *shownRow = m_products.rowAt<ProductRow>(row);
     if (!shownRow || m_leavingRow >= 0)
         return;
     if (shownRow->productId)
@@ -233,8 +233,7 @@ void ProductsController::showHeldProducts()
 int ProductsController::rowOfProduct(qint64 productId) const
 {
     for (int row = 0; row < m_products.rowCount(); ++row) {
-        if (const ProductRow *shownRow = m_products.rowAt<ProductRow>(row);
-            shownRow && shownRow->productId == productId)
+        if (const auto *shownRow = m_products.rowAt<ProductRow>(row); shownRow && shownRow->productId == productId)
             return row;
     }
     return -1;
