@@ -24,8 +24,10 @@ class QNetworkAccessManager;
 // The app's one client of the backend: it owns the merchant session and the data cache,
 // posts every request to the main webhook, uploads images to the file store and turns each
 // answer into the completion event the waiting screen listens to. Inside, the session (ApiSession),
-// the main webhook's queue (RequestQueue) and the two uploads (FileStoreUpload) are parts of their
-// own; the routes are one table, a row per route with its answer handler and its failure event.
+// the main webhook's queue (RequestQueue), the logo's upload (FileStoreUpload) and the product's
+// (ProductImageUpload, which holds the product while its picture uploads) are parts of their own;
+// the bodies come from MainWebhookRequests; the routes are one table, a row per route with its
+// answer handler and its failure event.
 class ApiManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString user_phone READ user_phone NOTIFY sessionChanged)
