@@ -79,7 +79,7 @@ std::optional<HttpResponse> DevPages::handle(const HttpRequest &request)
     if ((get || post) && path == "/dev/break")
         return setLinked(request, false);
     if (post && path == "/dev/reset")
-        return reset();
+        return reset(request);
     if (path.startsWith("/dev"))
         return error(404, "no such developer page");
     return std::nullopt;
@@ -97,7 +97,8 @@ HttpResponse DevPages::index() const
                          "الربط</li>"
                          "<li><code>POST /dev/fault</code> {\"target\", \"delay_ms\", \"status\", \"malformed\", "
                          "\"no_answer\", \"times\"} — <code>POST /dev/fault/clear</code></li>"
-                         "<li><code>POST /dev/reset</code> إعادة البيانات التجريبية</li>"
+                         "<li><code>POST /dev/reset</code> إعادة البيانات التجريبية ({\"only_if_changed\": true} "
+                         "إن تغيّر شيء فقط)</li>"
                          "<li><a href=\"/probe\"><code>/probe</code></a></li></ul>"
                          "<p>الحسابات التجريبية: <code>777123456</code> و <code>777000111</code> (رمز الدولة "
                          "<code>967</code>، كلمة المرور <code>demo1234</code>).</p>";
@@ -166,9 +167,14 @@ HttpResponse DevPages::setLinked(const HttpRequest &request, bool linked)
     return ok({ { "phone", merchant->phone.toStdString() }, { "is_connected", linked } });
 }
 
-HttpResponse DevPages::reset()
+HttpResponse DevPages::reset(const HttpRequest &request)
 {
+    // A test that changed nothing leaves nothing to undo; seeding anew would only cost the next test its time.
+    const auto body = JsonText::parseObject(request.body);
+    const bool onlyIfChanged = body && JsonText::flag(*body, "only_if_changed").value_or(false);
+    if (onlyIfChanged && !m_store.changedSinceSeeding())
+        return ok({ { "reset", false } });
     DemoData::reset(m_store);
     qCInfo(lcSandbox) << "state reset to the demo data";
-    return ok();
+    return ok({ { "reset", true } });
 }

@@ -22,7 +22,7 @@ private:
     HttpResponse outboxJson() const;
     HttpResponse setFault(const HttpRequest &request);
     HttpResponse setLinked(const HttpRequest &request, bool linked);
-    HttpResponse reset();
+    HttpResponse reset(const HttpRequest &request);
 
     SandboxStore &m_store;
     FaultInjector &m_faults;

@@ -20,7 +20,7 @@ public:
     static QByteArray newSalt();
     static QByteArray digest(const QString &secret, const QByteArray &salt);
     static QList<Work> digestAll(QList<Work> work);
-    // The same, each digest on a thread of its own, for callers that wait for them (seeding the demo accounts).
+    // The same, each digest on a thread of its own, for callers that wait for them.
     static QList<Work> digestAllAtOnce(QList<Work> work);
     // An account's password and security answer, each with a new salt, worked out at once.
     static QList<Work> accountDigests(const QString &password, const QString &securityAnswer);

@@ -130,6 +130,18 @@ bool SandboxStore::beginTransaction() { return QSqlDatabase::database(m_connecti
 
 bool SandboxStore::commit() { return QSqlDatabase::database(m_connectionName).commit(); }
 
+// SQLite counts the rows every INSERT, UPDATE and DELETE of the connection touched; creating a table that exists
+// already counts nothing.
+qint64 SandboxStore::rowsWritten()
+{
+    QSqlQuery query = run("SELECT total_changes()");
+    return query.next() ? query.value(0).toLongLong() : -1;
+}
+
+bool SandboxStore::changedSinceSeeding() { return m_rowsWrittenWhenSeeded != rowsWritten(); }
+
+void SandboxStore::markSeeded() { m_rowsWrittenWhenSeeded = rowsWritten(); }
+
 std::optional<Merchant> SandboxStore::merchantByPhone(const QString &phone, const QString &countryCode)
 {
     return merchantWhere("phone = ? AND country_code = ?", { phone, countryCode });

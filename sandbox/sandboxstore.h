@@ -31,6 +31,10 @@ public:
     void recreateSchema();
     bool beginTransaction();
     bool commit();
+    // Whether a row was written since the demo data was last seeded, so a reset that would change nothing can be
+    // skipped; a database kept from an earlier run counts as changed.
+    bool changedSinceSeeding();
+    void markSeeded();
 
     std::optional<Merchant> merchantByPhone(const QString &phone, const QString &countryCode);
     std::optional<Merchant> merchantByPhone(const QString &phone);
@@ -80,6 +84,8 @@ public:
 
 private:
     std::optional<Merchant> merchantWhere(const QString &condition, const QVariantList &values);
+    qint64 rowsWritten();
 
     QString m_connectionName;
+    std::optional<qint64> m_rowsWrittenWhenSeeded;
 };

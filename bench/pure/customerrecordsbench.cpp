@@ -61,4 +61,4 @@ void recordsStableSortAlone(benchmark::State &state)
 KAVORA_BENCH_AGAINST_FLOOR(recordsSorted,
     recordsStableSortAlone,
     "sort of 10,000 records by their dates (floor: std::stable_sort on known keys)",
-    0);
+    3.0);

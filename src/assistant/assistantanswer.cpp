@@ -34,6 +34,12 @@ QString textForm(const Json &value)
     return JsonRead::dumpText(value);
 }
 
+bool isBlankText(const Json &message)
+{
+    return JsonRead::text(message, "type", QStringLiteral("text")) == u"text"
+        && JsonRead::text(message, "text", {}).trimmed().isEmpty();
+}
+
 } // namespace
 
 Json AssistantAnswer::normaliseElement(Json element)
@@ -70,7 +76,9 @@ AssistantAnswer AssistantAnswer::fromBody(const QByteArray &body)
     AssistantAnswer answer;
     auto parsed = JsonRead::parse(body);
     if (!parsed || !(parsed->is_array() || parsed->is_object())) {
-        answer.messages.push_back(textMessage(QString::fromUtf8(body)));
+        Json message = textMessage(QString::fromUtf8(body));
+        if (!isBlankText(message))
+            answer.messages.push_back(std::move(message));
         return answer;
     }
     // Each element is moved on from the parsed answer, never copied.
@@ -89,7 +97,8 @@ AssistantAnswer AssistantAnswer::fromBody(const QByteArray &body)
                 answer.suggestions = suggestionTexts(*suggestion);
             message.erase("suggestion");
         }
-        answer.messages.push_back(std::move(message));
+        if (!isBlankText(message))
+            answer.messages.push_back(std::move(message));
     }
     return answer;
 }

@@ -18,7 +18,9 @@ struct AssistantAnswer {
     std::optional<QStringList> suggestions;
 
     // An array gives one message per element, an object one message, anything else (not JSON,
-    // a bare string or number) one text message of the whole body text.
+    // a bare string or number) one text message of the whole body text. A text message with
+    // nothing to read (a null element, a blank text, an object that only brings suggestions)
+    // gives no message: it would draw an empty bubble.
     static AssistantAnswer fromBody(const QByteArray &body);
     // A string becomes a text message, an object is copied, any other value becomes a text
     // message of its JSON text; a text that is only a picture address becomes an image message.

@@ -2,6 +2,9 @@
 
 #include "atomicfile.h"
 #include "jsonread.h"
+#include "logging.h"
+
+#include <QThreadPool>
 
 using Json = nlohmann::ordered_json;
 
@@ -23,52 +26,91 @@ std::optional<ChatRecord> ChatRecord::fromJson(const Json &record)
     return read;
 }
 
+namespace {
+// One writer for every conversation file: a long answer takes many frames to write, so the file
+// is written off the interface thread, the writes land in the order they were made, and a load
+// or the end of a history waits for those still going.
+QThreadPool &fileWriter()
+{
+    static QThreadPool writer;
+    [[maybe_unused]] static const bool serial = [] {
+        writer.setMaxThreadCount(1);
+        return true;
+    }();
+    return writer;
+}
+}
+
+// The writer's own copy of the records, changed only on the writer's thread: a change hands it
+// the one record that changed rather than the whole conversation.
+struct ChatHistory::Written {
+    std::vector<ChatRecord> records;
+};
+
 ChatHistory::ChatHistory(std::optional<DataFolder> folder)
     : m_folder(std::move(folder))
+    , m_written(std::make_shared<Written>())
 {
 }
+
+ChatHistory::ChatHistory(ChatHistory &&) noexcept = default;
+ChatHistory &ChatHistory::operator=(ChatHistory &&) noexcept = default;
+
+ChatHistory::~ChatHistory() { waitForWrites(); }
+
+void ChatHistory::waitForWrites() { fileWriter().waitForDone(); }
 
 void ChatHistory::load()
 {
+    waitForWrites();
     m_records.clear();
-    if (!m_folder)
-        return;
-    const auto bytes = AtomicFile::read(m_folder->filePath(DataFolder::CHAT_HISTORY_FILE));
-    const auto parsed = bytes ? JsonRead::parse(*bytes) : std::nullopt;
-    if (!parsed || !parsed->is_array())
-        return;
-    for (const Json &entry : *parsed) {
-        if (auto record = ChatRecord::fromJson(entry))
-            m_records.push_back(std::move(*record));
+    if (m_folder) {
+        const auto bytes = AtomicFile::read(m_folder->filePath(DataFolder::CHAT_HISTORY_FILE));
+        const auto parsed = bytes ? JsonRead::parse(*bytes) : std::nullopt;
+        if (parsed && parsed->is_array()) {
+            for (const Json &entry : *parsed) {
+                if (auto record = ChatRecord::fromJson(entry))
+                    m_records.push_back(std::move(*record));
+            }
+            keepNewest(m_records);
+        }
     }
-    keepNewest();
+    m_written = std::make_shared<Written>(Written { m_records });
 }
 
-bool ChatHistory::append(ChatRecord record)
+void ChatHistory::append(ChatRecord record)
 {
-    m_records.push_back(std::move(record));
-    keepNewest();
-    return save();
+    m_records.push_back(record);
+    keepNewest(m_records);
+    write([record = std::move(record)](std::vector<ChatRecord> &records) {
+        records.push_back(record);
+        keepNewest(records);
+    });
 }
 
-bool ChatHistory::clear()
+void ChatHistory::clear()
 {
     m_records.clear();
-    return save();
+    write([](std::vector<ChatRecord> &records) { records.clear(); });
 }
 
-void ChatHistory::keepNewest()
+void ChatHistory::keepNewest(std::vector<ChatRecord> &records)
 {
-    if (m_records.size() > std::size_t(MAX_STORED_MESSAGES))
-        m_records.erase(m_records.begin(), m_records.end() - MAX_STORED_MESSAGES);
+    if (records.size() > std::size_t(MAX_STORED_MESSAGES))
+        records.erase(records.begin(), records.end() - MAX_STORED_MESSAGES);
 }
 
-bool ChatHistory::save() const
+void ChatHistory::write(std::function<void(std::vector<ChatRecord> &)> change)
 {
     if (!m_folder)
-        return true;
-    Json list = Json::array();
-    for (const ChatRecord &record : m_records)
-        list.push_back(record.toJson());
-    return AtomicFile::write(m_folder->filePath(DataFolder::CHAT_HISTORY_FILE), JsonRead::dump(list));
+        return;
+    fileWriter().start([path = m_folder->filePath(DataFolder::CHAT_HISTORY_FILE), written = m_written,
+                           change = std::move(change)] {
+        change(written->records);
+        Json list = Json::array();
+        for (const ChatRecord &record : written->records)
+            list.push_back(record.toJson());
+        if (!AtomicFile::write(path, JsonRead::dump(list)))
+            qCWarning(lcAssistant) << "the conversation could not be saved";
+    });
 }

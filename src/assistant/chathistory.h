@@ -2,6 +2,8 @@
 
 #include "datafolder.h"
 
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -20,25 +22,38 @@ struct ChatRecord {
 };
 
 // The assistant's one conversation for every context, oldest first, at most MAX_STORED_MESSAGES.
-// It belongs to the merchant whose folder holds it; the file is rewritten whole on each change.
-// Without a folder (nobody signed in) the conversation is kept nowhere.
+// It belongs to the merchant whose folder holds it; the file is rewritten whole on each change, off
+// the interface thread (a write that fails is logged). Without a folder (nobody signed in) the
+// conversation is kept nowhere.
 class ChatHistory {
 public:
     static constexpr int MAX_STORED_MESSAGES = 200;
 
     explicit ChatHistory(std::optional<DataFolder> folder);
+    ChatHistory(const ChatHistory &) = delete;
+    ChatHistory &operator=(const ChatHistory &) = delete;
+    ChatHistory(ChatHistory &&) noexcept;
+    ChatHistory &operator=(ChatHistory &&) noexcept;
+    // Waits for the writes still going, so the files hold what was appended once it is gone.
+    ~ChatHistory();
+
+    // Waits until every conversation file written so far is on disk.
+    static void waitForWrites();
 
     // A missing or unreadable file, or one that is not an array, gives an empty conversation.
     void load();
     const std::vector<ChatRecord> &records() const { return m_records; }
     bool isEmpty() const { return m_records.empty(); }
-    bool append(ChatRecord record);
-    bool clear();
+    void append(ChatRecord record);
+    void clear();
 
 private:
+    struct Written;
+
     std::optional<DataFolder> m_folder;
     std::vector<ChatRecord> m_records;
+    std::shared_ptr<Written> m_written;
 
-    void keepNewest();
-    bool save() const;
+    static void keepNewest(std::vector<ChatRecord> &records);
+    void write(std::function<void(std::vector<ChatRecord> &)> change);
 };

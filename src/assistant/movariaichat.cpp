@@ -63,6 +63,7 @@ MovariAiChat::MovariAiChat(Services services, QObject *parent)
     , m_timeout(new Timer(m_services.clock, nullptr, this))
 {
     m_metrics->setParent(this);
+    connect(m_metrics, &DensityScale::scaleChanged, this, &AssistantEntry::launcherChanged);
     view_resized();
     m_timeout->setSingleShot(true);
     m_timeout->setInterval(WEBHOOK_TIMEOUT_SECONDS * 1000);
@@ -136,6 +137,12 @@ int MovariAiChat::launcher_context() const
     if (scene == QLatin1String(ScreenRegistry::RECHARGE))
         return RECHARGE_BALANCE;
     return NO_LAUNCHER;
+}
+
+// The button stands one margin above the window's bottom; the page's last line ends one margin above the button.
+qreal MovariAiChat::launcher_room() const
+{
+    return launcher_context() == NO_LAUNCHER ? 0 : m_metrics->LAUNCHER_SIZE() + 2 * m_metrics->LAUNCHER_MARGIN();
 }
 
 // The badge lives with its screen's button: a new screen starts without it.
@@ -363,8 +370,8 @@ void MovariAiChat::setSending(bool sending)
 
 void MovariAiChat::add_chat_bubble(const Json &data, bool isUser, bool persist, bool animate)
 {
-    if (persist && !m_history.append({ data, isUser, int(m_context) }))
-        qCWarning(lcAssistant) << "the conversation could not be saved";
+    if (persist)
+        m_history.append({ data, isUser, int(m_context) });
     m_messages->append(data, isUser, animate);
     emit message_added(isUser);
 }
@@ -409,8 +416,7 @@ void MovariAiChat::update_product_reply_preview(const Json &product)
 
 void MovariAiChat::clear_chat_history()
 {
-    if (!m_history.clear())
-        qCWarning(lcAssistant) << "the emptied conversation could not be saved";
+    m_history.clear();
     m_messages->clear();
 }
 

@@ -110,6 +110,7 @@ public:
     QImage viewed_image() const { return m_viewedImage; }
     int launcher_context() const;
     bool launcher_badge() const { return m_badge; }
+    qreal launcher_room() const override;
     UsageLimits *limits() const { return m_limits; }
     MessageListModel *messages() const { return m_messages; }
     AssistantMetrics *metrics() const { return m_metrics; }
@@ -159,7 +160,6 @@ signals:
     void chipsChanged();
     void productPreviewChanged();
     void layersChanged();
-    void launcherChanged();
     void keyboardChanged();
     // A successful answer arrived while the overlay was closed.
     void ai_reply_received();

@@ -8,6 +8,7 @@
 #include "networkhttpchannel.h"
 #include "phonechecks.h"
 #include "platform.h"
+#include "productimageupload.h"
 #include "sessionfile.h"
 
 #include <QFile>
@@ -15,12 +16,9 @@
 #include <QUrl>
 #include <utility>
 
-using JsonRead::toStdString;
-
 namespace {
 
 constexpr auto LOGO_BOUNDARY = "KavoraStoreLogoBoundary7f3a9c2e5b8d1f46a0";
-constexpr auto PRODUCT_BOUNDARY = "KavoraProductImageBoundary4e8b2d6a9c1f73b5";
 
 QString messageOr(const nlohmann::ordered_json &answer, const char *key, const char *fallback)
 {
@@ -80,13 +78,10 @@ ApiManager::ApiManager(DeploymentSettings settings,
         { "logo", "store_logo.png", LOGO_BOUNDARY },
         timeLimitMs,
         this);
-    m_productUpload = new FileStoreUpload(channels.pocketbase_product_request,
-        m_settings.POCKETBASE_URL,
-        { "file", "product_image.png", PRODUCT_BOUNDARY },
-        timeLimitMs,
-        this);
+    m_productUpload
+        = new ProductImageUpload(channels.pocketbase_product_request, m_settings.POCKETBASE_URL, timeLimitMs, this);
     connect(m_logoUpload, &FileStoreUpload::finished, this, &ApiManager::_on_logo_upload_completed);
-    connect(m_productUpload, &FileStoreUpload::finished, this, &ApiManager::_on_product_upload_completed);
+    connect(m_productUpload, &ProductImageUpload::finished, this, &ApiManager::_on_product_upload_completed);
 }
 
 ApiManager::~ApiManager() = default;
@@ -176,9 +171,6 @@ void ApiManager::logout()
 
     m_session.wipe();
     m_cache.clear();
-    m_tempProductName.clear();
-    m_tempProductPrice = 0.0;
-    m_tempProductDetails.clear();
     m_profile.clear();
     m_folder.remove(DataFolder::PROFILE_CACHE_FILE);
     emit sessionChanged();
@@ -224,13 +216,7 @@ void ApiManager::setCachedEmployeeStatus(bool active)
 
 // ---- the main-webhook channel ----
 
-ApiManager::Json ApiManager::requestFor(const char *route) const
-{
-    Json payload = Json::object();
-    payload["route"] = route;
-    payload["secret_token"] = toStdString(m_settings.SECRET_TOKEN);
-    return payload;
-}
+MainWebhookRequests::Sender ApiManager::sender() const { return { m_settings.SECRET_TOKEN, m_session.merchant }; }
 
 void ApiManager::post(Json payload, QString context, std::function<void(bool answered)> after, Place place)
 {
@@ -300,29 +286,17 @@ void ApiManager::fetch_all_data_to_cache(bool force_refresh)
 
 void ApiManager::fetch_stores_by_sector(const QString &sector)
 {
-    Json payload = requestFor("products-get");
-    payload["session_id"] = toStdString(m_session.merchant.session_id);
-    payload["user_phone"] = toStdString(m_session.merchant.phone);
-    payload["sector"] = toStdString(sector);
-    post(std::move(payload));
+    post(MainWebhookRequests::productsGet(sender(), sector));
 }
 
 void ApiManager::reloadThen(std::function<void(bool answered)> after)
 {
-    Json payload = requestFor("products-get");
-    payload["session_id"] = toStdString(m_session.merchant.session_id);
-    payload["user_phone"] = toStdString(m_session.merchant.phone);
-    payload["sector"] = toStdString(m_session.merchant.sector);
-    post(std::move(payload), {}, std::move(after), Place::Front);
+    post(MainWebhookRequests::productsGet(sender(), m_session.merchant.sector), {}, std::move(after), Place::Front);
 }
 
 void ApiManager::login_merchant(const QString &phone, const QString &password, const QString &country_code)
 {
-    Json payload = requestFor("login");
-    payload["phone"] = toStdString(phone);
-    payload["password"] = toStdString(password);
-    payload["country_code"] = toStdString(country_code);
-    post(std::move(payload));
+    post(MainWebhookRequests::login(sender(), phone, password, country_code));
 }
 
 void ApiManager::register_new_merchant(const QString &owner_name,
@@ -334,16 +308,8 @@ void ApiManager::register_new_merchant(const QString &owner_name,
     const QString &security_answer,
     const QString &country_code)
 {
-    Json payload = requestFor("register");
-    payload["owner_name"] = toStdString(owner_name);
-    payload["business_name"] = toStdString(business_name);
-    payload["sector"] = toStdString(sector);
-    payload["phone"] = toStdString(phone);
-    payload["password"] = toStdString(password);
-    payload["question_index"] = question_index;
-    payload["security_answer"] = toStdString(security_answer);
-    payload["country_code"] = toStdString(country_code);
-    post(std::move(payload));
+    post(MainWebhookRequests::registration(sender(),
+        { owner_name, business_name, sector, phone, password, question_index, security_answer, country_code }));
 }
 
 void ApiManager::request_otp(const QString &country_code, const QString &phone_number)
@@ -352,10 +318,7 @@ void ApiManager::request_otp(const QString &country_code, const QString &phone_n
         emit otp_request_completed(false, QStringLiteral("رمز الدولة أو رقم الهاتف غير صالح."));
         return;
     }
-    Json payload = requestFor("request-otp");
-    payload["country_code"] = toStdString(country_code);
-    payload["phone_number"] = toStdString(phone_number);
-    post(std::move(payload));
+    post(MainWebhookRequests::requestOtp(sender(), country_code, phone_number));
 }
 
 void ApiManager::request_otp_to_login(const QString &phone_number, const QString &country_code, const QString &password)
@@ -368,11 +331,7 @@ void ApiManager::request_otp_to_login(const QString &phone_number, const QString
         emit otp_request_completed(false, QStringLiteral("كلمة المرور مطلوبة."));
         return;
     }
-    Json payload = requestFor("request-otp-login");
-    payload["country_code"] = toStdString(country_code);
-    payload["phone_number"] = toStdString(phone_number);
-    payload["password"] = toStdString(password);
-    post(std::move(payload));
+    post(MainWebhookRequests::requestOtpToLogin(sender(), country_code, phone_number, password));
 }
 
 void ApiManager::verify_otp(const QString &country_code, const QString &phone_number, const QString &otp_code)
@@ -382,11 +341,7 @@ void ApiManager::verify_otp(const QString &country_code, const QString &phone_nu
         emit otp_verification_completed(false, QStringLiteral("البيانات المدخلة غير مكتملة أو غير صالحة."));
         return;
     }
-    Json payload = requestFor("verify-otp");
-    payload["country_code"] = toStdString(country_code);
-    payload["phone_number"] = toStdString(phone_number);
-    payload["otp_code"] = toStdString(otp_code);
-    post(std::move(payload));
+    post(MainWebhookRequests::verifyOtp(sender(), country_code, phone_number, otp_code));
 }
 
 void ApiManager::request_add_instantiate()
@@ -395,12 +350,7 @@ void ApiManager::request_add_instantiate()
         later([this] { emit qr_code_failed(QStringLiteral("فشل طلب التفعيل")); });
         return;
     }
-    Json payload = requestFor("add-instantiate");
-    payload["phone"] = toStdString(m_session.merchant.phone);
-    payload["session_id"] = toStdString(m_session.merchant.session_id);
-    payload["sector"] = toStdString(m_session.merchant.sector);
-    payload["country_code"] = toStdString(m_session.merchant.country_code);
-    post(std::move(payload));
+    post(MainWebhookRequests::addInstantiate(sender()));
 }
 
 void ApiManager::refresh_whatsapp_qr()
@@ -410,20 +360,14 @@ void ApiManager::refresh_whatsapp_qr()
         return;
     }
     setLinking(QImage(), QString());
-    Json payload = requestFor("refresh-qr");
-    payload["phone"] = toStdString(m_session.merchant.phone);
-    payload["session_id"] = toStdString(m_session.merchant.session_id);
-    post(std::move(payload));
+    post(MainWebhookRequests::refreshQr(sender()));
 }
 
 void ApiManager::check_whatsapp_auth_status()
 {
     if (m_session.merchant.phone.isEmpty())
         return;
-    Json payload = requestFor("check-auth");
-    payload["phone"] = toStdString(m_session.merchant.phone);
-    payload["session_id"] = toStdString(m_session.merchant.session_id);
-    post(std::move(payload));
+    post(MainWebhookRequests::checkAuth(sender()));
 }
 
 void ApiManager::add_product(const QString &product_name,
@@ -431,61 +375,17 @@ void ApiManager::add_product(const QString &product_name,
     const QString &details,
     const QString &image_url)
 {
-    Json payload = requestFor("product-add");
-    payload["session_id"] = toStdString(m_session.merchant.session_id);
-    payload["user_phone"] = toStdString(m_session.merchant.phone);
-    payload["sector"] = toStdString(m_session.merchant.sector);
-    payload["product_name"] = toStdString(product_name);
-    payload["price"] = price;
-    payload["details"] = toStdString(details);
-    payload["image_url"] = toStdString(image_url);
-    post(std::move(payload));
+    post(MainWebhookRequests::productAdd(sender(), { product_name, price, details, image_url }));
 }
 
-void ApiManager::update_merchant_profile(const QString &business_name,
-    const QString &business_phone,
-    const QString &whatsapp_linked,
-    const QString &management_phone,
-    const QString &address,
-    const QString &working_hours,
-    const QString &financial_info,
-    bool has_delivery,
-    const QString &delivery_coverage,
-    const QString &additional_info,
-    const QString &warranty_info,
-    const Json &ui_state)
+void ApiManager::update_merchant_profile(const MainWebhookRequests::ProfileUpdate &update)
 {
-    Json profile = Json::object();
-    profile["business_name"] = toStdString(business_name);
-    profile["business_phone"] = toStdString(business_phone);
-    profile["whatsapp_linked"] = toStdString(whatsapp_linked);
-    profile["management_phone"] = toStdString(management_phone);
-    profile["address"] = toStdString(address);
-    profile["working_hours"] = toStdString(working_hours);
-    profile["financial_info"] = toStdString(financial_info);
-    profile["has_delivery"] = has_delivery;
-    profile["delivery_coverage"] = toStdString(delivery_coverage);
-    profile["additional_info"] = toStdString(additional_info);
-    profile["warranty_info"] = toStdString(warranty_info);
-    profile["country_code"] = toStdString(m_session.merchant.country_code);
-    m_profile.setPending(profile, ui_state);
-
-    Json payload = requestFor("merchant-profile-update");
-    payload["session_id"] = toStdString(m_session.merchant.session_id);
-    payload["user_phone"] = toStdString(m_session.merchant.phone);
-    payload["sector"] = toStdString(m_session.merchant.sector);
-    payload.update(profile);
-    post(std::move(payload));
+    const Json profile = MainWebhookRequests::profilePayload(update, m_session.merchant.country_code);
+    m_profile.setPending(profile, update.ui_state);
+    post(MainWebhookRequests::merchantProfileUpdate(sender(), profile));
 }
 
-void ApiManager::delete_product(qint64 product_id)
-{
-    Json payload = requestFor("product-delete");
-    payload["session_id"] = toStdString(m_session.merchant.session_id);
-    payload["sector"] = toStdString(m_session.merchant.sector);
-    payload["product_id"] = product_id;
-    post(std::move(payload));
-}
+void ApiManager::delete_product(qint64 product_id) { post(MainWebhookRequests::productDelete(sender(), product_id)); }
 
 void ApiManager::submit_recharge_request(const QString &type,
     const QString &package_name,
@@ -494,30 +394,12 @@ void ApiManager::submit_recharge_request(const QString &type,
     const QString &network_name,
     int db_limit)
 {
-    Json payload = requestFor("recharge-request");
-    payload["session_id"] = toStdString(m_session.merchant.session_id);
-    payload["user_phone"] = toStdString(m_session.merchant.phone);
-    payload["sector"] = toStdString(m_session.merchant.sector);
-    payload["request_type"] = toStdString(type);
-    payload["package_name"] = toStdString(package_name);
-    payload["chat_count"] = chat_count;
-    payload["transaction_id"] = toStdString(transaction_id);
-    payload["network_name"] = toStdString(network_name);
-    payload["max_products_allowed"] = db_limit;
-    payload["now_data_count"] = m_cache.cache_max_products_allowed;
-    payload["remaining_chats"] = m_cache.cache_remaining_chats;
-    post(std::move(payload));
+    post(MainWebhookRequests::rechargeRequest(sender(),
+        { type, package_name, chat_count, transaction_id, network_name, db_limit },
+        { m_cache.cache_max_products_allowed, m_cache.cache_remaining_chats }));
 }
 
-void ApiManager::toggle_employee(bool is_active)
-{
-    Json payload = requestFor("employee-toggle");
-    payload["user_sector"] = toStdString(m_session.merchant.sector);
-    payload["session_id"] = toStdString(m_session.merchant.session_id);
-    payload["user_phone"] = toStdString(m_session.merchant.phone);
-    payload["employee_status"] = is_active;
-    post(std::move(payload));
-}
+void ApiManager::toggle_employee(bool is_active) { post(MainWebhookRequests::employeeToggle(sender(), is_active)); }
 
 void ApiManager::logout_merchant()
 {
@@ -528,11 +410,7 @@ void ApiManager::logout_merchant()
         });
         return;
     }
-    Json payload = requestFor("logout");
-    payload["session_id"] = toStdString(m_session.merchant.session_id);
-    payload["user_phone"] = toStdString(m_session.merchant.phone);
-    payload["sector"] = toStdString(m_session.merchant.sector);
-    post(std::move(payload));
+    post(MainWebhookRequests::logout(sender()));
 }
 
 // ---- answers ----
@@ -762,12 +640,7 @@ void ApiManager::_on_logo_upload_completed(const std::optional<QString> &address
         emit logo_upload_finished(false, {});
         return;
     }
-    Json payload = requestFor("logo-update");
-    payload["session_id"] = toStdString(m_session.merchant.session_id);
-    payload["user_phone"] = toStdString(m_session.merchant.phone);
-    payload["sector"] = toStdString(m_session.merchant.sector);
-    payload["logo_url"] = toStdString(*address);
-    post(std::move(payload), *address);
+    post(MainWebhookRequests::logoUpdate(sender(), *address), *address);
 }
 
 void ApiManager::add_product_with_chain(const QString &product_name,
@@ -784,22 +657,19 @@ void ApiManager::add_product_with_chain(const QString &product_name,
         emit product_action_finished(false, QStringLiteral("product-add"));
         return;
     }
-    m_tempProductName = product_name;
-    m_tempProductPrice = price;
-    m_tempProductDetails = details;
     QFile file(local_image_path);
     if (!file.open(QIODevice::ReadOnly)) {
         emit product_action_finished(false, QStringLiteral("product-add"));
         return;
     }
-    m_productUpload->start(QStringLiteral("products_images"), m_session.merchant.phone, file.readAll());
+    m_productUpload->start({ product_name, price, details, {} }, m_session.merchant.phone, file.readAll());
 }
 
-void ApiManager::_on_product_upload_completed(const std::optional<QString> &address)
+void ApiManager::_on_product_upload_completed(const std::optional<MainWebhookRequests::Product> &product)
 {
-    if (!address) {
+    if (!product) {
         emit product_action_finished(false, QStringLiteral("product-add"));
         return;
     }
-    add_product(m_tempProductName, m_tempProductPrice, m_tempProductDetails, *address);
+    post(MainWebhookRequests::productAdd(sender(), *product));
 }

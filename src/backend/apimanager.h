@@ -4,6 +4,7 @@
 #include "datafolder.h"
 #include "deploymentsettings.h"
 #include "httpchannel.h"
+#include "mainwebhookrequests.h"
 #include "merchantdatacache.h"
 #include "merchantprofilestore.h"
 #include "merchantsession.h"
@@ -17,13 +18,16 @@
 
 class FileStoreUpload;
 class Platform;
+class ProductImageUpload;
 class QNetworkAccessManager;
 
 // The app's one client of the backend: it owns the merchant session and the data cache,
 // posts every request to the main webhook, uploads images to the file store and turns each
 // answer into the completion event the waiting screen listens to. Inside, the session (ApiSession),
-// the main webhook's queue (RequestQueue) and the two uploads (FileStoreUpload) are parts of their
-// own; the routes are one table, a row per route with its answer handler and its failure event.
+// the main webhook's queue (RequestQueue), the logo's upload (FileStoreUpload) and the product's
+// (ProductImageUpload, which holds the product while its picture uploads) are parts of their own;
+// the bodies come from MainWebhookRequests; the routes are one table, a row per route with its
+// answer handler and its failure event.
 class ApiManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString user_phone READ user_phone NOTIFY sessionChanged)
@@ -93,10 +97,6 @@ public:
     // The dashboard keeps the cached employee status in step with the switch.
     void setCachedEmployeeStatus(bool active);
 
-    QString temp_product_name() const { return m_tempProductName; }
-    double temp_product_price() const { return m_tempProductPrice; }
-    QString temp_product_details() const { return m_tempProductDetails; }
-
     // Session
     Q_INVOKABLE bool save_local_session(const QString &phone,
         const QString &s_id,
@@ -135,18 +135,7 @@ public:
         const QString &local_image_path = {});
     Q_INVOKABLE void
     add_product(const QString &product_name, double price, const QString &details, const QString &image_url = {});
-    void update_merchant_profile(const QString &business_name,
-        const QString &business_phone,
-        const QString &whatsapp_linked,
-        const QString &management_phone,
-        const QString &address,
-        const QString &working_hours,
-        const QString &financial_info,
-        bool has_delivery,
-        const QString &delivery_coverage,
-        const QString &additional_info,
-        const QString &warranty_info,
-        const Json &ui_state);
+    void update_merchant_profile(const MainWebhookRequests::ProfileUpdate &update);
     Q_INVOKABLE void delete_product(qint64 product_id);
     Q_INVOKABLE void submit_recharge_request(const QString &type,
         const QString &package_name,
@@ -207,15 +196,12 @@ private:
     ApiSession m_session;
     RequestQueue *m_queue;
     FileStoreUpload *m_logoUpload;
-    FileStoreUpload *m_productUpload;
+    ProductImageUpload *m_productUpload;
 
     MerchantDataCache m_cache;
     MerchantProfileStore m_profile;
-    QString m_tempProductName;
-    double m_tempProductPrice = 0.0;
-    QString m_tempProductDetails;
 
-    Json requestFor(const char *route) const;
+    MainWebhookRequests::Sender sender() const;
     void
     post(Json payload, QString context = {}, std::function<void(bool answered)> after = {}, Place place = Place::Back);
     void _on_n8n_request_completed(const Request &request, int result, int response_code, const QByteArray &body);
@@ -245,5 +231,5 @@ private:
     void emitLinkingAnswer();
 
     void _on_logo_upload_completed(const std::optional<QString> &address);
-    void _on_product_upload_completed(const std::optional<QString> &address);
+    void _on_product_upload_completed(const std::optional<MainWebhookRequests::Product> &product);
 };

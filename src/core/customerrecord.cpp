@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
+#include <string_view>
 
 namespace CustomerRecord {
 
@@ -26,44 +28,173 @@ namespace {
 
     QString dateOf(const Json &data) { return lookup(data, { "date", "التاريخ" }).value_or(QString()); }
 
-    // Turns day-month-year into year-month-day; a date that starts with its year, or of another form, stays.
-    QString yearFirst(const QString &date)
-    {
-        const QStringList parts = date.split(u'-');
-        if (parts.size() == 3 && parts.at(2).size() == 4)
-            return parts.at(2) + u'-' + parts.at(1) + u'-' + parts.at(0);
-        return date;
-    }
+    char16_t unitOf(QChar c) { return c.unicode(); }
 
-    QString fullTime(QString time)
+    // The whole numbers between the separators, when there are exactly as many as asked for.
+    template <std::size_t count, typename Text, typename IsSeparator>
+    std::optional<std::array<int, count>> numbersOf(Text text, IsSeparator isSeparator)
     {
-        time.truncate(8);
-        if (time.size() == 5)
-            return time + QStringLiteral(":00");
-        if (time.size() < 5)
-            return QStringLiteral("00:00:00");
-        return time;
-    }
-
-    std::optional<std::array<int, 3>> threeNumbers(const QString &text, QChar separator)
-    {
-        const QStringList parts = text.split(separator);
-        if (parts.size() != 3)
-            return std::nullopt;
-        std::array<int, 3> numbers {};
-        for (int i = 0; i < 3; ++i) {
-            const auto number = TextNumber::unsignedWhole(parts.at(i));
+        std::array<int, count> numbers {};
+        qsizetype start = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            qsizetype end = start;
+            while (end < text.size() && !isSeparator(unitOf(text[end])))
+                ++end;
+            const bool last = i + 1 == count;
+            if (last != (end == text.size()))
+                return std::nullopt;
+            const auto number = TextNumber::unsignedWhole(text.mid(start, end - start));
             if (!number)
                 return std::nullopt;
             numbers[i] = *number;
+            start = end + 1;
         }
         return numbers;
     }
 
+    // Year, month and day of a date part, "/" read as "-": day-month-year when its last part has four
+    // characters, else year-month-day.
+    template <typename Text> std::optional<std::array<int, 3>> yearMonthDayOf(Text day)
+    {
+        auto numbers = numbersOf<3>(day, [](char16_t c) { return c == u'-' || c == u'/'; });
+        const qsizetype lastSeparator = std::max(day.lastIndexOf(QLatin1Char('-')), day.lastIndexOf(QLatin1Char('/')));
+        if (numbers && day.size() - lastSeparator - 1 == 4)
+            std::swap((*numbers)[0], (*numbers)[2]);
+        return numbers;
+    }
+
+    // Hours, minutes and seconds of a time part cut to eight characters: five of them are hours and
+    // minutes, fewer count as midnight.
+    template <typename Text> std::optional<std::array<int, 3>> hoursMinutesSecondsOf(Text time)
+    {
+        time = time.left(8);
+        const auto isColon = [](char16_t c) { return c == u':'; };
+        if (time.size() < 5)
+            return std::array<int, 3> {};
+        if (time.size() > 5)
+            return numbersOf<3>(time, isColon);
+        const auto hoursMinutes = numbersOf<2>(time, isColon);
+        if (!hoursMinutes)
+            return std::nullopt;
+        return std::array<int, 3> { (*hoursMinutes)[0], (*hoursMinutes)[1], 0 };
+    }
+
+    // One reading for texts and for a record's ASCII bytes read in place.
+    template <typename Text> qint64 timestampOf(Text text)
+    {
+        text = text.trimmed();
+        if (text.isEmpty())
+            return 0;
+        if (const auto whole = TextNumber::signedWhole(text))
+            return *whole;
+        Text day = text;
+        Text time;
+        if (const qsizetype t = text.indexOf(QLatin1Char('T')); t >= 0) {
+            day = text.left(t);
+            time = text.mid(t + 1);
+        } else if (const qsizetype space = text.indexOf(QLatin1Char(' ')); space >= 0) {
+            day = text.left(space);
+            const qsizetype next = text.indexOf(QLatin1Char(' '), space + 1);
+            time = next < 0 ? text.mid(space + 1) : text.mid(space + 1, next - space - 1);
+        }
+        const auto ymd = yearMonthDayOf(day);
+        const auto hms = hoursMinutesSecondsOf(time);
+        if (!ymd || !hms)
+            return 0;
+        return UtcDateTime::toUnixSeconds((*ymd)[0], (*ymd)[1], (*ymd)[2], (*hms)[0], (*hms)[1], (*hms)[2]).value_or(0);
+    }
+
+    // The sort reads each record's date in place, without the copy normalizedData makes: a key or a
+    // text in ASCII is compared and parsed as its bytes, anything else as _get_raw_date reads it.
+    bool isAscii(std::string_view text)
+    {
+        return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    }
+
+    std::string_view asciiTrimmed(std::string_view text)
+    {
+        const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        while (!text.empty() && isSpace(text.front()))
+            text.remove_prefix(1);
+        while (!text.empty() && isSpace(text.back()))
+            text.remove_suffix(1);
+        return text;
+    }
+
+    bool containsIgnoringAsciiCase(std::string_view text, std::string_view name)
+    {
+        return std::search(text.begin(), text.end(), name.begin(), name.end(), [](char a, char b) {
+            return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+        }) != text.end();
+    }
+
+    // Whether a key, trimmed and lower-cased, is the lower-case name. Outside ASCII only the Kelvin sign
+    // and the capital dotted I lower-case into ASCII letters, which the date's names do not hold, so a key
+    // without the name's bytes is not it.
+    bool keyIs(const std::string &key, std::string_view name)
+    {
+        if (isAscii(key)) {
+            const std::string_view trimmed = asciiTrimmed(key);
+            return trimmed.size() == name.size() && containsIgnoringAsciiCase(trimmed, name);
+        }
+        return containsIgnoringAsciiCase(key, name)
+            && JsonRead::toQString(key).trimmed().toLower()
+            == QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+
+    // The value of the first key that normalizedData would keep under the name.
+    const Json *valueNamed(const Json &data, std::string_view name)
+    {
+        for (auto it = data.begin(); it != data.end(); ++it) {
+            if (keyIs(it.key(), name))
+                return &it.value();
+        }
+        return nullptr;
+    }
+
+    const Json &dataOf(const Json &record)
+    {
+        if (const Json *fields = JsonRead::member(record, "fields"); fields && fields->is_object())
+            return *fields;
+        if (const Json *attributes = JsonRead::member(record, "attributes"); attributes && attributes->is_object())
+            return *attributes;
+        return record;
+    }
+
+    struct DateKey {
+        qint64 timestamp = 0;
+        // UTF-8 orders as the code points do.
+        std::string_view text;
+    };
+
+    // The record's date as dateOf reads it. A text that is not ASCII, or a value that is not a text, is
+    // read as a text and kept in spelled, which must keep its texts where they are.
+    DateKey dateKeyOf(const Json &record, std::deque<std::string> &spelled)
+    {
+        const Json &data = dataOf(record);
+        if (!data.is_object())
+            return {};
+        for (const std::string_view name : { std::string_view("date"), std::string_view("التاريخ") }) {
+            const Json *value = valueNamed(data, name);
+            if (!value || value->is_null())
+                continue;
+            if (value->is_string() && isAscii(value->get_ref<const std::string &>())) {
+                const std::string_view text = asciiTrimmed(value->get_ref<const std::string &>());
+                if (!text.empty())
+                    return { timestampOf(QLatin1String(text.data(), static_cast<qsizetype>(text.size()))), text };
+                continue;
+            }
+            const QString text = textOf(*value).trimmed();
+            if (text.isEmpty())
+                continue;
+            const std::string &kept = spelled.emplace_back(text.toStdString());
+            return { timestampOf(QStringView(text)), kept };
+        }
+        return {};
+    }
+
     struct SortKey {
         qint64 timestamp;
-        // UTF-8 orders as the code points do.
-        QByteArray date;
         std::size_t index;
     };
 }
@@ -151,32 +282,7 @@ Card card(const Json &record)
 
 QString _get_raw_date(const Json &record) { return dateOf(normalizedData(record)); }
 
-qint64 _parse_to_timestamp(const QString &date)
-{
-    QString text = date.trimmed();
-    if (text.isEmpty())
-        return 0;
-    if (const auto whole = TextNumber::signedWhole(text))
-        return *whole;
-    text.replace(u'/', u'-');
-
-    QString day = text;
-    QString time = QStringLiteral("00:00:00");
-    if (const qsizetype t = text.indexOf(u'T'); t >= 0) {
-        day = text.left(t);
-        time = text.mid(t + 1);
-    } else if (const qsizetype space = text.indexOf(u' '); space >= 0) {
-        day = text.left(space);
-        const qsizetype next = text.indexOf(u' ', space + 1);
-        time = next < 0 ? text.mid(space + 1) : text.mid(space + 1, next - space - 1);
-    }
-
-    const auto ymd = threeNumbers(yearFirst(day), u'-');
-    const auto hms = threeNumbers(fullTime(time), u':');
-    if (!ymd || !hms)
-        return 0;
-    return UtcDateTime::toUnixSeconds((*ymd)[0], (*ymd)[1], (*ymd)[2], (*hms)[0], (*hms)[1], (*hms)[2]).value_or(0);
-}
+qint64 _parse_to_timestamp(const QString &date) { return timestampOf(QStringView(date)); }
 
 std::vector<const Json *> _sort_items_descending(const Json &complaints, const Json &orders)
 {
@@ -187,16 +293,20 @@ std::vector<const Json *> _sort_items_descending(const Json &complaints, const J
         for (const Json &item : *list)
             items.push_back(&item);
     }
-    std::vector<SortKey> keys;
-    keys.reserve(items.size());
+    // Read once per record, kept in a key as small as the plain sort's; the texts are looked at only
+    // where two timestamps tie.
+    std::deque<std::string> spelled;
+    std::vector<std::string_view> dates(items.size());
+    std::vector<SortKey> keys(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const QString date = _get_raw_date(*items[i]);
-        keys.push_back({ _parse_to_timestamp(date), date.toUtf8(), i });
+        const DateKey date = dateKeyOf(*items[i], spelled);
+        keys[i] = { date.timestamp, i };
+        dates[i] = date.text;
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const SortKey &a, const SortKey &b) {
+    std::stable_sort(keys.begin(), keys.end(), [&dates](const SortKey &a, const SortKey &b) {
         if (a.timestamp != b.timestamp)
             return a.timestamp > b.timestamp;
-        return a.date > b.date;
+        return dates[a.index] > dates[b.index];
     });
     std::vector<const Json *> sorted;
     sorted.reserve(keys.size());

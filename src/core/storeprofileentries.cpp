@@ -125,11 +125,11 @@ StoreProfileEntries::Json StoreProfileEntries::ui_state() const
     return state;
 }
 
-StoreProfileEntries::ProfileUpdate StoreProfileEntries::profileUpdate(SectorClass sectorClass) const
+MainWebhookRequests::ProfileUpdate StoreProfileEntries::profileUpdate(SectorClass sectorClass) const
 {
     const bool networks = sectorClass == SectorClass::Networks;
     const bool delivers = !networks && check_delivery;
-    ProfileUpdate update;
+    MainWebhookRequests::ProfileUpdate update;
     update.business_phone = networks ? QString() : business_phone.trimmed();
     update.whatsapp_linked = whatsapp_linked.trimmed();
     update.management_phone = management_phone.trimmed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwebhookrequests.h"
 #include "storeprofilelayout.h"
 
 #include <QString>
@@ -14,22 +15,6 @@ struct StoreProfileEntries {
     struct WalletEntry {
         bool checked = false;
         QString text;
-    };
-
-    // What update_merchant_profile is called with.
-    struct ProfileUpdate {
-        QString business_name;
-        QString business_phone;
-        QString whatsapp_linked;
-        QString management_phone;
-        QString address;
-        QString working_hours;
-        QString financial_info;
-        bool has_delivery = false;
-        QString delivery_coverage;
-        QString additional_info;
-        QString warranty_info;
-        Json ui_state;
     };
 
     QString business_phone;
@@ -60,5 +45,6 @@ struct StoreProfileEntries {
     // when a wallet is; "{}" with neither and always for a network.
     QString financial_info(StoreProfileLayout::SectorClass sectorClass) const;
     Json ui_state() const;
-    ProfileUpdate profileUpdate(StoreProfileLayout::SectorClass sectorClass) const;
+    // What update_merchant_profile is called with.
+    MainWebhookRequests::ProfileUpdate profileUpdate(StoreProfileLayout::SectorClass sectorClass) const;
 };

@@ -5,7 +5,10 @@
 namespace TextNumber {
 
 namespace {
-    bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+    char16_t unitOf(QChar c) { return c.unicode(); }
+    char16_t unitOf(char c) { return static_cast<unsigned char>(c); }
+    bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+    bool isAsciiDigit(QChar c) { return isAsciiDigit(c.unicode()); }
 
     // Adds one digit to a magnitude that stops growing at its limit.
     template <typename T> T appendDigit(T magnitude, int digit, T limit)
@@ -37,36 +40,44 @@ int digitsOf(const QString &text)
     return withSign(magnitude, negative);
 }
 
-std::optional<qint64> signedWhole(const QString &text)
-{
-    qsizetype start = 0;
-    bool negative = false;
-    if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) {
-        negative = text.front() == u'-';
-        start = 1;
-    }
-    if (start == text.size())
-        return std::nullopt;
-    qint64 magnitude = 0;
-    for (qsizetype i = start; i < text.size(); ++i) {
-        if (!isAsciiDigit(text.at(i)))
+namespace {
+    template <typename Text> std::optional<qint64> signedWholeOf(Text text)
+    {
+        qsizetype start = 0;
+        bool negative = false;
+        if (!text.isEmpty() && (unitOf(text.front()) == u'-' || unitOf(text.front()) == u'+')) {
+            negative = unitOf(text.front()) == u'-';
+            start = 1;
+        }
+        if (start == text.size())
             return std::nullopt;
-        magnitude = appendDigit<qint64>(magnitude, text.at(i).unicode() - u'0', std::numeric_limits<qint64>::max());
+        qint64 magnitude = 0;
+        for (qsizetype i = start; i < text.size(); ++i) {
+            const char16_t c = unitOf(text[i]);
+            if (!isAsciiDigit(c))
+                return std::nullopt;
+            magnitude = appendDigit<qint64>(magnitude, c - u'0', std::numeric_limits<qint64>::max());
+        }
+        return withSign(magnitude, negative);
     }
-    return withSign(magnitude, negative);
+
+    template <typename Text> std::optional<int> unsignedWholeOf(Text text)
+    {
+        if (text.isEmpty())
+            return std::nullopt;
+        int magnitude = 0;
+        for (const auto c : text) {
+            if (!isAsciiDigit(unitOf(c)))
+                return std::nullopt;
+            magnitude = appendDigit(magnitude, unitOf(c) - u'0', std::numeric_limits<int>::max());
+        }
+        return magnitude;
+    }
 }
 
-std::optional<int> unsignedWhole(const QString &text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    int magnitude = 0;
-    for (const QChar c : text) {
-        if (!isAsciiDigit(c))
-            return std::nullopt;
-        magnitude = appendDigit(magnitude, c.unicode() - u'0', std::numeric_limits<int>::max());
-    }
-    return magnitude;
-}
+std::optional<qint64> signedWhole(QStringView text) { return signedWholeOf(text); }
+std::optional<qint64> signedWhole(QLatin1String text) { return signedWholeOf(text); }
+std::optional<int> unsignedWhole(QStringView text) { return unsignedWholeOf(text); }
+std::optional<int> unsignedWhole(QLatin1String text) { return unsignedWholeOf(text); }
 
 } // namespace TextNumber

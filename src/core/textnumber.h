@@ -12,9 +12,12 @@ namespace TextNumber {
 int digitsOf(const QString &text);
 
 // Digits with an optional leading "+" or "-" and nothing else; anything else gives nothing.
-std::optional<qint64> signedWhole(const QString &text);
+// The Latin-1 forms read a text in place (a record's ASCII bytes) without converting it.
+std::optional<qint64> signedWhole(QStringView text);
+std::optional<qint64> signedWhole(QLatin1String text);
 
 // ASCII digits only, at least one; anything else gives nothing.
-std::optional<int> unsignedWhole(const QString &text);
+std::optional<int> unsignedWhole(QStringView text);
+std::optional<int> unsignedWhole(QLatin1String text);
 
 } // namespace TextNumber

@@ -10,6 +10,9 @@
 class AssistantEntry : public QObject, public OverlayLayer {
     Q_OBJECT
     Q_PROPERTY(bool is_open READ is_open NOTIFY openChanged)
+    // The height a page keeps free at its end, so that the floating button in its corner covers
+    // nothing once the page is scrolled to its end: 0 on screens that show no button.
+    Q_PROPERTY(qreal launcher_room READ launcher_room NOTIFY launcherChanged)
 public:
     // Where the assistant was opened from; the backend reads it as a number.
     enum Context {
@@ -23,6 +26,7 @@ public:
     using QObject::QObject;
 
     virtual bool is_open() const = 0;
+    virtual qreal launcher_room() const = 0;
     // The extra data keeps its keys in the order given (a product's five keys, say).
     virtual void open_chat(Context context, const nlohmann::ordered_json &extra) = 0;
     Q_INVOKABLE void open_chat(Context context);
@@ -33,4 +37,5 @@ public:
 
 signals:
     void openChanged();
+    void launcherChanged();
 };

@@ -1,11 +1,43 @@
 #include "recordlistmodel.h"
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
+
+namespace {
+
+// A list whose records are its rows keeps each row as its record's address.
+std::vector<RecordListModel::RoleOf<const RecordListModel::Record *>> readingRecords(
+    std::vector<RecordListModel::Role> roles)
+{
+    std::vector<RecordListModel::RoleOf<const RecordListModel::Record *>> byAddress;
+    byAddress.reserve(roles.size());
+    for (RecordListModel::Role &role : roles) {
+        byAddress.push_back({ std::move(role.name),
+            [value = std::move(role.value)](const RecordListModel::Record *const &record) { return value(*record); } });
+    }
+    return byAddress;
+}
+
+} // namespace
 
 RecordListModel::RecordListModel(std::vector<Role> roles, int batchSize, QObject *parent)
+    : RecordListModel(
+        readingRecords(std::move(roles)),
+        batchSize,
+        [](const Record &record) { return &record; },
+        parent)
+{
+}
+
+RecordListModel::RecordListModel(std::vector<ErasedRole> roles,
+    int batchSize,
+    std::function<std::any(const Record &)> rowOf,
+    QObject *parent)
     : QAbstractListModel(parent)
     , m_roles(std::move(roles))
     , m_batchSize(std::max(1, batchSize))
+    , m_rowOf(std::move(rowOf))
 {
 }
 
@@ -16,7 +48,7 @@ void RecordListModel::setRecords(std::vector<Record> records)
     rows.reserve(owned->size());
     for (const Record &record : *owned)
         rows.push_back(&record);
-    replace({ std::move(owned) }, std::move(rows));
+    replaceRecords({ std::move(owned) }, std::move(rows));
 }
 
 void RecordListModel::setRecords(SharedRecords array)
@@ -27,15 +59,15 @@ void RecordListModel::setRecords(SharedRecords array)
         for (const Record &record : *array)
             rows.push_back(&record);
     }
-    replace({ std::move(array) }, std::move(rows));
+    replaceRecords({ std::move(array) }, std::move(rows));
 }
 
 void RecordListModel::setRecords(std::vector<SharedRecords> arrays, std::vector<const Record *> rows)
 {
-    replace({ arrays.begin(), arrays.end() }, std::move(rows));
+    replaceRecords({ arrays.begin(), arrays.end() }, std::move(rows));
 }
 
-void RecordListModel::reset() { replace({}, {}); }
+void RecordListModel::reset() { replace({}, {}, 0, {}); }
 
 void RecordListModel::rewind()
 {
@@ -43,12 +75,37 @@ void RecordListModel::rewind()
     endReset();
 }
 
-void RecordListModel::replace(std::vector<std::shared_ptr<const void>> owners, std::vector<const Record *> rows)
+void RecordListModel::replaceRecords(std::vector<std::shared_ptr<const void>> owners,
+    std::vector<const Record *> records)
+{
+    const std::size_t count = records.size();
+    replace(std::move(owners), std::move(records), count, [this](std::size_t entry) {
+        return m_rowOf ? m_rowOf(*m_records[entry]) : std::any();
+    });
+}
+
+void RecordListModel::replace(std::vector<std::shared_ptr<const void>> owners,
+    std::vector<const Record *> records,
+    std::size_t count,
+    MakeRow makeRow)
 {
     beginReset();
     m_owners = std::move(owners);
-    m_rows = std::move(rows);
+    m_records = std::move(records);
+    m_makeRow = std::move(makeRow);
+    m_entries.resize(count);
+    std::iota(m_entries.begin(), m_entries.end(), std::size_t(0));
+    m_shown.clear();
     endReset();
+}
+
+std::vector<std::any> RecordListModel::rowsUpTo(std::size_t count) const
+{
+    std::vector<std::any> rows;
+    rows.reserve(count - std::min(count, m_shown.size()));
+    for (std::size_t row = m_shown.size(); row < count; ++row)
+        rows.push_back(m_makeRow(m_entries[row]));
+    return rows;
 }
 
 void RecordListModel::beginReset()
@@ -61,7 +118,12 @@ void RecordListModel::beginReset()
 
 void RecordListModel::endReset()
 {
-    m_shown = std::min(m_rows.size(), static_cast<size_t>(m_batchSize));
+    // The rows of the first batch stay made; the others are let go until they are shown again.
+    const std::size_t first = std::min(m_entries.size(), static_cast<std::size_t>(m_batchSize));
+    if (m_shown.size() > first)
+        m_shown.resize(first);
+    std::vector<std::any> made = rowsUpTo(first);
+    std::move(made.begin(), made.end(), std::back_inserter(m_shown));
     endResetModel();
     m_changing = false;
     emit countChanged();
@@ -71,10 +133,11 @@ bool RecordListModel::load_next_batch()
 {
     if (m_changing || !hasMore())
         return false;
-    const size_t next = std::min(m_rows.size(), m_shown + static_cast<size_t>(m_batchSize));
+    const std::size_t next = std::min(m_entries.size(), m_shown.size() + static_cast<std::size_t>(m_batchSize));
+    std::vector<std::any> made = rowsUpTo(next);
     m_changing = true;
-    beginInsertRows({}, static_cast<int>(m_shown), static_cast<int>(next) - 1);
-    m_shown = next;
+    beginInsertRows({}, static_cast<int>(m_shown.size()), static_cast<int>(next) - 1);
+    std::move(made.begin(), made.end(), std::back_inserter(m_shown));
     endInsertRows();
     m_changing = false;
     emit countChanged();
@@ -83,12 +146,12 @@ bool RecordListModel::load_next_batch()
 
 bool RecordListModel::removeRecord(int row)
 {
-    if (m_changing || row < 0 || static_cast<size_t>(row) >= m_shown)
+    if (m_changing || !shown(row))
         return false;
     m_changing = true;
     beginRemoveRows({}, row, row);
-    m_rows.erase(m_rows.begin() + row);
-    --m_shown;
+    m_entries.erase(m_entries.begin() + row);
+    m_shown.erase(m_shown.begin() + row);
     endRemoveRows();
     m_changing = false;
     emit countChanged();
@@ -97,14 +160,14 @@ bool RecordListModel::removeRecord(int row)
 
 const RecordListModel::Record *RecordListModel::recordAt(int row) const
 {
-    if (row < 0 || static_cast<size_t>(row) >= m_shown)
+    if (!shown(row) || m_records.empty())
         return nullptr;
-    return m_rows[static_cast<size_t>(row)];
+    return m_records[m_entries[static_cast<std::size_t>(row)]];
 }
 
 int RecordListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_shown);
+    return parent.isValid() ? 0 : static_cast<int>(m_shown.size());
 }
 
 QVariant RecordListModel::data(const QModelIndex &index, int role) const
@@ -114,7 +177,7 @@ QVariant RecordListModel::data(const QModelIndex &index, int role) const
     const int column = role - Qt::UserRole - 1;
     if (column < 0 || static_cast<size_t>(column) >= m_roles.size())
         return {};
-    return m_roles[static_cast<size_t>(column)].value(*m_rows[static_cast<size_t>(index.row())]);
+    return m_roles[static_cast<size_t>(column)].value(m_shown[static_cast<size_t>(index.row())]);
 }
 
 QHash<int, QByteArray> RecordListModel::roleNames() const

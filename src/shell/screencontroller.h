@@ -68,10 +68,11 @@ public:
     QSizeF viewSize() const { return m_viewSize; }
     void setViewSize(QSizeF size);
 
-    // Fit to screen: the page never scrolls; the page reports its column's height with its margins
-    // and a page taller than the window is shrunk, never below the screen's least scale. The scale
-    // is worked out in the same layout pass that reported the height, and it is never raised again
-    // while the screen lives, so a press never lands on a page that grows back under the finger.
+    // Fit to screen: the page reports its column's height with its margins and the room its end
+    // keeps free, and a page taller than the window is shrunk, never below the screen's least scale;
+    // what is still taller scrolls. The scale is worked out in the same layout pass that reported
+    // the height, and it is never raised again while the screen lives, so a press never lands on a
+    // page that grows back under the finger.
     qreal naturalHeight() const { return m_naturalHeight; }
     void setNaturalHeight(qreal height);
     qreal pageScale() const { return m_pageScale; }

@@ -12,11 +12,12 @@
 #include <QRegularExpression>
 
 // What customers typed and what the backend holds reaches the merchant's screens as data: every
-// label of the products cards, the complaints log, the store profile, the conversation viewer and
-// the assistant that shows such a text is drawn as plain text, or, where the app builds rich text
-// on purpose (a conversation message, an assistant message), holds no image, no link but a web
-// one, and no tag the input brought. Nothing the texts name is fetched: the pictures they point
-// at live on a server of their own that must see no request.
+// label of the dashboard and its drawer, the products cards, the complaints log, the store profile,
+// the conversation viewer and the assistant that shows such a text is drawn as plain text, or,
+// where the app builds rich text on purpose (a conversation message, an assistant message), holds
+// no image, no link but a web one, and no tag the input brought. Nothing the texts name is fetched:
+// the pictures they point at live on a server of their own that must see no request. And no text
+// runs out of its box: a long unbroken one wraps or elides inside it.
 namespace {
 
 // Each hostile text carries "img src" and "javascript:" in some form, so a label that shows one
@@ -35,10 +36,20 @@ QStringList hostileTexts(const QString &tracker)
         QStringLiteral("img src javascript: <i>") + QString(1 << 20, u'ش') };
 }
 
+// Texts without a place to break them, each after the words that mark the corpus: a name or an
+// address written without spaces, a number as long as a file size or a phone, and a time stamp that
+// does not read (shown as it came).
+QStringList unbrokenTexts()
+{
+    return { QStringLiteral("img src javascript:") + QStringLiteral("متجرالنورللأدواتالمنزليةوالكهربائية").repeated(6),
+        QStringLiteral("img src javascript:") + QStringLiteral("9").repeated(160) + QStringLiteral("KB"),
+        QStringLiteral("img src javascript:") + QStringLiteral("2026-12-25T25:61:61.000000000+99:99").repeated(5) };
+}
+
 std::string utf8(const QString &text) { return text.toStdString(); }
 
-// A "products-get" answer whose every text the screens show is hostile.
-QByteArray storeAnswer(const QStringList &texts)
+// A "products-get" answer whose every text the screens show is hostile; the store's name is `name`.
+QByteArray storeAnswer(const QStringList &texts, const QString &name)
 {
     JsonRead::Json products = JsonRead::Json::array();
     JsonRead::Json complaints = JsonRead::Json::array();
@@ -62,7 +73,7 @@ QByteArray storeAnswer(const QStringList &texts)
         complaints.push_back(record);
         orders.push_back({ { "fields", { { "type", "طلب " + text }, { "details", text }, { "name", text } } } });
     }
-    const std::string first = utf8(texts.first());
+    const std::string first = utf8(name);
     JsonRead::Json profile = { { "business_name", first } };
     for (const char *key : { "address",
              "management_phone",
@@ -91,17 +102,19 @@ QByteArray storeAnswer(const QStringList &texts)
 }
 
 // A "get_chat" answer: one customer per hostile text, who sends it, is answered with it by the AI
-// employee and by the merchant; the first customer also has a hostile id.
-QByteArray chatAnswer(const QStringList &texts)
+// employee and by the merchant; the customers of `unbroken` texts send them as their times too.
+QByteArray chatAnswer(const QStringList &texts, const QStringList &unbroken)
 {
     JsonRead::Json messages = JsonRead::Json::array();
     for (int i = 0; i < texts.size(); ++i) {
         const std::string customer = "96777000000" + std::to_string(i);
         const std::string text = utf8(texts.at(i));
         for (int from = 0; from < 3; ++from) {
+            const std::string time
+                = unbroken.contains(texts.at(i)) ? text : "2026-12-25T10:0" + std::to_string(from) + ":00Z";
             messages.push_back({ { "customer_id", customer },
                 { "text", text },
-                { "created_at", "2026-12-25T10:0" + std::to_string(from) + ":00Z" },
+                { "created_at", time },
                 { "from_ai", from == 1 },
                 { "is_merchant", from == 2 } });
         }
@@ -113,7 +126,7 @@ QByteArray chatAnswer(const QStringList &texts)
 }
 
 // The assistant's stored conversation: every hostile text as the merchant's and as the
-// assistant's, as a text, a picture's caption, a button and a product.
+// assistant's, as a text, a button, a product and a file's name and size.
 void storeAssistantConversation(const DataFolder &folder, const QStringList &texts)
 {
     ChatHistory history(folder);
@@ -128,6 +141,7 @@ void storeAssistantConversation(const DataFolder &folder, const QStringList &tex
         history.append({ { { "type", "product" }, { "product_name", text }, { "price", text }, { "image_url", text } },
             false,
             0 });
+        history.append({ { { "type", "file" }, { "filename", text }, { "size", text }, { "url", text } }, false, 0 });
     }
 }
 
@@ -170,11 +184,45 @@ struct LabelCheck {
     QStringList faults;
 };
 
+bool isShown(const QQuickItem *item)
+{
+    for (const QQuickItem *step = item; step; step = step->parentItem()) {
+        if (!step->isVisible() || step->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+bool clipped(const QQuickItem *item)
+{
+    for (const QQuickItem *step = item->parentItem(); step; step = step->parentItem()) {
+        if (step->clip())
+            return true;
+    }
+    return false;
+}
+
+// A shown label whose text runs out of its box (wider than it, since it neither wraps anywhere nor
+// elides), or whose box runs out of the window where nothing clips it.
+QString spillFault(const QQuickItem *label, const QRectF &window)
+{
+    if (label->inherits("QQuickTextInput") || !isShown(label))
+        return {};
+    const bool elides = label->property("elide").toInt() != Qt::ElideNone;
+    if (!elides && label->property("contentWidth").toReal() > label->width() + 1)
+        return QStringLiteral("its text runs out of its box");
+    const QRectF box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    if ((box.left() < window.left() - 1 || box.right() > window.right() + 1) && !clipped(label))
+        return QStringLiteral("it runs out of the window");
+    return {};
+}
+
 LabelCheck checkLabels(const PageHarness &page)
 {
     LabelCheck check;
     QList<QQuickItem *> items;
     QuickItems::collect(page.window()->contentItem(), items);
+    const QRectF window(QPointF(0, 0), page.window()->size());
     for (QQuickItem *item : std::as_const(items)) {
         if (!isTextItem(item))
             continue;
@@ -184,6 +232,8 @@ LabelCheck checkLabels(const PageHarness &page)
         ++check.hostileLabels;
         const QString where
             = item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName();
+        if (const QString spill = spillFault(item, window); !spill.isEmpty())
+            check.faults << where + QStringLiteral(" (") + text.left(30) + QStringLiteral("): ") + spill;
         const QVariant format = item->property("textFormat");
         // Text.PlainText; a text input has no format and is always plain.
         if (!format.isValid() || format.toInt() == 0)
@@ -238,10 +288,12 @@ private slots:
     {
         QVERIFY(m_backend.listen());
         QVERIFY(m_tracker.listen());
-        m_texts = hostileTexts(m_tracker.base());
+        m_texts = hostileTexts(m_tracker.base()) + unbrokenTexts();
         m_settings = TestSettings::at(m_backend.base());
-        m_backend.answer(QStringLiteral("/webhook/rudeviviz"), { 200, storeAnswer(m_texts) });
-        m_backend.answer(QStringLiteral("/webhook/devovar_merchant_chat"), { 200, chatAnswer(m_texts) });
+        m_backend.answer(QStringLiteral("/webhook/rudeviviz"),
+            { 200, storeAnswer(m_texts, unbrokenTexts().constFirst()) });
+        m_backend.answer(QStringLiteral("/webhook/devovar_merchant_chat"),
+            { 200, chatAnswer(m_texts, unbrokenTexts()) });
         m_backend.answer(QStringLiteral("/webhook/Movari"),
             { 200, JsonRead::dump(JsonRead::Json::array({ utf8(m_texts.at(0)), utf8(m_texts.at(1)) })) });
     }
@@ -252,6 +304,7 @@ private slots:
         QTest::newRow("products cards") << QString::fromLatin1(ScreenRegistry::PRODUCTS);
         QTest::newRow("complaints log") << QString::fromLatin1(ScreenRegistry::COMPLAINTS);
         QTest::newRow("store profile") << QString::fromLatin1(ScreenRegistry::PROFILE_EDITOR);
+        QTest::newRow("dashboard") << QString::fromLatin1(ScreenRegistry::DASHBOARD);
     }
 
     void screens()
@@ -264,6 +317,19 @@ private slots:
         QTRY_VERIFY(checkLabels(page).hostileLabels > 0);
         letItSettle(page);
         VERIFY_LABELS(page);
+        const QString shot
+            = QStringLiteral("long_texts_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+        page.screenshot(shot);
+        if (page.find("menuButton")) {
+            QVERIFY(page.pressAccessibly("menuButton"));
+            QTRY_VERIFY(page.find("profileDrawer")->isVisible());
+            // The panel has slid in to the window's right edge.
+            const QQuickItem *panel = page.find("drawerPanel");
+            QTRY_VERIFY(qAbs(panel->mapToScene(QPointF(panel->width(), 0)).x() - page.window()->width()) < 1);
+            QVERIFY(page.settle());
+            VERIFY_LABELS(page);
+            page.screenshot(shot + QStringLiteral("_drawer"));
+        }
     }
 
     void conversationViewer()
@@ -314,6 +380,7 @@ private slots:
             rig.clock.advance(60000);
             letItSettle(page);
             VERIFY_LABELS(page);
+            page.screenshot(QStringLiteral("long_texts_assistant"));
         }
         rig.transition.setOverlay(nullptr);
         MovariAiChatSingleton::s_instance = nullptr;

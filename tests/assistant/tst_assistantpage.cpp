@@ -1,6 +1,8 @@
 #include "assistantmetrics.h"
 #include "cannedhttpserver.h"
+#include "assistantreplies.h"
 #include "chatcontext.h"
+#include "chathistory.h"
 #include "messagelistmodel.h"
 #include "movariaichat.h"
 #include "networkhttpchannel.h"
@@ -34,17 +36,25 @@ struct AssistantPageRig : ServiceRig {
         api->fetch_all_data_to_cache(true);
         loaded.wait(5000);
         transition.replace_scene(QString::fromLatin1(ScreenRegistry::DASHBOARD));
+        restart();
+    }
+    ~AssistantPageRig() { MovariAiChatSingleton::s_instance = nullptr; }
+
+    // The app starts again on the same data folder: the assistant reads its stored conversation.
+    void restart()
+    {
+        transition.setOverlay(nullptr);
+        MovariAiChatSingleton::s_instance = nullptr;
         chat = std::make_unique<MovariAiChat>(MovariAiChat::Services { api.get(),
             &transition,
             &pause,
             &clock,
             &platform,
-            QUrl(settings.MOVARI_WEBHOOK_URL),
+            QUrl(api->settings().MOVARI_WEBHOOK_URL),
             [this] { return new NetworkHttpChannel(&network); } });
         transition.setOverlay(chat.get());
         MovariAiChatSingleton::s_instance = chat.get();
     }
-    ~AssistantPageRig() { MovariAiChatSingleton::s_instance = nullptr; }
 
     // Sends a message and waits until its answer is in the list.
     bool ask(const QString &text) const
@@ -68,7 +78,7 @@ class AssistantPageTest : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
-    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
+    void init() { m_sandbox.restoreDemoData(); }
 
     void everyMessageKindIsDrawnAndReadable_data();
     void everyMessageKindIsDrawnAndReadable();
@@ -76,6 +86,8 @@ private slots:
     void theLockShowsItsBanner();
     void aHugeAnswerShowsItsBeginning();
     void theOpenOverlayKeepsTheScreenBelowOutOfReach();
+    void aStoredConversationOpensAtItsNewestMessage_data();
+    void aStoredConversationOpensAtItsNewestMessage();
 };
 
 void AssistantPageTest::everyMessageKindIsDrawnAndReadable_data()
@@ -132,6 +144,27 @@ void AssistantPageTest::everyMessageKindIsDrawnAndReadable()
         QVERIFY2(spoken.contains(QStringLiteral("اقرأ دليل البدء أو")), qPrintable(spoken));
         for (const char *markup : { "**", "`", "](", "[" })
             QVERIFY2(!spoken.contains(QLatin1String(markup)), qPrintable(spoken));
+    }
+
+    // The strip runs right to left at every width: its first card stands at its right end.
+    if (kind == u"carousel") {
+        const int row = model->rowCount() - 1;
+        for (const QSize &look : PageHarness::LOOK_SIZES) {
+            page.window()->resize(look);
+            QVERIFY(page.settle());
+            const QQuickItem *strip = page.find(QStringLiteral("carousel_%1").arg(row));
+            const QQuickItem *first = page.find(QStringLiteral("carouselCard_%1_0").arg(row));
+            QVERIFY(strip && first);
+            const qreal stripEnd = strip->mapToScene(QPointF(strip->width(), 0)).x();
+            const qreal firstEnd = first->mapToScene(QPointF(first->width(), 0)).x();
+            QVERIFY2(qAbs(stripEnd - firstEnd) < 1,
+                qPrintable(QStringLiteral("at %1 the first card ends at %2, the strip at %3")
+                               .arg(sizeName(look))
+                               .arg(firstEnd)
+                               .arg(stripEnd)));
+        }
+        page.window()->resize(size);
+        QVERIFY(page.settle());
     }
 
     if (kind == u"image") {
@@ -268,6 +301,51 @@ void AssistantPageTest::theOpenOverlayKeepsTheScreenBelowOutOfReach()
     rig.clock.advance(MovariAiChat::CLOSE_ANIMATION_MS);
     QTRY_VERIFY(!rig.chat->is_open());
     QVERIFY(page.reaches("button_products"));
+}
+
+void AssistantPageTest::aStoredConversationOpensAtItsNewestMessage_data()
+{
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : PageHarness::LOOK_SIZES)
+        QTest::addRow("%s", qPrintable(sizeName(size))) << size;
+}
+
+// A long conversation kept from an earlier run that ended on a failed send: the overlay opens on
+// its end, the retry button in full view.
+void AssistantPageTest::aStoredConversationOpensAtItsNewestMessage()
+{
+    QFETCH(QSize, size);
+    AssistantPageRig rig(m_sandbox.settings());
+    {
+        ChatHistory history(rig.api->merchantFolder());
+        history.load();
+        for (int i = 0; i < 40; ++i) {
+            const std::string text = "سؤال رقم " + std::to_string(i) + " عن المنتجات والطلبات والرصيد في متجري";
+            history.append({ { { "type", "text" }, { "text", text } }, i % 2 == 0, 0 });
+        }
+        history.append({ AssistantReplies::connectionFailure(QStringLiteral("كم رصيدي؟")), false, 0 });
+    }
+    rig.restart();
+    PageHarness page(rig, PAGE, size);
+    QVERIFY(page.page());
+    rig.chat->open_chat(ChatContext::MAIN_DASHBOARD);
+    QTRY_VERIFY(page.find("assistantPanel")->isVisible());
+    QVERIFY(page.settle());
+    const int last = rig.chat->messages()->rowCount() - 1;
+    const QQuickItem *list = page.find("messageList");
+    QTRY_VERIFY(page.find(QStringLiteral("choiceButton_%1_0").arg(last)));
+    const QQuickItem *retry = page.find(QStringLiteral("choiceButton_%1_0").arg(last));
+    const QRectF seen = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    const QRectF button = retry->mapRectToScene(QRectF(0, 0, retry->width(), retry->height()));
+    page.screenshot(QStringLiteral("assistant_restarted_") + sizeName(size));
+    QVERIFY2(seen.contains(button),
+        qPrintable(QStringLiteral("the retry button at %1..%2, the list shows %3..%4")
+                       .arg(button.top())
+                       .arg(button.bottom())
+                       .arg(seen.top())
+                       .arg(seen.bottom())));
+    QVERIFY(page.pressAccessibly(QStringLiteral("choiceButton_%1_0").arg(last)));
+    QVERIFY(rig.chat->sending());
 }
 
 QTEST_MAIN(AssistantPageTest)

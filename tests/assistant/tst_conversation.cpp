@@ -7,6 +7,7 @@
 #include "datafolder.h"
 #include "jsonread.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +31,7 @@ private slots:
     void answerBodies();
     void failureRepliesCarryTheRetry();
     void historyKeepsTheNewestRecordsAcrossARestart();
+    void aHugeMessageIsWrittenOffTheInterfaceThread();
     void historyFileReading_data();
     void historyFileReading();
 };
@@ -132,10 +134,17 @@ void ConversationTest::answerBodies_data()
         << QStringList();
     QTest::newRow("empty array") << QByteArray("[]") << QByteArray("[]") << false << QStringList();
     QTest::newRow("other elements become text")
-        << QByteArray(R"([12, true, null, [1]])")
-        << QByteArray(R"([{"type":"text","text":"12"},{"type":"text","text":"true"},{"type":"text","text":""},)"
-                      R"({"type":"text","text":"[1]"}])")
+        << QByteArray(R"([12, true, [1]])")
+        << QByteArray(R"([{"type":"text","text":"12"},{"type":"text","text":"true"},{"type":"text","text":"[1]"}])")
         << false << QStringList();
+    // Each would draw an empty bubble.
+    QTest::newRow("nothing to read is no message")
+        << QByteArray(R"([null, "a", "  ", {"type": "text", "text": null}, {"text": ""}, {}, {"type": "image"}])")
+        << QByteArray(R"([{"type":"text","text":"a"},{"type":"image"}])") << false << QStringList();
+    QTest::newRow("an element that only brings suggestions is no message")
+        << QByteArray(R"(["a", {"suggestion": ["x"]}])") << QByteArray(R"([{"type":"text","text":"a"}])") << true
+        << QStringList { "x" };
+    QTest::newRow("an empty body is no message") << QByteArray("") << QByteArray("[]") << false << QStringList();
     QTest::newRow("picture address element with capitals")
         << QByteArray(R"([" HTTPS://X.COM/A.PNG ", {"text": "http://x/b.JpEg"}, "https://x/c.webp?x"])")
         << QByteArray(R"([{"type":"image","url":"HTTPS://X.COM/A.PNG","caption":""},)"
@@ -194,7 +203,7 @@ void ConversationTest::historyKeepsTheNewestRecordsAcrossARestart()
     history.load();
     QVERIFY(history.isEmpty());
     for (int i = 0; i < ChatHistory::MAX_STORED_MESSAGES + 1; ++i)
-        QVERIFY(history.append({ Json { { "type", "text" }, { "text", std::to_string(i) } }, i % 2 == 0, i % 4 }));
+        history.append({ Json { { "type", "text" }, { "text", std::to_string(i) } }, i % 2 == 0, i % 4 });
     QCOMPARE(history.records().size(), std::size_t(ChatHistory::MAX_STORED_MESSAGES));
     QVERIFY(history.records().front().data["text"] == "1");
 
@@ -205,11 +214,36 @@ void ConversationTest::historyKeepsTheNewestRecordsAcrossARestart()
     QCOMPARE(stored->size(), std::size_t(ChatHistory::MAX_STORED_MESSAGES));
     QCOMPARE(dumped(stored->back()), QByteArray(R"({"data":{"type":"text","text":"200"},"is_user":true,"context":0})"));
 
-    QVERIFY(restarted.clear());
+    restarted.clear();
     ChatHistory cleared(folder);
     cleared.load();
     QVERIFY(cleared.isEmpty());
     QCOMPARE(*AtomicFile::read(folder.filePath(DataFolder::CHAT_HISTORY_FILE)), QByteArray("[]"));
+}
+
+// Six million characters a message: writing the conversation grows with it (five of them take
+// half a second), so the interface thread only hands the new record over, in a few milliseconds
+// whatever the conversation holds (the bound leaves room for a busy machine); the file holds them
+// all once a load has waited for the writes.
+void ConversationTest::aHugeMessageIsWrittenOffTheInterfaceThread()
+{
+    QTemporaryDir dir;
+    const DataFolder folder(dir.path());
+    ChatHistory history(folder);
+    const std::string text = QStringLiteral("**م** ").repeated(1'000'000).toStdString();
+    for (int i = 0; i < 5; ++i) {
+        ChatRecord record { Json { { "type", "text" }, { "text", text } }, false, 0 };
+        QElapsedTimer elapsed;
+        elapsed.start();
+        history.append(std::move(record));
+        const qint64 ms = elapsed.elapsed();
+        QVERIFY2(ms < 100, qPrintable(QStringLiteral("append %1 took %2 ms").arg(i).arg(ms)));
+    }
+
+    ChatHistory restarted(folder);
+    restarted.load();
+    QCOMPARE(restarted.records().size(), std::size_t(5));
+    QVERIFY(restarted.records().back() == history.records().back());
 }
 
 void ConversationTest::historyFileReading_data()

@@ -156,6 +156,47 @@ private slots:
             QCOMPARE(again[i], &sorted[i]);
     }
 
+    // The sort reads dates in place; it must put records where the card's own reading of their dates would.
+    void sortReadsDatesAsTheCardDoes_data()
+    {
+        QTest::addColumn<QByteArray>("records");
+        QTest::newRow("keys in any case, padded, under fields or attributes") << QByteArray(
+            R"([{"DATE ": "2024-12-25"}, {"fields": {" Date": "2024-12-26"}}, {"attributes": {"dAtE": "2024-12-24"}}])");
+        QTest::newRow("the first of two keys that read the same wins")
+            << QByteArray(R"([{"Date": "2020-01-01", "date": "2030-01-01"}, {"date": "2025-01-01"}])");
+        QTest::newRow("a blank or null date falls back to the Arabic name")
+            << QByteArray(R"([{"date": "  ", "التاريخ": "2030-01-01"}, {"date": null, " التاريخ ": "2031-01-01"},
+                             {"التاريخ": "2029-01-01"}])");
+        QTest::newRow("keys and texts padded with spaces from outside ASCII")
+            << QByteArray("[{\"\xC2\xA0"
+                          "date\": \"2030-01-01\"}, {\"date\": \"\xE3\x80\x80"
+                          "2031-01-01\xC2\xA0\"},"
+                          "{\"date\": \"2029-01-01\"}, {\"d\xC3\xA4te\": \"2040-01-01\"}]");
+        QTest::newRow("numbers, flags and texts outside ASCII")
+            << QByteArray(R"([{"date": 1797783600}, {"date": 1797783600.0}, {"date": "1797783600"}, {"date": true},
+                             {"date": "٢٠٢٤-١٢-٢٥"}, {"date": "2024-12-25 14:30 مساءً"}, {"date": {"day": 1}},
+                             {"date": "2024-12-25 12€"}])");
+        QTest::newRow("records that are not objects")
+            << QByteArray(R"([1, "text", {"fields": 3, "date": "2024-01-01"}])");
+    }
+
+    void sortReadsDatesAsTheCardDoes()
+    {
+        QFETCH(QByteArray, records);
+        const Json list = parsed(records);
+        std::vector<const Json *> expected;
+        for (const Json &record : list)
+            expected.push_back(&record);
+        std::stable_sort(expected.begin(), expected.end(), [](const Json *a, const Json *b) {
+            const QString dateA = CustomerRecord::_get_raw_date(*a);
+            const QString dateB = CustomerRecord::_get_raw_date(*b);
+            const qint64 timeA = CustomerRecord::_parse_to_timestamp(dateA);
+            const qint64 timeB = CustomerRecord::_parse_to_timestamp(dateB);
+            return timeA != timeB ? timeA > timeB : dateA.toUtf8() > dateB.toUtf8();
+        });
+        QCOMPARE(CustomerRecord::_sort_items_descending(list, Json::array()), expected);
+    }
+
     void lookups_data()
     {
         QTest::addColumn<QByteArray>("record");

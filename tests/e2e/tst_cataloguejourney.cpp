@@ -71,7 +71,7 @@ class CatalogueJourneyTest : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
-    void init() { m_sandbox.devPost("/dev/reset"); }
+    void init() { m_sandbox.restoreDemoData(); }
 
     void theMerchantAddsAProductAsksAboutItAndDeletesIt()
     {

@@ -63,7 +63,7 @@ class ConversationsJourneyTest : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
-    void init() { m_sandbox.devPost("/dev/reset"); }
+    void init() { m_sandbox.restoreDemoData(); }
 
     void theMerchantReadsAConversationSwitchesTheAssistantAndSavesTheAttraction()
     {

@@ -35,7 +35,7 @@ class LinkingJourneyTest : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start(1000)); }
-    void init() { m_sandbox.devPost("/dev/reset"); }
+    void init() { m_sandbox.restoreDemoData(); }
 
     void aFirstLinkShowsTheQrThenALaterVisitFindsItLive()
     {

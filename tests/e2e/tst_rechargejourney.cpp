@@ -72,7 +72,7 @@ class RechargeJourneyTest : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
-    void init() { m_sandbox.devPost("/dev/reset"); }
+    void init() { m_sandbox.restoreDemoData(); }
 
     void theLogShowsNewestFirstAndCopies()
     {

@@ -1,3 +1,5 @@
+#include "passwordhasher.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -61,6 +63,7 @@ private slots:
     void signsInThroughTheOneTimeCode();
     void limitsWrongCodeAttempts();
     void answersTheStoreDataOfEachSeededMerchant();
+    void seedsTheDigestsOfThePublishedDemoSecrets();
     void addsAndDeletesProductsWithinTheAllowance();
     void keepsEachSectorsCatalogueWithItsColumns();
     void seedsCataloguesInTheShapesTheListReads();
@@ -83,6 +86,9 @@ private slots:
     void limitsCodeRequestsPerPhone();
     void servesOthersWhileAPasswordIsHashed();
     void keepsStateInTheDatabaseFileAndResets();
+    void resetsOnlyAfterAChange();
+    void refusesCommandLinesItCannotRun_data();
+    void refusesCommandLinesItCannotRun();
     void registersPushTokens();
     void servesConversationsOfManyCustomers();
     void keepsTheViewersSwitchAndAttractionMessage();
@@ -473,6 +479,44 @@ void TestSandbox::answersTheStoreDataOfEachSeededMerchant()
     const QJsonObject showroom = route("products-get", demoSession("777000222", "demo-session-0003")).json();
     QCOMPARE(showroom["complaints"].toArray().size(), 1);
     QCOMPARE(showroom["orders"].toArray().size(), 2);
+}
+
+// The demo data carries each account's digests, worked out ahead so a reset hashes nothing; they must be those of
+// the secrets the sandbox's README publishes, and the secrets themselves stay out of the data.
+void TestSandbox::seedsTheDigestsOfThePublishedDemoSecrets()
+{
+    const QHash<QString, std::pair<QString, QString>> published {
+        { "777123456", { "demo1234", "مدرسة الثورة" } },
+        { "777000111", { "demo1234", "سلتة" } },
+        { "777000222", { "demo1234", "عدن" } },
+        { "777000333", { "demo1234", "دوعن" } },
+        { "777000444", { "demo1234", "بنت الصحن" } },
+    };
+    QFile file(":/demodata.json");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    QVERIFY(!data.contains("demo1234"));
+    const QJsonArray accounts = QJsonDocument::fromJson(data).object()["merchants"].toArray();
+    QCOMPARE(accounts.size(), published.size());
+
+    QList<PasswordHasher::Work> work;
+    QList<QByteArray> stored;
+    for (const auto &entry : accounts) {
+        const QJsonObject account = entry.toObject();
+        const QString phone = account["phone"].toString();
+        QVERIFY2(published.contains(phone), qPrintable(phone));
+        const auto &[password, answer] = published[phone];
+        for (const auto &[key, secret] :
+            { std::pair { "password", password }, std::pair { "security_answer", answer } }) {
+            QVERIFY(account[key].isObject());
+            const QJsonObject digest = account[key].toObject();
+            work.append({ secret, QByteArray::fromHex(digest["salt"].toString().toLatin1()), {} });
+            stored.append(digest["digest"].toString().toLatin1());
+        }
+    }
+    work = PasswordHasher::digestAllAtOnce(work);
+    for (qsizetype i = 0; i < work.size(); ++i)
+        QCOMPARE(work[i].digest.toHex(), stored[i]);
 }
 
 void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
@@ -1162,6 +1206,73 @@ void TestSandbox::keepsStateInTheDatabaseFileAndResets()
     QCOMPARE(send("POST", "/dev/reset").status, 200);
     QCOMPARE(route("products-get", demoSession()).json()["products"].toArray().size(), 8);
     QVERIFY(lastCodeFor("771112223").isEmpty());
+}
+
+// Tests reset before each case; one that only read leaves nothing to undo, and a kept database is never trusted.
+void TestSandbox::resetsOnlyAfterAChange()
+{
+    const QByteArray onlyIfChanged = R"({"only_if_changed":true})";
+    QCOMPARE(send("POST", "/dev/reset", onlyIfChanged).json()["reset"], QJsonValue(false));
+    QCOMPARE(route("products-get", demoSession()).json()["products"].toArray().size(), 8);
+    QVERIFY(!merchantChat({ { "action", "get_chat" }, { "store_id", "demo-session-0001" } })
+                 .json()["messages"]
+                 .toArray()
+                 .isEmpty());
+    QCOMPARE(send("POST", "/dev/reset", onlyIfChanged).json()["reset"], QJsonValue(false));
+
+    const QString picture = uploadProductPicture("777123456");
+    QCOMPARE(send("GET", QUrl(picture).path()).status, 200);
+    QCOMPARE(send("POST", "/dev/reset", onlyIfChanged).json()["reset"], QJsonValue(true));
+    QCOMPARE(send("GET", QUrl(picture).path()).status, 404);
+    QCOMPARE(send("POST", "/dev/reset", onlyIfChanged).json()["reset"], QJsonValue(false));
+    QCOMPARE(send("POST", "/dev/reset").json()["reset"], QJsonValue(true));
+
+    QVERIFY(stop());
+    const QStringList database { "--database", m_folder.filePath("kept.sqlite") };
+    QVERIFY(start(database));
+    QVERIFY(stop());
+    QVERIFY(start(database));
+    QCOMPARE(send("POST", "/dev/reset", onlyIfChanged).json()["reset"], QJsonValue(true));
+}
+
+void TestSandbox::refusesCommandLinesItCannotRun_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    // Every case but the first names the deployment, so the option at fault is the only one.
+    const auto with = [this](const QStringList &arguments) {
+        return QStringList { "--deployment", m_folder.filePath("deployment.json") } + arguments;
+    };
+    QTest::newRow("no deployment") << QStringList { "--port", "0" } << "--deployment FILE is required";
+    QTest::newRow("port out of range") << with({ "--port", "65536" }) << "--port must be a number from 0 to 65535";
+    QTest::newRow("negative link delay") << with({ "--link-delay-ms", "-1" })
+                                         << "--link-delay-ms must be a whole number of milliseconds, 0 or more";
+    QTest::newRow("no idle limit") << with({ "--idle-limit-ms", "0" })
+                                   << "--idle-limit-ms must be a whole number of milliseconds, 1 or more";
+    QTest::newRow("code limit in words") << with({ "--code-limit", "many" })
+                                         << "--code-limit must be a whole number, 1 or more";
+    QTest::newRow("fractional products") << with({ "--seed-products", "2.5" })
+                                         << "--seed-products must be a whole number, 0 or more";
+    QTest::newRow("negative complaints") << with({ "--seed-complaints", "-3" })
+                                         << "--seed-complaints must be a whole number, 0 or more";
+    QTest::newRow("conversations without a size")
+        << with({ "--seed-conversations", "2000" })
+        << "--seed-conversations must be two whole numbers of 1 or more, as in 2000x50";
+    QTest::newRow("conversations without messages")
+        << with({ "--seed-conversations", "2000x0" })
+        << "--seed-conversations must be two whole numbers of 1 or more, as in 2000x50";
+    QTest::newRow("unknown option") << with({ "--colour", "blue" }) << "Unknown option 'colour'.";
+}
+
+void TestSandbox::refusesCommandLinesItCannotRun()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QProcess refused;
+    refused.start(KAVORA_SANDBOX_BINARY, arguments);
+    QVERIFY(refused.waitForFinished(5000));
+    QCOMPARE(refused.exitCode(), 2);
+    QVERIFY2(refused.readAllStandardError().contains(error.toUtf8()), qPrintable(error));
 }
 
 void TestSandbox::registersPushTokens()

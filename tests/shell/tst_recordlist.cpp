@@ -28,6 +28,33 @@ std::vector<RecordListModel::Role> productRoles()
     };
 }
 
+// A typed row that counts how often rows are made, so a test sees each record read once.
+struct PricedRow {
+    QString name;
+    int price = 0;
+};
+
+struct TypedList {
+    int made = 0;
+    RecordListModel model;
+
+    explicit TypedList(int batch)
+        : model(
+            std::vector<RecordListModel::RoleOf<PricedRow>> {
+                { "name", [](const PricedRow &row) { return QVariant(row.name); } },
+                { "price", [](const PricedRow &row) { return QVariant(row.price); } },
+            },
+            batch,
+            [this](const Record &record) {
+                ++made;
+                const Record &fields = record.at("fields");
+                return PricedRow { QString::fromStdString(fields.at("name").get<std::string>()),
+                    fields.at("price").get<int>() };
+            })
+    {
+    }
+};
+
 } // namespace
 
 class RecordListTest : public QObject {
@@ -147,6 +174,67 @@ private slots:
         QVERIFY(watched.expired());
         QCOMPARE(model.rowCount(), 20);
         QCOMPARE(model.totalCount(), 25);
+    }
+
+    // A record is read into its row once, when its batch is shown; the roles read the row after
+    // that, and a row not shown costs nothing.
+    void typedRowsAreMadeOncePerShownRecord()
+    {
+        TypedList list(20);
+        QAbstractItemModelTester tester(&list.model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int name = list.model.roleNames().key("name");
+        const int price = list.model.roleNames().key("price");
+        list.model.setRecords(products(45));
+        QCOMPARE(list.made, 20);
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int row = 0; row < list.model.rowCount(); ++row) {
+                QCOMPARE(list.model.data(list.model.index(row), name).toString(),
+                    QStringLiteral("product %1").arg(row));
+                QCOMPARE(list.model.data(list.model.index(row), price).toInt(), row * 10);
+            }
+        }
+        QCOMPARE(list.made, 20);
+        QCOMPARE(list.model.rowAt<PricedRow>(19)->price, 190);
+        QVERIFY(!list.model.rowAt<PricedRow>(20));
+        QVERIFY(!list.model.rowAt<QString>(0));
+
+        list.model.load_next_batch();
+        QCOMPARE(list.made, 40);
+        QVERIFY(list.model.removeRecord(5));
+        QCOMPARE(list.model.rowAt<PricedRow>(5)->name, QStringLiteral("product 6"));
+        QCOMPARE(list.model.recordAt(5)->at("fields").at("price").get<int>(), 60);
+        // Back to the first batch: its rows stay made, the others are let go and made again when shown.
+        list.model.rewind();
+        QCOMPARE(list.model.rowCount(), 20);
+        QCOMPARE(list.made, 40);
+        list.model.load_next_batch();
+        list.model.load_next_batch();
+        QCOMPARE(list.model.rowCount(), 44);
+        QCOMPARE(list.made, 64);
+        QCOMPARE(list.model.rowAt<PricedRow>(43)->name, QStringLiteral("product 44"));
+    }
+
+    // Rows that are not records (a summary per customer) are made by the list's own maker.
+    void rowsWithoutRecordsAreMadeAsTheyAreShown()
+    {
+        TypedList list(20);
+        QAbstractItemModelTester tester(&list.model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int name = list.model.roleNames().key("name");
+        std::vector<int> asked;
+        list.model.setRows(25, [&asked](std::size_t entry) {
+            asked.push_back(static_cast<int>(entry));
+            return PricedRow { QStringLiteral("customer %1").arg(entry), 0 };
+        });
+        QCOMPARE(list.model.totalCount(), 25);
+        QCOMPARE(asked.size(), std::size_t(20));
+        QCOMPARE(list.model.data(list.model.index(19), name).toString(), QStringLiteral("customer 19"));
+        QVERIFY(!list.model.recordAt(0));
+        list.model.load_next_batch();
+        QCOMPARE(asked.size(), std::size_t(25));
+        QCOMPARE(asked.back(), 24);
+        QCOMPARE(list.made, 0);
+        list.model.reset();
+        QCOMPARE(list.model.totalCount(), 0);
     }
 };
 

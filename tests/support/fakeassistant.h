@@ -9,9 +9,11 @@ struct FakeAssistant : AssistantEntry {
     bool open = false;
     Context context = MAIN_DASHBOARD;
     nlohmann::ordered_json extra;
+    qreal room = 0;
 
     using AssistantEntry::open_chat;
     bool is_open() const override { return open; }
+    qreal launcher_room() const override { return room; }
     void open_chat(Context openedFrom, const nlohmann::ordered_json &data) override
     {
         context = openedFrom;

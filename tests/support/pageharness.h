@@ -32,7 +32,9 @@
 
 // Lays the page out in every window size of PageHarness::LOOK_SIZES, keeps a screenshot of each
 // (build/test-output/<name>-<width>x<height>.png) and fails on a text or control that leaves the
-// window, overflows its box or overlaps its neighbour. A page test adds one line per state it shows.
+// window, overflows its box or overlaps its neighbour, or that lies under the assistant's floating
+// button once the page is scrolled to its end (kept as <name>-<width>x<height>-end.png). A page test
+// adds one line per state it shows.
 #define VERIFY_EVERY_SIZE(harness, name)                                                                               \
     do {                                                                                                               \
         const QStringList faults = (harness).screenshotAtEverySize(QString(name));                                     \
@@ -41,8 +43,12 @@
 
 // One page of the app drawn offscreen in a phone-sized, right-to-left window, its services
 // those of a ServiceRig. Tests find items by objectName, press them, and keep screenshots.
+// When the rig hands the screens the app's own assistant, its overlay lies above the page as in the app.
 class PageHarness {
 public:
+    static inline const QString ASSISTANT_OVERLAY
+        = QStringLiteral("qrc:/qt/qml/Kavora/Assistant/qml/AssistantOverlaySheet.qml");
+
     // The address of a page a test writes itself: its QML source, in a file of that name in `folder`.
     static QString writtenPage(const QTemporaryDir &folder, const QString &fileName, const QByteArray &source)
     {
@@ -63,7 +69,7 @@ public:
             &rig.clock,
             &rig.pause,
             &rig.downloads,
-            &rig.assistant });
+            rig.chat });
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&m_engine);
         component.setData(
@@ -72,7 +78,8 @@ public:
                 "    property alias page: loader.item\n"
                 "    LayoutMirroring.enabled: true\n"
                 "    LayoutMirroring.childrenInherit: true\n"
-                "    Loader { id: loader; objectName: \"harnessLoader\"; anchors.fill: parent; focus: true }\n}\n"),
+                "    Loader { id: loader; objectName: \"harnessLoader\"; anchors.fill: parent; focus: true }\n"
+                "    Loader { objectName: \"harnessOverlay\"; anchors.fill: parent }\n}\n"),
             QUrl(QStringLiteral("qrc:/harness.qml")));
         m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
         if (!m_window) {
@@ -81,6 +88,9 @@ public:
         }
         m_window->resize(size);
         m_window->findChild<QQuickItem *>(QStringLiteral("harnessLoader"))->setProperty("source", QUrl(page));
+        if (rig.chat != &rig.assistant)
+            m_window->findChild<QQuickItem *>(QStringLiteral("harnessOverlay"))
+                ->setProperty("source", QUrl(ASSISTANT_OVERLAY));
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             qWarning() << "the page window was never exposed";
@@ -259,10 +269,10 @@ public:
         for (const QSize &size : LOOK_SIZES) {
             m_window->resize(size);
             const QString shot = QStringLiteral("%1-%2x%3").arg(name).arg(size.width()).arg(size.height());
-            if (!QuickItems::waitUntilStill(m_window.get()))
+            if (!QuickItems::waitUntilStill(m_window.get()) || !placeLauncherAtRest())
                 faults << shot + QStringLiteral(": the page never stood still");
             screenshot(shot);
-            for (const QString &fault : layoutFaults())
+            for (const QString &fault : layoutFaults(shot + QStringLiteral("-end")))
                 faults << shot + QStringLiteral(": ") + fault;
         }
         m_window->resize(original);
@@ -271,18 +281,13 @@ public:
     }
 
     // What a merchant would see broken on the page as it stands: a text or control outside the
-    // window (but for what scrolls), a single-line text wider than its box, and two of them laid
-    // side by side by one layout that overlap.
-    QStringList layoutFaults() const
+    // window (but for what scrolls), a single-line text wider than its box, two of them laid side by
+    // side by one layout that overlap, and one under the assistant's floating button when every
+    // list is scrolled to its end (a screenshot of that is kept as `endShot`, when named).
+    QStringList layoutFaults(const QString &endShot = {}) const
     {
-        QStringList faults;
-        QList<QQuickItem *> items;
-        QuickItems::collect(m_window->contentItem(), items);
-        QList<QQuickItem *> drawn;
-        for (QQuickItem *item : std::as_const(items)) {
-            if ((isText(item) || isControl(item)) && isShown(item) && !liesInControl(item))
-                drawn << item;
-        }
+        QStringList faults = launcherFaults(endShot);
+        const QList<QQuickItem *> drawn = drawnItems();
         const QRectF window = QRectF(QPointF(0, 0), m_window->size()).adjusted(-1, -1, 1, 1);
         for (QQuickItem *item : std::as_const(drawn)) {
             if (!window.contains(sceneRect(item)) && !scrolls(item) && !clipped(item))
@@ -303,6 +308,92 @@ public:
     }
 
 private:
+    // The texts and controls a merchant sees, but for the texts that draw a control.
+    QList<QQuickItem *> drawnItems() const
+    {
+        QList<QQuickItem *> items;
+        QuickItems::collect(m_window->contentItem(), items);
+        QList<QQuickItem *> drawn;
+        for (QQuickItem *item : std::as_const(items)) {
+            if ((isText(item) || isControl(item)) && isShown(item) && !liesInControl(item))
+                drawn << item;
+        }
+        return drawn;
+    }
+
+    // The assistant's floating button and its label where they rest, at their own size whatever
+    // their entrance or breathing scale; none on a page that shows no button.
+    QList<QRectF> launcherRects() const
+    {
+        QList<QRectF> rects;
+        for (const char *part : { "launcherButton", "launcherLabel" }) {
+            const QQuickItem *item = find(QLatin1String(part));
+            if (item && item->isVisible() && item->parentItem() && item->parentItem()->isVisible())
+                rects << item->parentItem()->mapRectToScene(QRectF(item->position(), item->size()));
+        }
+        return rects;
+    }
+    // The button is looked at where it rests, come in: the recharge screen keeps it where it stood
+    // when the window changes size.
+    bool placeLauncherAtRest() const
+    {
+        QQuickItem *launcher = find(QStringLiteral("assistantLauncher"));
+        const QQuickItem *button = find(QStringLiteral("launcherButton"));
+        if (!launcher || !button || !button->isVisible())
+            return true;
+        QMetaObject::invokeMethod(launcher, "placeAtStart");
+        return QuickItems::waitUntilStill(m_window.get())
+            && QTest::qWaitFor([button] { return QuickItems::hasComeIn(button); }, 5000);
+    }
+
+    // Every page keeps room at its end for the floating button: scrolled to its end, nothing of it
+    // lies under the button or its label.
+    QStringList launcherFaults(const QString &endShot) const
+    {
+        const QList<QRectF> launcher = launcherRects();
+        if (launcher.isEmpty())
+            return {};
+        const QQuickItem *launcherItem = find(QStringLiteral("assistantLauncher"));
+        const QList<QPair<QQuickItem *, qreal>> scrolled = scrollEveryListToItsEnd();
+        if (!endShot.isEmpty() && !scrolled.isEmpty())
+            screenshot(endShot);
+        QStringList faults;
+        for (QQuickItem *item : drawnItems()) {
+            if (launcherItem && launcherItem->isAncestorOf(item))
+                continue;
+            const QRectF shown = shownRect(item);
+            const bool covered = std::any_of(launcher.begin(), launcher.end(), [&shown](const QRectF &part) {
+                const QRectF common = shown.intersected(part);
+                return common.width() > 1 && common.height() > 1;
+            });
+            if (covered)
+                faults << describe(item) + QStringLiteral(" lies under the assistant's button");
+        }
+        for (const auto &[flickable, contentY] : scrolled)
+            flickable->setProperty("contentY", contentY);
+        return faults;
+    }
+    // Scrolls every list taller than its view to its end, outer ones first; gives each one's position before.
+    QList<QPair<QQuickItem *, qreal>> scrollEveryListToItsEnd() const
+    {
+        QList<QQuickItem *> items;
+        QuickItems::collect(m_window->contentItem(), items);
+        QList<QPair<QQuickItem *, qreal>> scrolled;
+        for (QQuickItem *item : std::as_const(items)) {
+            if (!inherits(item, "QQuickFlickable") || !isShown(item))
+                continue;
+            const qreal contentHeight = item->property("contentHeight").toReal();
+            if (contentHeight <= item->height() + 1)
+                continue;
+            scrolled.append({ item, item->property("contentY").toReal() });
+            if (inherits(item, "QQuickItemView"))
+                QMetaObject::invokeMethod(item, "positionViewAtEnd");
+            else
+                item->setProperty("contentY", item->property("originY").toReal() + contentHeight - item->height());
+        }
+        return scrolled;
+    }
+
     static bool inherits(const QObject *object, const char *className)
     {
         return QuickItems::inherits(object, className);

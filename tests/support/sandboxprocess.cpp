@@ -115,6 +115,11 @@ void SandboxProcess::fault(const QJsonObject &fault) { devPost(QStringLiteral("/
 
 void SandboxProcess::clearFaults() { devPost(QStringLiteral("/dev/fault/clear")); }
 
+void SandboxProcess::restoreDemoData()
+{
+    devPost(QStringLiteral("/dev/reset"), { { QStringLiteral("only_if_changed"), true } });
+}
+
 QString SandboxProcess::lastCodeFor(const QString &phone)
 {
     const QJsonArray sent = outbox();

@@ -30,6 +30,8 @@ public:
     void clearRequests();
     void fault(const QJsonObject &fault);
     void clearFaults();
+    // Back to the demo data when anything was written since it was seeded; a test that only read costs nothing.
+    void restoreDemoData();
     QString lastCodeFor(const QString &phone);
     QJsonValue devGet(const QString &path);
     QJsonValue devPost(const QString &path, const QJsonObject &body = {});

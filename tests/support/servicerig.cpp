@@ -43,7 +43,7 @@ void ServiceRig::wire(ScreenController &screen)
     screen.setClock(&clock);
     screen.setPause(&pause);
     screen.setDownloads(&downloads);
-    screen.setChat(&assistant);
+    screen.setChat(chat);
 }
 
 bool ServiceRig::loadStore() const

@@ -33,6 +33,9 @@ struct ServiceRig {
     QNetworkAccessManager network;
     NetworkDownloadService downloads { &network };
     FakeAssistant assistant;
+    // The assistant the screens are handed: the fake, unless a test puts the app's own in its place
+    // (whose overlay the page harness then draws above the page, as the app does).
+    AssistantEntry *chat = &assistant;
     SceneTransition transition { &clock };
     std::unique_ptr<ApiManager> api;
     NotificationManager notifications { api.get(), &platform, &network };

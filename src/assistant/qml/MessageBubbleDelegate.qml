@@ -205,6 +205,8 @@ Item {
                 }
                 AppText {
                     visible: row.content.has_size
+                    width: Math.min(implicitWidth, row.contentMaxWidth * 0.6)
+                    wrapMode: Text.Wrap
                     text: LabelText.shown(row.content.size)
                     color: Theme.mutedText
                     font.pixelSize: row.m.FONT_SMALL
@@ -242,6 +244,8 @@ Item {
             }
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, row.contentMaxWidth - row.m.ROUND_BUTTON_SIZE - parent.spacing)
+                wrapMode: Text.Wrap
                 text: LabelText.shown(row.content.label)
                 font.pixelSize: row.m.FONT_BUBBLE
             }
@@ -297,6 +301,8 @@ Item {
                         required property var modelData
                         required property int index
                         objectName: "choiceButton_" + row.index + "_" + index
+                        // A label from the backend elides inside the bubble.
+                        width: Math.min(implicitWidth, row.contentMaxWidth)
                         height: Math.max(row.m.CHOICE_MIN_HEIGHT, implicitHeight)
                         outlined: true
                         fillColor: "#1A73E8"
@@ -332,12 +338,16 @@ Item {
             width: row.contentMaxWidth
             height: row.m.CAROUSEL_HEIGHT
             orientation: ListView.Horizontal
+            // The bubble's row is not mirrored; the strip runs right to left, its first card on the right.
+            layoutDirection: Qt.RightToLeft
             spacing: row.m.PADDING
             clip: true
             model: row.content.items
             delegate: Rectangle {
                 id: card
                 required property var modelData
+                required property int index
+                objectName: "carouselCard_" + row.index + "_" + index
                 width: row.m.CAROUSEL_CARD_WIDTH
                 height: row.m.CAROUSEL_HEIGHT
                 radius: row.m.CORNER_RADIUS

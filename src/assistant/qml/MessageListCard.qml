@@ -19,6 +19,10 @@ Item {
 
         // At the bottom when nothing scrolls, or within 40 px of the end.
         readonly property bool atBottom: contentHeight <= height || contentY >= contentHeight - height - 40 + originY
+        // The list stays on its newest message while it stands there, also when rows grow after
+        // they are laid out (a text held to its width, a picture) or the list grows shorter (the
+        // chips at opening, the keyboard); the merchant's scroll lets it go, a scroll back takes it again.
+        property bool heldAtEnd: true
 
         anchors.fill: parent
         anchors.topMargin: area.m.PADDING
@@ -40,6 +44,10 @@ Item {
         }
 
         onAtBottomChanged: if (atBottom) newMessages.visible = false
+        onMovementEnded: heldAtEnd = atBottom
+        // Once a frame at most: a stored conversation grows row by row as it is laid out.
+        onContentHeightChanged: if (heldAtEnd) toEnd.restart()
+        onHeightChanged: if (heldAtEnd) toEnd.restart()
         Component.onCompleted: positionViewAtEnd()
     }
 
@@ -80,7 +88,10 @@ Item {
     Timer {
         id: toEnd
         interval: 0
-        onTriggered: list.positionViewAtEnd()
+        onTriggered: {
+            list.heldAtEnd = true;
+            list.positionViewAtEnd();
+        }
     }
 
     PrimaryButton {
@@ -96,6 +107,7 @@ Item {
         fontSize: area.m.FONT_SMALL
         text: "رسائل جديدة ↓"
         onClicked: {
+            list.heldAtEnd = true;
             list.positionViewAtEnd();
             visible = false;
         }

@@ -19,7 +19,7 @@ Rectangle {
     clip: true
     Accessible.ignored: !opensViewer || !picture.loaded
 
-    RemotePicture {
+    MessagePicture {
         id: picture
         downloads: AppDownloads
         url: card.url

@@ -49,6 +49,7 @@ Item {
             width: parent.width
             visible: text !== ""
             text: LabelText.shown(card.product.price)
+            wrapMode: Text.Wrap
             font.pixelSize: card.m.FONT_SMALL
             color: Theme.mutedText
         }

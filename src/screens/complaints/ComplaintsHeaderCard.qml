@@ -45,7 +45,7 @@ Rectangle {
                 font.pixelSize: card.m.FONT_TITLE
                 font.bold: true
                 horizontalAlignment: Text.AlignLeft
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
             }
             AppText {
                 objectName: "headerSubtitle"

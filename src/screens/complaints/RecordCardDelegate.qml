@@ -111,7 +111,7 @@ Rectangle {
             font.pixelSize: card.m.FONT_TYPE
             font.bold: true
             horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
         AppText {
             objectName: "recordDate" + card.index
@@ -120,14 +120,14 @@ Rectangle {
             color: Theme.mutedText
             font.pixelSize: card.m.FONT_SMALL
             horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
         AppText {
             Layout.fillWidth: true
             text: card.nameLine
             font.pixelSize: card.m.FONT_BODY
             horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
         CopyRow {
             label: "📞 الهاتف:"
@@ -142,7 +142,7 @@ Rectangle {
             text: card.addressLine
             font.pixelSize: card.m.FONT_BODY
             horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
         CopyRow {
             label: "💳 الكرت/الجهاز:"
@@ -160,7 +160,7 @@ Rectangle {
             font.pixelSize: card.m.FONT_SMALL
             font.bold: true
             horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
         AppText {
             objectName: "recordSummary" + card.index
@@ -168,7 +168,7 @@ Rectangle {
             text: card.summary
             font.pixelSize: card.m.FONT_BODY
             horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             lineHeight: 1.15
         }
     }

@@ -26,24 +26,25 @@ QVariant copyButton(const std::optional<QString> &value)
     return value ? shown(QStringLiteral("  ") + *value + QStringLiteral("  ")) : QString();
 }
 
-std::vector<RecordListModel::Role> cardRoles()
+using Card = CustomerRecord::Card;
+
+std::vector<RecordListModel::RoleOf<Card>> cardRoles()
 {
-    using CustomerRecord::card;
     return {
-        { "typeLine", [](const Record &r) { return shown(QStringLiteral("🏷️ ") + card(r).type); } },
+        { "typeLine", [](const Card &card) { return shown(QStringLiteral("🏷️ ") + card.type); } },
         // Stored as the backend wrote it; kept in its own order inside the Arabic line.
         { "dateLine",
-            [](const Record &r) {
-                return QVariant(QStringLiteral("📅 ") + LabelText::isolated(LabelText::capped(card(r).date)));
+            [](const Card &card) {
+                return QVariant(QStringLiteral("📅 ") + LabelText::isolated(LabelText::capped(card.date)));
             } },
-        { "nameLine", [](const Record &r) { return shown(QStringLiteral("👤 اسم العميل: ") + card(r).customerName); } },
-        { "phoneButton", [](const Record &r) { return copyButton(card(r).customerPhone); } },
-        { "addressLine", [](const Record &r) { return shown(QStringLiteral("📍 العنوان: ") + card(r).address); } },
-        { "cardButton", [](const Record &r) { return copyButton(card(r).cardOrDeviceNumber); } },
-        { "summary", [](const Record &r) { return shown(card(r).summary); } },
-        { "isComplaint", [](const Record &r) { return QVariant(card(r).isComplaint); } },
+        { "nameLine", [](const Card &card) { return shown(QStringLiteral("👤 اسم العميل: ") + card.customerName); } },
+        { "phoneButton", [](const Card &card) { return copyButton(card.customerPhone); } },
+        { "addressLine", [](const Card &card) { return shown(QStringLiteral("📍 العنوان: ") + card.address); } },
+        { "cardButton", [](const Card &card) { return copyButton(card.cardOrDeviceNumber); } },
+        { "summary", [](const Card &card) { return shown(card.summary); } },
+        { "isComplaint", [](const Card &card) { return QVariant(card.isComplaint); } },
         { "accent",
-            [](const Record &r) { return QVariant(card(r).isComplaint ? AppPalette::ERROR : AppPalette::PRIMARY); } },
+            [](const Card &card) { return QVariant(card.isComplaint ? AppPalette::ERROR : AppPalette::PRIMARY); } },
     };
 }
 
@@ -51,7 +52,7 @@ std::vector<RecordListModel::Role> cardRoles()
 
 ComplaintsController::ComplaintsController(QObject *parent)
     : ScreenController(new ComplaintsMetrics, parent)
-    , m_records(cardRoles(), BATCH_SIZE)
+    , m_records(cardRoles(), BATCH_SIZE, &CustomerRecord::card)
     , m_copies(COPIED_SHOWN_MS)
 {
     addPart(&m_copies);
@@ -128,14 +129,14 @@ QString ComplaintsController::cardKey(int row) const { return QStringLiteral("ca
 
 void ComplaintsController::copyPhone(int row)
 {
-    if (const Record *record = m_records.recordAt(row))
-        m_copies.copy(phoneKey(row), CustomerRecord::card(*record).customerPhone.value_or(QString()));
+    if (const auto *card = m_records.rowAt<Card>(row))
+        m_copies.copy(phoneKey(row), card->customerPhone.value_or(QString()));
 }
 
 void ComplaintsController::copyCardOrDevice(int row)
 {
-    if (const Record *record = m_records.recordAt(row))
-        m_copies.copy(cardKey(row), CustomerRecord::card(*record).cardOrDeviceNumber.value_or(QString()));
+    if (const auto *card = m_records.rowAt<Card>(row))
+        m_copies.copy(cardKey(row), card->cardOrDeviceNumber.value_or(QString()));
 }
 
 void ComplaintsController::leaveOnBack() { goTo(ScreenRegistry::DASHBOARD, BACK_WAIT_SECONDS); }

@@ -101,6 +101,7 @@ AbstractButton {
                 text: row.time
                 color: Theme.mutedText
                 font.pixelSize: row.m.FONT_SMALL
+                elide: Text.ElideRight
             }
         }
     }

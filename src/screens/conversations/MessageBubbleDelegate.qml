@@ -32,7 +32,7 @@ Item {
         anchors.left: row.atEnd ? undefined : parent.left
         anchors.right: row.atEnd ? parent.right : undefined
         width: Math.max(sender.implicitWidth, picture.visible ? picture.width : 0,
-            body.visible ? body.width : 0, stamp.implicitWidth) + 2 * row.padding
+            body.visible ? body.width : 0, stamp.width) + 2 * row.padding
         height: content.implicitHeight + 2 * row.padding
         radius: row.m.CORNER_RADIUS
         color: row.background
@@ -93,6 +93,9 @@ Item {
             AppText {
                 id: stamp
                 visible: row.time.length > 0
+                // A time that does not read is shown as it came, as long as it came.
+                width: Math.min(implicitWidth, row.textWidth)
+                wrapMode: Text.Wrap
                 text: row.time
                 color: row.textColor
                 opacity: 0.7

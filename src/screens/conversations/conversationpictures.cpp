@@ -1,6 +1,6 @@
 #include "conversationpictures.h"
 
-#include "downloadservice.h"
+#include "remotepictureloader.h"
 
 void ConversationPictures::request(const QString &address)
 {
@@ -8,28 +8,26 @@ void ConversationPictures::request(const QString &address)
         emit pictureArrived(address);
         return;
     }
-    if (m_loading.contains(address) || !downloads())
+    if (m_loading.contains(address))
         return;
-    DownloadReply *reply = downloads()->get({ QUrl(address), MAX_PICTURE_BYTES });
-    if (!reply)
+    auto *loader = new RemotePictureLoader(this);
+    RemotePictureLoader::Request picture;
+    picture.url = QUrl(address);
+    picture.maxBytes = MAX_PICTURE_BYTES;
+    if (!loader->load(downloads(), picture)) {
+        delete loader;
         return;
+    }
     ++m_downloadsStarted;
-    m_loading.insert(address, reply);
-    connect(reply,
-        &DownloadReply::finished,
-        this,
-        [this, address](DownloadReply::Outcome outcome, int status, const QByteArray &body) {
-            m_loading.remove(address);
-            if (outcome != DownloadReply::Outcome::Success || status != 200)
-                return;
-            QImage image;
-            for (const char *format : { "PNG", "JPEG", "WEBP" }) {
-                if (image.loadFromData(body, format))
-                    break;
-            }
-            if (image.isNull())
-                return;
-            m_cache.insert(address, image);
-            emit pictureArrived(address);
-        });
+    m_loading.insert(address, loader);
+    connect(loader, &RemotePictureLoader::loaded, this, [this, loader, address](const QImage &image) {
+        m_loading.remove(address);
+        loader->deleteLater();
+        m_cache.insert(address, image);
+        emit pictureArrived(address);
+    });
+    connect(loader, &RemotePictureLoader::failed, this, [this, loader, address] {
+        m_loading.remove(address);
+        loader->deleteLater();
+    });
 }

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-class DownloadReply;
+class RemotePictureLoader;
 
 // The pictures of the conversation viewer's messages, kept while the screen lives and shared by
 // every bubble: each address is downloaded once, and every bubble waiting for it gets it when it
@@ -36,6 +36,7 @@ protected:
 
 private:
     QHash<QString, QImage> m_cache;
-    QHash<QString, DownloadReply *> m_loading;
+    // A loader per address under way, owned by this object: the screen's end cancels them.
+    QHash<QString, RemotePictureLoader *> m_loading;
     int m_downloadsStarted = 0;
 };

@@ -66,7 +66,13 @@ std::optional<int> deviceOffsetMinutes()
 ConversationViewerController::ConversationViewerController(QObject *parent)
     : ScreenController(new ConversationViewerMetrics, parent)
     , m_contacts(
-          { textRole("customerId"), textRole("shownId"), textRole("title"), textRole("preview"), textRole("time") },
+          std::vector<RecordListModel::RoleOf<ContactRow>> {
+              { "customerId", [](const ContactRow &row) { return QVariant(row.customerId); } },
+              { "shownId", [](const ContactRow &row) { return QVariant(row.shownId); } },
+              { "title", [](const ContactRow &row) { return QVariant(row.title); } },
+              { "preview", [](const ContactRow &row) { return QVariant(row.preview); } },
+              { "time", [](const ContactRow &row) { return QVariant(row.time); } },
+          },
           CONTACTS_PAGE_SIZE)
     , m_messages({ textRole("senderLine"),
                      textRole("background"),
@@ -257,7 +263,6 @@ ConversationViewerController::ChatRead ConversationViewerController::readChat(co
     read.employee_active = answer.employee_active;
     read.attraction_message = answer.attraction_message;
     read.book.apply(std::move(answer.messages));
-    read.contactRows = contactRowsOf(read.book);
     return read;
 }
 
@@ -280,7 +285,7 @@ void ConversationViewerController::onChatRead()
     updateAttractionSave();
     m_book = std::move(read.book);
     m_contactCount = static_cast<int>(m_book.contacts().size());
-    _rebuild_contacts(std::move(read.contactRows));
+    _rebuild_contacts();
     m_refreshLoading = false;
     if (messagesShown())
         _render_customer_messages(m_openCustomer);
@@ -316,31 +321,32 @@ void ConversationViewerController::onFailed(const QString &action, const QString
 
 // ---- the contacts panel ----
 
-std::vector<Json> ConversationViewerController::contactRowsOf(const ConversationBook &book)
+ConversationViewerController::ContactRow ConversationViewerController::contactRowOf(
+    const ConversationBook::ContactSummary &summary,
+    int position,
+    std::optional<int> offsetMinutes)
 {
-    const std::optional<int> offset = deviceOffsetMinutes();
-    std::vector<Json> rows;
-    rows.reserve(book.contacts().size());
-    int position = 0;
-    for (const ConversationBook::ContactSummary &summary : book.contacts()) {
-        Json row = Json::object();
-        row["customerId"] = utf8(summary.customer_id);
-        row["shownId"] = utf8(LabelText::forLabel(summary.customer_id));
-        row["title"] = utf8(ConversationText::contactTitle(++position));
-        const QString preview = ConversationText::previewLine(summary.last_text);
-        row["preview"] = preview.isEmpty() ? std::string() : utf8(LabelText::forLabel(QStringLiteral("💬 ") + preview));
-        row["time"] = summary.last_created_at.isEmpty()
-            ? std::string()
-            : utf8(QStringLiteral("🕒 ") + ConversationText::format_timestamp(summary.last_created_at, offset));
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    ContactRow row;
+    row.customerId = summary.customer_id;
+    row.shownId = LabelText::forLabel(summary.customer_id);
+    row.title = ConversationText::contactTitle(position);
+    const QString preview = ConversationText::previewLine(summary.last_text);
+    if (!preview.isEmpty())
+        row.preview = LabelText::forLabel(QStringLiteral("💬 ") + preview);
+    if (!summary.last_created_at.isEmpty())
+        row.time = QStringLiteral("🕒 ") + ConversationText::format_timestamp(summary.last_created_at, offsetMinutes);
+    return row;
 }
 
-void ConversationViewerController::_rebuild_contacts(std::vector<Json> rows)
+// The rows share the summaries' texts: a big store's two thousand customers are copied as
+// references, and only the rows shown are made.
+void ConversationViewerController::_rebuild_contacts()
 {
-    m_contacts.setRecords(std::move(rows));
-    if (m_book.contacts().empty())
+    const std::vector<ConversationBook::ContactSummary> &contacts = m_book.contacts();
+    m_contacts.setRows(contacts.size(), [contacts, offset = deviceOffsetMinutes()](std::size_t entry) {
+        return contactRowOf(contacts[entry], static_cast<int>(entry) + 1, offset);
+    });
+    if (contacts.empty())
         m_contactsStatus.show(NO_CONVERSATIONS, Kind::Info);
     emit contactsChanged();
 }

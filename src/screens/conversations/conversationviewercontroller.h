@@ -165,10 +165,19 @@ private:
         bool employee_active = true;
         QString attraction_message;
         ConversationBook book;
-        std::vector<nlohmann::ordered_json> contactRows;
+    };
+    // One row of the contacts list, made from its customer's summary when its batch is shown.
+    struct ContactRow {
+        QString customerId;
+        QString shownId;
+        QString title;
+        QString preview;
+        QString time;
     };
     static ChatRead readChat(const QByteArray &body);
-    static std::vector<nlohmann::ordered_json> contactRowsOf(const ConversationBook &book);
+    // position counts from 1, the newest conversation's.
+    static ContactRow
+    contactRowOf(const ConversationBook::ContactSummary &summary, int position, std::optional<int> offsetMinutes);
 
     ConversationViewerMetrics *m() const { return metrics(); }
 
@@ -213,7 +222,7 @@ private:
     void onSucceeded(const QString &action);
     void onFailed(const QString &action, const QString &failure);
     void onChatRead();
-    void _rebuild_contacts(std::vector<nlohmann::ordered_json> rows);
+    void _rebuild_contacts();
     void _render_customer_messages(const QString &customer_id);
     void drawNextBatch(int generation);
     void showContactsPanel();

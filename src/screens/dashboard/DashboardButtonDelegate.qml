@@ -19,7 +19,8 @@ Button {
 
     objectName: "button_" + buttonId
     text: label
-    height: m.BUTTON_HEIGHT
+    // A label of two lines makes the button taller rather than pressing its lines together.
+    height: Math.max(m.BUTTON_HEIGHT, implicitHeight)
     hoverEnabled: true
     topPadding: m.px(2)
     bottomPadding: m.px(2)
@@ -42,7 +43,6 @@ Button {
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        lineHeight: 0.9
     }
 
     background: Rectangle {

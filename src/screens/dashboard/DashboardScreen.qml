@@ -32,13 +32,26 @@ Rectangle {
         downloads: AppDownloads
         notifications: NotificationManager
         viewSize: Qt.size(screen.width, screen.height)
-        naturalHeight: column.implicitHeight + 2 * screen.m.MARGIN
+        naturalHeight: column.implicitHeight + 2 * screen.m.MARGIN + AppAssistant.launcher_room
+    }
+
+    // A page still taller than the window at its least scale scrolls, its end clear of the assistant's button.
+    Flickable {
+        id: pageFlick
+        objectName: "dashboardFlick"
+        anchors.fill: parent
+        contentHeight: controller.naturalHeight * controller.pageScale
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
     }
 
     Item {
         id: pageContainer
         objectName: "pageContainer"
-        anchors.fill: parent
+        parent: pageFlick.contentItem
+        width: pageFlick.width
+        height: controller.naturalHeight
         scale: controller.pageScale
         transformOrigin: Item.Top
 
@@ -121,7 +134,7 @@ Rectangle {
                             width: parent.width
                             text: controller.storeName
                             color: Theme.text
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignLeft
                             font.family: Theme.headingFont
                             font.bold: true

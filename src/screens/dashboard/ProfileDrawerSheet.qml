@@ -162,7 +162,7 @@ Item {
                             width: parent.width
                             text: drawer.controller.storeName
                             color: Theme.text
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignHCenter
                             font.family: Theme.headingFont
                             font.bold: true

@@ -3,7 +3,6 @@
 #include "apimanager.h"
 #include "atomicfile.h"
 #include "datafolder.h"
-#include "downloadservice.h"
 #include "platform.h"
 #include "timer.h"
 
@@ -39,11 +38,14 @@ Platform::GalleryPickerOptions logoPickerOptions()
     return options;
 }
 
+const QList<QByteArray> LOGO_FORMATS = { "jpeg", "png" };
+
 } // namespace
 
 StoreLogoController::StoreLogoController(QObject *parent)
     : ScreenPart(parent)
 {
+    connect(&m_download, &RemotePictureLoader::loaded, this, &StoreLogoController::_on_logo_downloaded);
 }
 
 StoreLogoController::~StoreLogoController() = default;
@@ -204,33 +206,20 @@ void StoreLogoController::_on_global_data_updated(bool success)
 
 void StoreLogoController::_load_logo_from_url(const QString &url)
 {
-    if (m_download) {
-        if (m_downloadGeneration == m_logoGeneration)
-            return;
-        delete m_download.data();
-    }
-    if (!downloads())
+    if (m_download.isLoading() && m_downloadGeneration == m_logoGeneration)
         return;
-    DownloadReply *reply = downloads()->get({ QUrl(url), DOWNLOAD_MAX_BYTES, DOWNLOAD_TIME_LIMIT_MS });
-    if (!reply)
-        return;
-    m_download = reply;
-    const int generation = m_downloadGeneration = m_logoGeneration;
-    connect(reply,
-        &DownloadReply::finished,
-        this,
-        [this, generation](DownloadReply::Outcome outcome, int status, const QByteArray &body) {
-            _on_logo_downloaded(generation, outcome == DownloadReply::Outcome::Success, status, body);
-        });
+    RemotePictureLoader::Request request;
+    request.url = QUrl(url);
+    request.maxBytes = DOWNLOAD_MAX_BYTES;
+    request.timeLimitMs = DOWNLOAD_TIME_LIMIT_MS;
+    request.formats = LOGO_FORMATS;
+    if (m_download.load(downloads(), request))
+        m_downloadGeneration = m_logoGeneration;
 }
 
-void StoreLogoController::_on_logo_downloaded(int generation, bool received, int status, const QByteArray &body)
+void StoreLogoController::_on_logo_downloaded(const QImage &downloaded, const QByteArray &body)
 {
-    m_download = nullptr;
-    if (generation != m_logoGeneration || !received || status != 200)
-        return;
-    const QImage downloaded = decodeLogo(body);
-    if (downloaded.isNull())
+    if (m_downloadGeneration != m_logoGeneration)
         return;
     showLogo(downloaded);
     AtomicFile::write(logoPath(), body);
@@ -266,8 +255,5 @@ void StoreLogoController::setUploading(bool uploading)
 
 QImage StoreLogoController::decodeLogo(const QByteArray &bytes)
 {
-    QImage image = QImage::fromData(bytes, "JPG");
-    if (image.isNull())
-        image = QImage::fromData(bytes, "PNG");
-    return image;
+    return RemotePictureLoader::decode(bytes, LOGO_FORMATS);
 }

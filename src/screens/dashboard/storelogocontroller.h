@@ -1,15 +1,13 @@
 #pragma once
 
+#include "remotepictureloader.h"
 #include "screenpart.h"
 #include "statusline.h"
 
 #include <QColor>
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
-
-class DownloadReply;
 
 // The store logo shown in the dashboard's header and drawer: the copy kept in the data
 // folder, a pick from the phone's gallery (the packaged sample on a desktop), its upload and
@@ -66,7 +64,7 @@ private:
     bool m_waiting = false;
     bool m_uploading = false;
     QImage m_logo;
-    QPointer<DownloadReply> m_download;
+    RemotePictureLoader m_download;
     // Moves on with every pick and upload, so a download that started earlier cannot
     // replace a logo the merchant chose since.
     int m_logoGeneration = 0;
@@ -83,10 +81,11 @@ private:
     void _on_logo_upload_completed(bool success, const QString &file_url);
     void _on_global_data_updated(bool success);
     void _load_logo_from_url(const QString &url);
-    void _on_logo_downloaded(int generation, bool received, int status, const QByteArray &body);
+    void _on_logo_downloaded(const QImage &downloaded, const QByteArray &body);
     void showLogo(const QImage &image);
     void setWaiting(bool waiting);
     void setUploading(bool uploading);
 
+    // A logo is kept as the bytes it came in: JPEG, or PNG when the bytes are PNG.
     static QImage decodeLogo(const QByteArray &bytes);
 };

@@ -9,6 +9,7 @@ const QString VERIFY_LABEL = QStringLiteral("تحقق من الرمز");
 const QString RESEND_LABEL = QStringLiteral("إعادة إرسال الرمز");
 const QString RESEND_AFTER = QStringLiteral("يمكنك إعادة الإرسال بعد ");
 const QString CODE_INCOMPLETE = QStringLiteral("يرجى إدخال الـ 6 أرقام");
+const QString CODE_SENT = QStringLiteral("✅ تم إرسال رمز التحقق بنجاح");
 const QString CODE_VERIFIED = QStringLiteral("✅ تم التحقق بنجاح!");
 
 } // namespace
@@ -182,6 +183,8 @@ bool CodeDialog::takeVerificationAnswer(bool success, const QString &message)
     closeOtpModal();
     return true;
 }
+
+void CodeDialog::showSent() { setOtpStatus(CODE_SENT, StatusLine::Kind::Success); }
 
 void CodeDialog::showFailure(const QString &text)
 {

@@ -85,6 +85,8 @@ public:
     // The backend's answer to the code: a refusal empties the boxes for another try, an acceptance
     // closes the modal. True when the code was accepted.
     bool takeVerificationAnswer(bool success, const QString &message);
+    // The line that tells of the sent code, in the modal that covers the form.
+    void showSent();
     // A failure the screen's status line shows is repeated in the modal while it is up.
     void showFailure(const QString &text);
 

@@ -28,7 +28,6 @@ const QString PREPARING_STORE = QStringLiteral("⏳ جاري تهيئة بيان
 const QString STORE_LOAD_FAILED = QStringLiteral("❌ فشل في تحميل بيانات المتجر! أعد المحاولة.");
 const QString SENDING_CODE = QStringLiteral("جاري إرسال رمز التحقق...");
 const QString RESENDING_CODE = QStringLiteral("جاري إعادة إرسال رمز التحقق...");
-const QString CODE_SENT = QStringLiteral("✅ تم إرسال رمز التحقق بنجاح");
 const QString FAILURE_MARK = QStringLiteral("❌ ");
 const QString SIGNING_IN = QStringLiteral("جاري تسجيل الدخول...");
 const QString CREATING_ACCOUNT = QStringLiteral("جاري إنشاء الحساب...");
@@ -51,6 +50,7 @@ LoginController::LoginController(QObject *parent)
     addPart(&m_phoneConfirmation);
     addPart(&m_codeDialog);
     connect(metrics(), &DensityScale::scaleChanged, this, &LoginController::otpSizesChanged);
+    connect(&m_registration, &RegistrationForm::fieldEdited, this, &LoginController::fieldEdited);
     connect(&m_terms, &TermsAgreement::keyboardReleaseRequested, this, &LoginController::dismissKeyboard);
     connect(&m_phoneConfirmation,
         &PhoneConfirmation::keyboardReleaseRequested,
@@ -115,8 +115,25 @@ QString LoginController::submitLabelFor(const QString &mode) const
 // it stands below the fold, and a failed submit would otherwise seem to do nothing.
 void LoginController::setStatus(const QString &text, StatusLine::Kind kind)
 {
+    m_errorFields = 0;
     m_status.show(text, kind);
     m_status.reveal();
+}
+
+void LoginController::setFieldError(const QString &text, unsigned fields)
+{
+    setStatus(text, StatusLine::Kind::Error);
+    m_errorFields = fields;
+}
+
+// The merchant's edit of a field an error names answers it: the error no longer stands over a
+// form that may have been mended.
+void LoginController::fieldEdited(SignInField field)
+{
+    if ((m_errorFields & field) == 0)
+        return;
+    m_errorFields = 0;
+    m_status.clear();
 }
 
 void LoginController::dismissKeyboard()
@@ -151,6 +168,7 @@ void LoginController::switchMode(const QString &mode)
     m_submit.setLabel(submitLabelFor(mode));
     emit buttonsChanged();
     // The greeting of a mode, not an answer: the form stays where the merchant is.
+    m_errorFields = 0;
     m_status.show(mode == MODE_LOGIN ? WELCOME_BACK : FILL_ACCURATELY, StatusLine::Kind::Info);
 }
 
@@ -166,6 +184,7 @@ void LoginController::setPhone(const QString &text)
 {
     m_phone = text;
     emit formChanged();
+    fieldEdited(PHONE);
 }
 
 // The field shows what was typed until it hears back, so the change is announced even when
@@ -177,6 +196,7 @@ void LoginController::editPassword(const QString &text, int caret)
     if (m_password.isEmpty())
         resetPasswordVisibility();
     emit passwordChanged();
+    fieldEdited(PASSWORD);
     if (filtered.text != text)
         emit passwordCaretRequested(filtered.caret);
 }
@@ -243,7 +263,7 @@ void LoginController::submit()
 
     if (!registering()) {
         if (phone.isEmpty() || password.isEmpty()) {
-            setStatus(LOGIN_FIELDS_MISSING, StatusLine::Kind::Error);
+            setFieldError(LOGIN_FIELDS_MISSING, PHONE | PASSWORD);
             return;
         }
         m_otpFlowMode = MODE_LOGIN;
@@ -255,8 +275,8 @@ void LoginController::submit()
         return;
     }
 
-    if (const QString refusal = m_registration.refusal(phone, password); !refusal.isEmpty()) {
-        setStatus(refusal, StatusLine::Kind::Error);
+    if (const auto refusal = m_registration.refusal(phone, password)) {
+        setFieldError(refusal->text, refusal->fields);
         return;
     }
     m_otpFlowMode = MODE_REGISTER;
@@ -330,9 +350,13 @@ void LoginController::_on_otp_request_completed(bool success, const QString &mes
     emit buttonsChanged();
     m_codeDialog.endCodeRequest();
     if (success) {
-        setStatus(CODE_SENT, StatusLine::Kind::Success);
         const PendingSignIn &pending = _temp_registration_data;
         m_codeDialog.open(phoneLine(pending.country_code, pending.phone));
+        // The modal covers the form: the line that tells of the sent code stands in the modal, not
+        // under its backdrop, where a small phone shows it half hidden below the panel.
+        m_errorFields = 0;
+        m_status.clear();
+        m_codeDialog.showSent();
     } else {
         setStatus(FAILURE_MARK + message, StatusLine::Kind::Error);
         m_codeDialog.showFailure(FAILURE_MARK + message);

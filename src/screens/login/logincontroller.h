@@ -6,6 +6,7 @@
 #include "phoneconfirmation.h"
 #include "registrationform.h"
 #include "screencontroller.h"
+#include "signinfield.h"
 #include "statusline.h"
 #include "termsagreement.h"
 #include "timer.h"
@@ -180,6 +181,8 @@ private:
 
     ButtonLoadingState m_submit;
     StatusLine m_status;
+    // The fields the error on the status line names; none once another text replaced it.
+    unsigned m_errorFields = 0;
 
     QString m_otpFlowMode;
     PendingSignIn _temp_registration_data;
@@ -191,6 +194,8 @@ private:
 
     QString submitLabelFor(const QString &mode) const;
     void setStatus(const QString &text, StatusLine::Kind kind);
+    void setFieldError(const QString &text, unsigned fields);
+    void fieldEdited(SignInField field);
     void dismissKeyboard();
     void resetPasswordVisibility();
     void scrollToFocusedField();

@@ -48,6 +48,7 @@ void RegistrationForm::setSectorIndex(int index)
         return;
     m_sectorIndex = index;
     emit formChanged();
+    emit fieldEdited(SECTOR);
 }
 
 void RegistrationForm::setQuestionIndex(int index)
@@ -56,24 +57,28 @@ void RegistrationForm::setQuestionIndex(int index)
         return;
     m_questionIndex = index;
     emit formChanged();
+    emit fieldEdited(QUESTION);
 }
 
 void RegistrationForm::setOwnerName(const QString &text)
 {
     m_ownerName = text;
     emit formChanged();
+    emit fieldEdited(OWNER_NAME);
 }
 
 void RegistrationForm::setBusinessName(const QString &text)
 {
     m_businessName = text;
     emit formChanged();
+    emit fieldEdited(BUSINESS_NAME);
 }
 
 void RegistrationForm::setSecurityAnswer(const QString &text)
 {
     m_securityAnswer = text;
     emit formChanged();
+    emit fieldEdited(ANSWER);
 }
 
 // The field shows what was typed until it hears back, so the change is announced even when
@@ -83,21 +88,22 @@ void RegistrationForm::editPasswordConfirm(const QString &text, int caret)
     const PasswordFilter::Filtered filtered = PasswordFilter::filter(text, caret);
     m_passwordConfirm = filtered.text;
     emit passwordConfirmChanged();
+    emit fieldEdited(PASSWORD_CONFIRM);
     if (filtered.text != text)
         emit passwordConfirmCaretRequested(filtered.caret);
 }
 
-QString RegistrationForm::refusal(const QString &phone, const QString &password) const
+std::optional<RegistrationForm::Refusal> RegistrationForm::refusal(const QString &phone, const QString &password) const
 {
     const Details filled = details();
     const QString confirmation = m_passwordConfirm.trimmed();
     const bool anyEmpty = filled.owner_name.isEmpty() || filled.business_name.isEmpty() || phone.isEmpty()
         || password.isEmpty() || confirmation.isEmpty() || filled.security_answer.isEmpty();
     if (anyEmpty || !m_sectors.isChoice(m_sectorIndex) || !m_questions.isChoice(m_questionIndex))
-        return REGISTER_FIELDS_MISSING;
+        return Refusal { REGISTER_FIELDS_MISSING, EVERY_FIELD };
     if (password != confirmation)
-        return PASSWORDS_DIFFER;
-    return {};
+        return Refusal { PASSWORDS_DIFFER, PASSWORD | PASSWORD_CONFIRM };
+    return std::nullopt;
 }
 
 RegistrationForm::Details RegistrationForm::details() const

@@ -2,9 +2,11 @@
 
 #include "choicemodel.h"
 #include "screenpart.h"
+#include "signinfield.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 // The fields only a registration asks for: the owner and the business, the sector, the
 // password's confirmation, and the security question with its answer. The number and the
@@ -51,13 +53,19 @@ public:
     Q_INVOKABLE void editPasswordConfirm(const QString &text, int caret);
 
     // Why a registration cannot go out with the form's trimmed number and password: a field left
-    // empty or on its prompt, or a confirmation that differs; empty when it can.
-    QString refusal(const QString &phone, const QString &password) const;
+    // empty or on its prompt, or a confirmation that differs; with the fields the text names.
+    struct Refusal {
+        QString text;
+        unsigned fields;
+    };
+    std::optional<Refusal> refusal(const QString &phone, const QString &password) const;
     Details details() const;
 
 signals:
     void formChanged();
     void passwordConfirmChanged();
+    // The merchant changed this field: an error that names it is answered.
+    void fieldEdited(SignInField field);
     // The page moves the caret after the field got its cleaned text back.
     void passwordConfirmCaretRequested(int position);
 

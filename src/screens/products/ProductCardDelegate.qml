@@ -38,7 +38,8 @@ Item {
         x: card.m.MARGIN
         width: card.width - 2 * card.m.MARGIN
         height: content.implicitHeight + 2 * card.m.CARD_PADDING
-        scale: card.focused ? 1.06 : 1.0
+        // The focused card grows at most into its side margins, so it stays inside the window.
+        scale: card.focused ? Math.min(1.06, card.width / width) : 1.0
 
         property real shadowOpacity: card.focused ? 0.18 : 0.04
         property real shadowSize: card.focused ? card.m.SHADOW_LG : card.m.SHADOW_MD

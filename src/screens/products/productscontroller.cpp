@@ -5,6 +5,7 @@
 #include "labeltext.h"
 #include "productcard.h"
 #include "productlisttexts.h"
+#include "productrow.h"
 #include "screenregistry.h"
 #include "timer.h"
 
@@ -19,26 +20,26 @@ using Record = RecordListModel::Record;
 
 constexpr double LEAVE_WAIT_SECONDS = 0.5;
 
-// Texts of a card; a record that makes no card draws nothing.
-ProductCard cardOf(const Record &record) { return ProductCard::fromRecord(record).value_or(ProductCard {}); }
+using Role = RecordListModel::RoleOf<ProductRow>;
+
+QVariant shown(const QString &text) { return LabelText::forLabel(text); }
 
 } // namespace
 
 ProductsController::ProductsController(QObject *parent)
     : ScreenController(new ProductsMetrics, parent)
     , m_products(
-          {
-              { "isCard", [](const Record &record) { return QVariant(ProductCard::fromRecord(record).has_value()); } },
-              { "title", [](const Record &record) { return QVariant(LabelText::forLabel(cardOf(record).title)); } },
-              { "price", [](const Record &record) { return QVariant(LabelText::forLabel(cardOf(record).price)); } },
-              { "details", [](const Record &record) { return QVariant(LabelText::forLabel(cardOf(record).details)); } },
+          std::vector<Role> {
+              { "isCard", [](const ProductRow &row) { return QVariant(row.isCard); } },
+              { "title", [](const ProductRow &row) { return shown(row.title); } },
+              { "price", [](const ProductRow &row) { return shown(row.price); } },
+              { "details", [](const ProductRow &row) { return shown(row.details); } },
               { "imageUrl",
-                  [this](
-                      const Record &record) { return QVariant(m_isNetworks ? QString() : cardOf(record).imageUrl); } },
-              { "canDelete",
-                  [](const Record &record) { return QVariant(ProductCard::productIdOf(record).has_value()); } },
+                  [this](const ProductRow &row) { return QVariant(m_isNetworks ? QString() : row.imageUrl); } },
+              { "canDelete", [](const ProductRow &row) { return QVariant(row.productId.has_value()); } },
           },
-          BATCH_SIZE)
+          BATCH_SIZE,
+          &ProductRow::of)
 {
     addPart(&m_deleteDialog);
     connect(&m_deleteDialog, &ProductDeleteDialog::deleteEnded, this, &ProductsController::_on_delete_ended);
@@ -176,11 +177,11 @@ void ProductsController::askAssistant(int row)
 void ProductsController::askDelete(int row)
 {
     _unfocus_current_card();
-    const Record *record = m_products.recordAt(row);
-    if (!record || m_leavingRow >= 0)
+    const auto *shownRow = m_products.rowAt<ProductRow>(row);
+    if (!shownRow || m_leavingRow >= 0)
         return;
-    if (const auto productId = ProductCard::productIdOf(*record))
-        m_deleteDialog.open(*productId);
+    if (shownRow->productId)
+        m_deleteDialog.open(*shownRow->productId);
 }
 
 void ProductsController::_on_delete_ended(bool deleted, qint64 productId)
@@ -232,7 +233,7 @@ void ProductsController::showHeldProducts()
 int ProductsController::rowOfProduct(qint64 productId) const
 {
     for (int row = 0; row < m_products.rowCount(); ++row) {
-        if (const Record *record = m_products.recordAt(row); record && ProductCard::productIdOf(*record) == productId)
+        if (const auto *shownRow = m_products.rowAt<ProductRow>(row); shownRow && shownRow->productId == productId)
             return row;
     }
     return -1;

@@ -129,7 +129,7 @@ Item {
                 opacity: box.enabled ? 1 : 0.55
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignLeft
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
             }
 
             onToggled: row.controller.setChecked(row.index, box.checked)

@@ -42,19 +42,7 @@ void StoreProfileController::_on_btn_submit_pressed()
     }
     _set_ui_lock_state(true);
     _show_status(StoreProfileLayout::savingStatus(), StatusLine::Kind::Progress);
-    const StoreProfileEntries::ProfileUpdate update = entries.profileUpdate(m_sectorClass);
-    api()->update_merchant_profile(update.business_name,
-        update.business_phone,
-        update.whatsapp_linked,
-        update.management_phone,
-        update.address,
-        update.working_hours,
-        update.financial_info,
-        update.has_delivery,
-        update.delivery_coverage,
-        update.additional_info,
-        update.warranty_info,
-        update.ui_state);
+    api()->update_merchant_profile(entries.profileUpdate(m_sectorClass));
 }
 
 void StoreProfileController::_on_profile_upload_finished(bool success)

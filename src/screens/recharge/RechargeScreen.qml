@@ -82,7 +82,7 @@ Rectangle {
         objectName: "rechargeFlick"
 
         anchors.fill: parent
-        contentHeight: form.implicitHeight + 2 * screen.m.MARGIN
+        contentHeight: form.implicitHeight + 2 * screen.m.MARGIN + AppAssistant.launcher_room
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true

@@ -43,7 +43,7 @@ struct ApiFixture : ServiceRig {
         else if (route == u"product-delete")
             a.delete_product(7);
         else if (route == u"merchant-profile-update")
-            a.update_merchant_profile("متجر", "1", "2", "3", "عنوان", "9-5", "{}", true, "", "", "", {});
+            a.update_merchant_profile({ "متجر", "1", "2", "3", "عنوان", "9-5", "{}", true, "", "", "", {} });
         else if (route == u"recharge-request")
             a.submit_recharge_request("package", "الباقة", 500, "TX1", "جيب", 100);
         else if (route == u"employee-toggle")

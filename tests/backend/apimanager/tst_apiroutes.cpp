@@ -146,9 +146,10 @@ private slots:
         m_api->add_product_with_chain("شاحن", 12, "{}", picture);
         QTRY_COMPARE(done.count(), 1);
         QCOMPARE(done.at(0).at(0).toBool(), true);
-        const QString address = lastBody("product-add").value("image_url").toString();
+        const QJsonObject added = lastBody("product-add");
+        const QString address = added.value("image_url").toString();
         QVERIFY(address.startsWith(m_sandbox.settings().POCKETBASE_URL + "/api/files/"));
-        QCOMPARE(m_api->temp_product_name(), QStringLiteral("شاحن"));
+        QCOMPARE(added.value("product_name").toString(), QStringLiteral("شاحن"));
 
         QNetworkReply *reply = m_network.get(QNetworkRequest(QUrl(address)));
         QTRY_VERIFY(reply->isFinished());
@@ -230,7 +231,7 @@ private slots:
 
         QSignalSpy profile(m_api.get(), &ApiManager::merchant_profile_updated);
         QSignalSpy data(m_api.get(), &ApiManager::global_data_updated);
-        m_api->update_merchant_profile("متجر النور للهواتف",
+        m_api->update_merchant_profile({ "متجر النور للهواتف",
             "771",
             "777123456",
             "772",
@@ -241,7 +242,7 @@ private slots:
             "صنعاء",
             "",
             "سنة",
-            nlohmann::ordered_json::parse(R"({"delivery":true})"));
+            nlohmann::ordered_json::parse(R"({"delivery":true})") });
         QTRY_COMPARE(profile.count(), 1);
         QCOMPARE(profile.at(0).at(0).toBool(), true);
         QTRY_COMPARE(data.count(), 1);

@@ -143,7 +143,6 @@ private slots:
         QCOMPARE(product.count(), 1);
         QCOMPARE(product.at(0).at(0).toBool(), false);
         QCOMPARE(fixture.product->sent.size(), 1);
-        QCOMPARE(api.temp_product_name(), QStringLiteral("الأول"));
 
         fixture.product->respond(0, 200, R"({"collectionId":"c1","id":"r1","file":"first.png"})");
         const auto sent = JsonRead::parseObject(fixture.main->sent.at(0).body);

@@ -38,7 +38,7 @@ private slots:
 
     void init()
     {
-        m_sandbox.devPost(QStringLiteral("/dev/reset"));
+        m_sandbox.restoreDemoData();
         m_sandbox.clearFaults();
         m_sandbox.clearRequests();
     }

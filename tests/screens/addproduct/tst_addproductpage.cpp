@@ -24,7 +24,7 @@ class AddProductPageTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start(200)); }
 
-    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
+    void init() { m_sandbox.restoreDemoData(); }
 
     void theFormOfASector_data()
     {

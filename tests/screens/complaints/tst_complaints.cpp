@@ -1,5 +1,6 @@
 #include "apppalette.h"
 #include "complaintscontroller.h"
+#include "customerrecord.h"
 #include "labeltext.h"
 #include "servicerig.h"
 
@@ -130,6 +131,51 @@ private slots:
         QCOMPARE(records->data(records->index(0), rig.roleOf("accent")).value<QColor>(), AppPalette::PRIMARY);
         QCOMPARE(records->data(records->index(1), rig.roleOf("accent")).value<QColor>(), AppPalette::ERROR);
         QVERIFY(records->data(records->index(1), rig.roleOf("isComplaint")).toBool());
+    }
+
+    // Each role reads the row its record made once; it gives what the record's card gives.
+    void eachRoleShowsTheCardOfItsRecord_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("a complaint under fields, keys in Arabic")
+            << QByteArray("{\"fields\": {\"ticket_type\": \"شكوى <i>\", \"التاريخ\": \"2024-12-25\", "
+                          "\"اسم العميل\": \"سالم\", \"رقم هاتف العميل\": \"777100200\", "
+                          "\"العنوان\": \"صنعاء\", \"details\": \"تأخر الطلب\", \"رقم الجهاز\": 12345}}");
+        QTest::newRow("an order under attributes, a placeholder for a phone")
+            << QByteArray("{\"attributes\": {\" Type \": \"طلب شراء\", \"date\": 1797783600, "
+                          "\"phone\": \"الرقم المرسل\", \"mobile\": \" 777300400 \"}}");
+        QTest::newRow("nothing but defaults") << QByteArray("{\"id\": 3}");
+    }
+    void eachRoleShowsTheCardOfItsRecord()
+    {
+        QFETCH(QByteArray, record);
+        ComplaintsRig rig;
+        rig.start();
+        rig.answer(QJsonObject { { "route", "products-get" },
+            { "success", true },
+            { "complaints", QJsonArray { QJsonDocument::fromJson(record).object() } },
+            { "orders", QJsonArray() } });
+        QCOMPARE(rig.screen->records()->rowCount(), 1);
+
+        const CustomerRecord::Card card = CustomerRecord::card(nlohmann::ordered_json::parse(record.toStdString()));
+        const auto copyButton = [](const std::optional<QString> &value) {
+            return value ? LabelText::forLabel(QStringLiteral("  ") + *value + QStringLiteral("  ")) : QString();
+        };
+        const QVariantMap expected {
+            { "typeLine", LabelText::forLabel(QStringLiteral("🏷️ ") + card.type) },
+            { "dateLine", QStringLiteral("📅 ") + LabelText::isolated(LabelText::capped(card.date)) },
+            { "nameLine", LabelText::forLabel(QStringLiteral("👤 اسم العميل: ") + card.customerName) },
+            { "phoneButton", copyButton(card.customerPhone) },
+            { "addressLine", LabelText::forLabel(QStringLiteral("📍 العنوان: ") + card.address) },
+            { "cardButton", copyButton(card.cardOrDeviceNumber) },
+            { "summary", LabelText::forLabel(card.summary) },
+            { "isComplaint", card.isComplaint },
+            { "accent", card.isComplaint ? AppPalette::ERROR : AppPalette::PRIMARY },
+        };
+        QCOMPARE(rig.screen->records()->roleNames().size(), expected.size());
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(rig.screen->records()->data(rig.screen->records()->index(0), rig.roleOf(it.key().toUtf8())),
+                it.value());
     }
 
     void copyButtons_data()

@@ -50,7 +50,7 @@ private slots:
 
     void init()
     {
-        m_sandbox.devPost(QStringLiteral("/dev/reset"));
+        m_sandbox.restoreDemoData();
         m_sandbox.clearFaults();
     }
 
@@ -279,6 +279,8 @@ private slots:
         QCOMPARE(rig.fakeDownloads.requests.size(), 2);
         QCOMPARE(rig.fakeDownloads.requests.constLast().maxBytes, ConversationPictures::MAX_PICTURE_BYTES);
         QVERIFY(rig.fakeDownloads.respond(DownloadReply::Outcome::Success, 200, pngBytes()));
+        // Decoded off the interface thread, it is kept a moment later.
+        QTRY_VERIFY(rig.screen->pictures()->has(picture));
         rig.screen->openPicture(picture);
         QCOMPARE(rig.screen->viewerAddress(), picture);
 

@@ -19,7 +19,7 @@ class ConversationViewerPageTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
 
-    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
+    void init() { m_sandbox.restoreDemoData(); }
 
     void bothPanelsAreDrawnAndReadable_data()
     {

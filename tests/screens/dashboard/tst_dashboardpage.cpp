@@ -1,3 +1,4 @@
+#include "appassistantonrig.h"
 #include "atomicfile.h"
 #include "dashboardcontroller.h"
 #include "dashboardrig.h"
@@ -16,8 +17,10 @@ namespace {
 const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::DASHBOARD).toString();
 
 // A merchant signed in on a device of its own (or on the device an earlier rig left), its store
-// loaded as the splash screen leaves it.
+// loaded as the splash screen leaves it, the assistant's button over the dashboard.
 struct MerchantRig : ServiceRig {
+    std::unique_ptr<AppAssistantOnRig> appAssistant;
+
     MerchantRig(const DeploymentSettings &settings,
         const QString &phone,
         const QString &session,
@@ -26,6 +29,7 @@ struct MerchantRig : ServiceRig {
         : ServiceRig(settings, folder)
     {
         signIn(phone, session, sector);
+        appAssistant = std::make_unique<AppAssistantOnRig>(*this, ScreenRegistry::DASHBOARD);
     }
 
     bool loadStore()
@@ -64,7 +68,7 @@ class DashboardPageTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
 
-    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
+    void init() { m_sandbox.restoreDemoData(); }
 
     void aNetworksStoreIsGreetedAndItsDrawerHasNoBotLink()
     {

@@ -237,13 +237,78 @@ private slots:
         }
     }
 
+    // The line's error stands until the merchant edits a field it names; an edit elsewhere leaves it.
+    void anErrorClearsOnceAFieldItNamesIsEdited_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("login without a phone, the password edited") << "login"
+                                                                    << "phone"
+                                                                    << "country"
+                                                                    << "password";
+        QTest::newRow("login without a password, the phone edited") << "login"
+                                                                    << "password"
+                                                                    << "country"
+                                                                    << "phone";
+        QTest::newRow("differing passwords, the confirmation edited") << "register"
+                                                                      << "confirm"
+                                                                      << "owner"
+                                                                      << "confirm";
+        QTest::newRow("a missing owner, any field edited") << "register"
+                                                           << "owner"
+                                                           << "country"
+                                                           << "answer";
+    }
+
+    void anErrorClearsOnceAFieldItNamesIsEdited()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, change);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, named);
+        LoginRig rig(m_sandbox.settings());
+        if (mode == QLatin1String("login"))
+            rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("demo1234"));
+        else
+            rig.fillRegistration(QStringLiteral("777123999"));
+        const auto edit = [&rig](const QString &field, const QString &text) {
+            if (field == QLatin1String("phone"))
+                rig.login.setPhone(text);
+            else if (field == QLatin1String("password"))
+                rig.login.editPassword(text, int(text.size()));
+            else if (field == QLatin1String("confirm"))
+                rig.registration.editPasswordConfirm(text + QStringLiteral("x"), int(text.size()) + 1);
+            else if (field == QLatin1String("owner"))
+                rig.registration.setOwnerName(text);
+            else if (field == QLatin1String("answer"))
+                rig.registration.setSecurityAnswer(text);
+            else if (field == QLatin1String("country"))
+                rig.login.setCountryIndex(1);
+        };
+        edit(change, {});
+        rig.login.submit();
+        const QString error = rig.login.status()->text();
+        QCOMPARE(rig.login.status()->kind(), Status::Error);
+
+        edit(elsewhere, QStringLiteral("7"));
+        QCOMPARE(rig.login.status()->text(), error);
+        edit(named, QStringLiteral("7"));
+        QCOMPARE(rig.login.status()->text(), QString());
+        // A later error is answered by its own fields again.
+        rig.login.submit();
+        QVERIFY(!rig.login.status()->text().isEmpty());
+    }
+
     void registrationEndsOnTheDashboard()
     {
         LoginRig rig(m_sandbox.settings());
         const QString phone = freshPhone();
         rig.fillRegistration(phone);
         rig.requestCode();
-        QCOMPARE(rig.login.status()->text(), QStringLiteral("✅ تم إرسال رمز التحقق بنجاح"));
+        QCOMPARE(rig.code.otpStatus()->text(), QStringLiteral("✅ تم إرسال رمز التحقق بنجاح"));
+        QCOMPARE(rig.login.status()->text(), QString());
         QCOMPARE(rig.code.otpPhoneLine(), QStringLiteral("+967 ") + phone);
         QCOMPARE(m_sandbox.requestsFor("request-otp").size(), 1);
 

@@ -85,7 +85,7 @@ private slots:
     void init()
     {
         m_sandbox.clearFaults();
-        m_sandbox.devPost(QStringLiteral("/dev/reset"));
+        m_sandbox.restoreDemoData();
         m_sandbox.clearRequests();
     }
 
@@ -177,6 +177,57 @@ private slots:
         rig.main->respond(0, 200, QJsonDocument(productsAnswer(45)).toJson(QJsonDocument::Compact));
         QCOMPARE(rig.rows(), 20);
         QCOMPARE(rig.screen->focusedRow(), -1);
+    }
+
+    // Each role reads the row its record made once; it gives what the card of the record gives.
+    void eachRoleShowsTheCardOfItsRecord_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("data under fields, a picture in an array")
+            << QByteArray("{\"id\": 7, \"fields\": {\"Product_Name\": \"هاتف <b>\", \"price\": \"500\", "
+                          "\"currency\": \"ر.س\", \"description\": \"جديد\", "
+                          "\"image_url\": \"[\\\"https://example.com/a.png\\\"]\"}}");
+        QTest::newRow("flat, an id as text") << QByteArray(
+            "{\"ID\": \"12\", \"brand_model\": \"X\", \"card_praice\": 30, \"condition\": \"ممتاز\", \"year\": 2020}");
+        QTest::newRow("an id that is no number, no title")
+            << QByteArray("{\"id\": \"x\", \"fields\": {\"year\": 2020}}");
+        QTest::newRow("no id, a price that names its unit")
+            << QByteArray("{\"fields\": {\"price\": \"20 ريال\", \"image_url\": \" https://example.com/b.png \"}}");
+        QTest::newRow("null and fractional values") << QByteArray(
+            "{\"id\": 1.5, \"fields\": {\"phone_model\": null, \"card_name\": \"كرت\", \"price\": null}}");
+    }
+    void eachRoleShowsTheCardOfItsRecord()
+    {
+        QFETCH(QByteArray, record);
+        ProductsRigOf<ServiceRig> rig(ServiceRig::FakeBackend {});
+        rig.signIn("777123456", "s-1", "phones");
+        rig.start();
+        QAbstractItemModelTester tester(rig.screen->products(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        rig.main->respond(0,
+            200,
+            "{\"route\": \"products-get\", \"success\": true, \"products\": [" + record + ", " + record + "]}");
+        QCOMPARE(rig.rows(), 2);
+
+        const nlohmann::ordered_json parsedRecord = nlohmann::ordered_json::parse(record.toStdString());
+        const std::optional<ProductCard> card = ProductCard::fromRecord(parsedRecord);
+        const ProductCard shown = card.value_or(ProductCard {});
+        const QVariantMap expected {
+            { "isCard", card.has_value() },
+            { "title", LabelText::forLabel(shown.title) },
+            { "price", LabelText::forLabel(shown.price) },
+            { "details", LabelText::forLabel(shown.details) },
+            { "imageUrl", shown.imageUrl },
+            { "canDelete", ProductCard::productIdOf(parsedRecord).has_value() },
+        };
+        RecordListModel *products = rig.screen->products();
+        QCOMPARE(products->roleNames().size(), expected.size());
+        for (int row = 0; row < 2; ++row) {
+            for (auto it = expected.begin(); it != expected.end(); ++it) {
+                const QVariant value
+                    = products->data(products->index(row), products->roleNames().key(it.key().toUtf8()));
+                QCOMPARE(value, it.value());
+            }
+        }
     }
 
     void aTapFocusesAndADragDoesNot()

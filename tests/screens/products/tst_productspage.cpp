@@ -43,7 +43,7 @@ class ProductsPageTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
 
-    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
+    void init() { m_sandbox.restoreDemoData(); }
 
     void theCataloguePicturesFocusAndDeleteDialog_data()
     {
@@ -79,6 +79,21 @@ private slots:
         QCOMPARE(controller->focusedRow(), 0);
         QTRY_COMPARE(page.find("cardBody")->scale(), 1.06);
         page.screenshot(QStringLiteral("products_focused_") + sizeName(size));
+        // The focused card grows at most into its side margins: inside the window at every size.
+        for (const QSize &look : PageHarness::LOOK_SIZES) {
+            page.window()->resize(look);
+            QVERIFY(page.settle());
+            const QQuickItem *body = page.find("cardBody");
+            const QRectF drawn = body->mapRectToScene(QRectF(0, 0, body->width(), body->height()));
+            QVERIFY2(drawn.left() >= -0.5 && drawn.right() <= look.width() + 0.5,
+                qPrintable(QStringLiteral("the focused card spans %1 to %2 at %3")
+                               .arg(drawn.left())
+                               .arg(drawn.right())
+                               .arg(sizeName(look))));
+            page.screenshot(QStringLiteral("products_focused_") + sizeName(look));
+        }
+        page.window()->resize(size);
+        QVERIFY(page.settle());
         // A press in the gap between two cards is a press on the background.
         const QQuickItem *second = page.find("productCard1");
         const QPointF gap

@@ -31,7 +31,7 @@ class ProfileEditorPageTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
 
-    void init() { m_sandbox.devPost(QStringLiteral("/dev/reset")); }
+    void init() { m_sandbox.restoreDemoData(); }
 
     void theFormOfEachSectorIsDrawnAndReadable_data()
     {

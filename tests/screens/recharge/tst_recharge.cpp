@@ -84,7 +84,7 @@ private slots:
 
     void init()
     {
-        m_sandbox.devPost(QStringLiteral("/dev/reset"));
+        m_sandbox.restoreDemoData();
         m_sandbox.clearRequests();
     }
 

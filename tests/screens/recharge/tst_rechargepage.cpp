@@ -1,3 +1,4 @@
+#include "appassistantonrig.h"
 #include "pageharness.h"
 #include "rechargecontroller.h"
 #include "rechargescreentexts.h"
@@ -21,12 +22,15 @@ DeploymentSettings withReceivingDetails(DeploymentSettings settings)
     return settings;
 }
 
-// The phone shop of the sandbox, signed in and loaded.
+// The phone shop of the sandbox, signed in and loaded, the assistant's button over its form.
 struct MerchantRig : ServiceRig {
+    std::unique_ptr<AppAssistantOnRig> appAssistant;
+
     explicit MerchantRig(const DeploymentSettings &settings)
         : ServiceRig(withReceivingDetails(settings))
     {
         signIn("777123456", "demo-session-0001", "phones");
+        appAssistant = std::make_unique<AppAssistantOnRig>(*this, ScreenRegistry::RECHARGE);
     }
 };
 
@@ -57,7 +61,7 @@ private slots:
         PageHarness page(rig, PAGE, size);
         auto *controller = page.find<RechargeController>("rechargeController");
         QVERIFY(controller);
-        QCOMPARE(controller->chat(), &rig.assistant);
+        QCOMPARE(controller->chat(), rig.chat);
         const QString tag = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
 
         // The shop has chats left on 50 products: the advanced package settles them.

@@ -46,7 +46,7 @@ private slots:
     void init()
     {
         m_sandbox.clearFaults();
-        m_sandbox.devPost("/dev/reset");
+        m_sandbox.restoreDemoData();
         m_sandbox.clearRequests();
     }
 
