@@ -172,19 +172,20 @@ private slots:
         QVERIFY(e2e.settled(ScreenRegistry::LOGIN));
         QObject *login = e2e.object("loginController");
         QVERIFY(login);
+        auto *registration = login->property("registration").value<QObject *>();
         QVERIFY(e2e.press("registerTab"));
         QTRY_VERIFY(login->property("registering").toBool());
         const QString phone = QStringLiteral("777456789");
         QVERIFY(e2e.waitShown("ownerNameField"));
         QVERIFY(e2e.typeInto("ownerNameField", QStringLiteral("منى صالح")));
         QVERIFY(e2e.typeInto("businessNameField", QStringLiteral("عسل الجبل")));
-        login->setProperty("sectorIndex", 2);
+        registration->setProperty("sectorIndex", 2);
         QVERIFY(e2e.typeInto("phoneField", phone));
         QVERIFY(e2e.typeInto("passwordField", QStringLiteral("jabal2026")));
         QVERIFY(e2e.typeInto("passwordConfirmField", QStringLiteral("jabal2026")));
-        login->setProperty("questionIndex", 1);
+        registration->setProperty("questionIndex", 1);
         QVERIFY(e2e.typeInto("securityAnswerField", QStringLiteral("تعز")));
-        login->setProperty("termsAccepted", true);
+        login->property("terms").value<QObject *>()->setProperty("termsAccepted", true);
         e2e.screenshot("catalogue-registration-form");
         QVERIFY(e2e.press("submitButton"));
         QVERIFY(e2e.waitOpened("phoneConfirmDialog"));
@@ -193,7 +194,9 @@ private slots:
         // The code the sandbox "sent" over WhatsApp, as its outbox page shows it.
         QString code;
         QTRY_VERIFY((code = m_sandbox.lastCodeFor(phone)).size() > 0);
-        QMetaObject::invokeMethod(login, "editOtpCode", Q_ARG(QString, code));
+        QMetaObject::invokeMethod(login->property("codeDialog").value<QObject *>(),
+            "editOtpCode",
+            Q_ARG(QString, code));
         e2e.screenshot("catalogue-registration-code");
         QVERIFY(e2e.press("verifyButton"));
         QVERIFY(e2e.settled(ScreenRegistry::DASHBOARD));

@@ -205,25 +205,25 @@ Rectangle {
                 objectName: "ownerNameField"
                 visible: controller.registering
                 placeholderText: "اسم صاحب المحل..."
-                text: controller.owner_name
-                onTextEdited: controller.owner_name = text
+                text: controller.registration.owner_name
+                onTextEdited: controller.registration.owner_name = text
             }
 
             LoginField {
                 objectName: "businessNameField"
                 visible: controller.registering
                 placeholderText: "اسم النشاط التجاري / المؤسسة..."
-                text: controller.business_name
-                onTextEdited: controller.business_name = text
+                text: controller.registration.business_name
+                onTextEdited: controller.registration.business_name = text
             }
 
             LoginChoice {
                 objectName: "sectorBox"
                 visible: controller.registering
-                model: controller.sectors
-                currentIndex: controller.sectorIndex
+                model: controller.registration.sectors
+                currentIndex: controller.registration.sectorIndex
                 firstEntryIsHint: true
-                onActivated: (index) => controller.sectorIndex = index
+                onActivated: (index) => controller.registration.sectorIndex = index
             }
 
             // The number reads left to right in every language.
@@ -295,25 +295,25 @@ Rectangle {
                 placeholderText: "إعادة إدخال كلمة المرور"
                 echoMode: controller.passwordRevealed ? TextInput.Normal : TextInput.Password
                 inputMethodHints: passwordField.inputMethodHints
-                text: controller.password_confirm
-                onTextEdited: controller.editPasswordConfirm(text, cursorPosition)
+                text: controller.registration.password_confirm
+                onTextEdited: controller.registration.editPasswordConfirm(text, cursorPosition)
             }
 
             LoginChoice {
                 objectName: "questionBox"
                 visible: controller.registering
-                model: controller.questions
-                currentIndex: controller.questionIndex
+                model: controller.registration.questions
+                currentIndex: controller.registration.questionIndex
                 firstEntryIsHint: true
-                onActivated: (index) => controller.questionIndex = index
+                onActivated: (index) => controller.registration.questionIndex = index
             }
 
             LoginField {
                 objectName: "securityAnswerField"
                 visible: controller.registering
                 placeholderText: "إجابة سؤال التحقق (احفظها جيداً)..."
-                text: controller.security_answer
-                onTextEdited: controller.security_answer = text
+                text: controller.registration.security_answer
+                onTextEdited: controller.registration.security_answer = text
             }
 
             Row {
@@ -328,14 +328,14 @@ Rectangle {
                     objectName: "termsCheckBox"
                     anchors.verticalCenter: parent.verticalCenter
                     text: "أوافق على جميع"
-                    checked: controller.termsAccepted
-                    onToggled: controller.termsAccepted = checked
+                    checked: controller.terms.termsAccepted
+                    onToggled: controller.terms.termsAccepted = checked
                     font.family: Theme.bodyFont
                     font.pixelSize: screen.m.FONT_SECONDARY
                     Accessible.name: termsBox.text
-                    Accessible.onPressAction: controller.termsAccepted = !termsBox.checked
+                    Accessible.onPressAction: controller.terms.termsAccepted = !termsBox.checked
                     // Qt would flip the box itself and leave the controller unaware.
-                    Accessible.onToggleAction: controller.termsAccepted = !termsBox.checked
+                    Accessible.onToggleAction: controller.terms.termsAccepted = !termsBox.checked
                     indicator: Rectangle {
                         x: termsBox.mirrored ? termsBox.width - width - termsBox.rightPadding : termsBox.leftPadding
                         anchors.verticalCenter: parent.verticalCenter
@@ -369,7 +369,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, parent.width - termsBox.width - parent.spacing)
                     text: "شروط وسياسة استخدام نظام Kavora-AI"
-                    onClicked: controller.openTerms()
+                    onClicked: controller.terms.openTerms()
                 }
             }
 
@@ -420,7 +420,7 @@ Rectangle {
     // Made anew each time it opens and gone once closed.
     Repeater {
         objectName: "phoneConfirmRepeater"
-        model: controller.confirmDialogPresent ? 1 : 0
+        model: controller.phoneConfirmation.confirmDialogPresent ? 1 : 0
 
         delegate: PhoneConfirmDialog {
             controller: screen.controller
@@ -435,9 +435,13 @@ Rectangle {
         target: controller
         function onFocusReleaseRequested() { focusSink.forceActiveFocus(); }
         function onPasswordCaretRequested(position) { passwordField.cursorPosition = position; }
-        function onPasswordConfirmCaretRequested(position) { confirmField.cursorPosition = position; }
         function onScrollRequested(contentY) {
             flick.contentY = Math.min(contentY, Math.max(0, flick.contentHeight - flick.height));
         }
+    }
+
+    Connections {
+        target: controller.registration
+        function onPasswordConfirmCaretRequested(position) { confirmField.cursorPosition = position; }
     }
 }

@@ -13,7 +13,7 @@ ModalDialog {
     readonly property LoginMetrics m: modal.controller.metrics
 
     objectName: "otpDialog"
-    shown: modal.controller.otpModalShown
+    shown: modal.controller.codeDialog.otpModalShown
     panelWidth: modal.controller.otpPanelWidth
     padding: modal.m.OTP_INNER_MARGIN
     spacing: modal.m.OTP_ROW_SPACING
@@ -50,7 +50,7 @@ ModalDialog {
                 radius: width / 2
                 color: Theme.background
             }
-            onClicked: modal.controller.closeOtpModal()
+            onClicked: modal.controller.codeDialog.closeOtpModal()
         }
     }
     AppText {
@@ -83,7 +83,7 @@ ModalDialog {
     AppText {
         objectName: "otpPhoneLabel"
         width: parent.width
-        text: modal.controller.otpPhoneLine
+        text: modal.controller.codeDialog.otpPhoneLine
         color: Theme.primary
         font.family: Theme.bodyFont
         font.pixelSize: modal.m.FONT_BODY
@@ -106,12 +106,12 @@ ModalDialog {
             cursorDelegate: Item { }
             color: "transparent"
             selectByMouse: false
-            readOnly: !modal.controller.otpEditable
+            readOnly: !modal.controller.codeDialog.otpEditable
             inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
             Accessible.name: "أدخل رمز التحقق المكون من 6 أرقام"
-            text: modal.controller.otpCode
-            onTextEdited: modal.controller.editOtpCode(text)
-            onAccepted: modal.controller.verifyCode()
+            text: modal.controller.codeDialog.otpCode
+            onTextEdited: modal.controller.codeDialog.editOtpCode(text)
+            onAccepted: modal.controller.codeDialog.verifyCode()
         }
 
         // The digits read left to right, the first in the first box.
@@ -121,22 +121,22 @@ ModalDialog {
             LayoutMirroring.enabled: false
 
             Repeater {
-                model: modal.controller.otpDigits
+                model: modal.controller.codeDialog.otpDigits
 
                 delegate: Item {
                     id: box
 
                     required property string modelData
                     required property int index
-                    readonly property bool filled: box.index < modal.controller.otpCode.length
-                    readonly property bool nextToFill: box.index === modal.controller.otpCode.length
+                    readonly property bool filled: box.index < modal.controller.codeDialog.otpCode.length
+                    readonly property bool nextToFill: box.index === modal.controller.codeDialog.otpCode.length
 
                     objectName: "otpBox" + box.index
                     width: modal.controller.otpBoxWidth
                     height: modal.controller.otpBoxHeight
                     // Each box says which it is and what it holds, an empty one too.
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: "خانة الرمز " + (box.index + 1) + " من " + modal.controller.otpDigits.length + ": "
+                    Accessible.name: "خانة الرمز " + (box.index + 1) + " من " + modal.controller.codeDialog.otpDigits.length + ": "
                                      + (box.filled ? box.modelData : "فارغة")
 
                     Rectangle {
@@ -174,7 +174,7 @@ ModalDialog {
                         duration: 180
                     }
                     Connections {
-                        target: modal.controller
+                        target: modal.controller.codeDialog
                         function onOtpBoxPopRequested(index) { if (index === box.index) pop.restart(); }
                     }
                 }
@@ -197,17 +197,17 @@ ModalDialog {
         height: modal.m.DIALOG_BTN_HEIGHT
         radius: modal.m.CORNER_RADIUS
         fontSize: modal.m.FONT_BUTTON
-        text: modal.controller.verifyText
-        loading: modal.controller.verifyLoading
-        enabled: modal.controller.verifyEnabled
-        Accessible.name: modal.controller.verifyLoading ? loadingName : "تحقق من الرمز"
-        onClicked: modal.controller.verifyCode()
+        text: modal.controller.codeDialog.verifyText
+        loading: modal.controller.codeDialog.verifyLoading
+        enabled: modal.controller.codeDialog.verifyEnabled
+        Accessible.name: modal.controller.codeDialog.verifyLoading ? loadingName : "تحقق من الرمز"
+        onClicked: modal.controller.codeDialog.verifyCode()
     }
     AppText {
         objectName: "countdownLabel"
         width: parent.width
-        visible: !modal.controller.resendVisible
-        text: modal.controller.countdownText
+        visible: !modal.controller.codeDialog.resendVisible
+        text: modal.controller.codeDialog.countdownText
         color: Theme.mutedText
         font.family: Theme.bodyFont
         font.pixelSize: modal.m.FONT_SECONDARY
@@ -220,9 +220,9 @@ ModalDialog {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.max(resendButton.implicitContentWidth + modal.m.px(24), modal.m.px(160))
         height: modal.m.DIALOG_BTN_HEIGHT * 0.8
-        visible: modal.controller.resendVisible
-        enabled: modal.controller.resendEnabled
-        text: modal.controller.resendText
+        visible: modal.controller.codeDialog.resendVisible
+        enabled: modal.controller.codeDialog.resendEnabled
+        text: modal.controller.codeDialog.resendText
         Accessible.name: "إعادة إرسال الرمز"
         Accessible.onPressAction: if (resendButton.enabled) resendButton.clicked()
         hoverEnabled: true
@@ -239,27 +239,27 @@ ModalDialog {
         // The white ring needs the filled look while the new code is asked for.
         background: Rectangle {
             radius: modal.m.CORNER_RADIUS
-            color: modal.controller.resendLoading ? Theme.primary : "transparent"
+            color: modal.controller.codeDialog.resendLoading ? Theme.primary : "transparent"
         }
-        onClicked: modal.controller.resendCode()
+        onClicked: modal.controller.codeDialog.resendCode()
 
         SpinnerCard {
             anchors.centerIn: parent
             width: modal.m.FONT_BUTTON * 1.2
             height: width
-            visible: modal.controller.resendLoading
+            visible: modal.controller.codeDialog.resendLoading
         }
     }
     StatusLineCard {
         objectName: "otpStatusLabel"
         width: parent.width
         visible: text !== ""
-        status: modal.controller.otpStatus
+        status: modal.controller.codeDialog.otpStatus
         font.pixelSize: modal.m.FONT_SECONDARY
     }
 
     Connections {
-        target: modal.controller
+        target: modal.controller.codeDialog
         // Opened again while shown: the boxes were cleared, the opening plays again.
         function onOtpModalOpened() {
             modal.popIn();

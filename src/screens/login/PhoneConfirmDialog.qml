@@ -12,7 +12,7 @@ ModalDialog {
     readonly property LoginMetrics m: dialog.controller.metrics
 
     objectName: "phoneConfirmDialog"
-    shown: !dialog.controller.confirmDialogClosing
+    shown: !dialog.controller.phoneConfirmation.confirmDialogClosing
     panelWidth: Math.min(420 * dialog.m.ui_scale, 0.88 * dialog.width)
     padding: dialog.m.px(24)
     spacing: dialog.m.px(12)
@@ -60,7 +60,7 @@ ModalDialog {
             anchors.fill: parent
             anchors.leftMargin: dialog.m.px(8)
             anchors.rightMargin: dialog.m.px(8)
-            text: dialog.controller.confirmPhoneLine
+            text: dialog.controller.phoneConfirmation.confirmPhoneLine
             color: Theme.primary
             font.pixelSize: dialog.m.FONT_TITLE
             horizontalAlignment: Text.AlignHCenter
@@ -82,7 +82,7 @@ ModalDialog {
             fontSize: dialog.m.FONT_BUTTON
             outlined: true
             text: "تعديل الرقم ✎"
-            onClicked: dialog.controller.editPhoneNumber()
+            onClicked: dialog.controller.phoneConfirmation.editPhoneNumber()
         }
         PrimaryButton {
             objectName: "sendCodeButton"
@@ -91,9 +91,9 @@ ModalDialog {
             radius: dialog.m.CORNER_RADIUS
             fontSize: dialog.m.FONT_BUTTON
             fillColor: Theme.success
-            enabled: !dialog.controller.confirmSending
-            text: dialog.controller.confirmSendText
-            onClicked: dialog.controller.sendCode()
+            enabled: !dialog.controller.phoneConfirmation.confirmSending
+            text: dialog.controller.phoneConfirmation.confirmSendText
+            onClicked: dialog.controller.phoneConfirmation.sendCode()
         }
     }
 }

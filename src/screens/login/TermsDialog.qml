@@ -13,7 +13,7 @@ ModalDialog {
     readonly property LoginMetrics m: popup.controller.metrics
 
     objectName: "termsDialog"
-    shown: popup.controller.termsShown
+    shown: popup.controller.terms.termsShown
     panelWidth: popup.width * 0.88
     panelHeight: popup.height * 0.8
     padding: popup.m.px(18)
@@ -175,6 +175,6 @@ ModalDialog {
         fontSize: popup.m.FONT_BUTTON
         fillColor: Theme.success
         text: "قرأت الشروط وموافق عليها ✓"
-        onClicked: popup.controller.acceptTerms()
+        onClicked: popup.controller.terms.acceptTerms()
     }
 }

@@ -2,8 +2,8 @@
 
 #include "apimanager.h"
 #include "clicktochat.h"
-#include "clock.h"
 #include "labeltext.h"
+#include "passwordfilter.h"
 #include "platform.h"
 #include "screenregistry.h"
 
@@ -13,32 +13,6 @@
 
 namespace {
 
-// The registration's business sectors, keyed by the sector key.
-std::vector<ChoiceModel::Choice> sectorChoices()
-{
-    return {
-        { QStringLiteral("🛒 اختر نوع النشاط التجاري..."), {} },
-        { QStringLiteral("🚗 معرض سيارات"), QStringLiteral("cars") },
-        { QStringLiteral("🍯 متجر عسل ومنتجات طبيعية"), QStringLiteral("honey") },
-        { QStringLiteral("📱 متجر بيع هواتف ذكية"), QStringLiteral("phones") },
-        { QStringLiteral("⚡ شبكة إنترنت"), QStringLiteral("networks") },
-        { QStringLiteral("🛋️ مفروشات وأثاث"), QStringLiteral("furniture") },
-        { QStringLiteral("🍳 أدوات منزلية"), QStringLiteral("housewares") },
-    };
-}
-
-// The registration's security questions; the backend knows them by their number.
-std::vector<ChoiceModel::Choice> securityQuestionChoices()
-{
-    return {
-        { QStringLiteral("🔒 اختر سؤال التحقق والأمان..."), {} },
-        { QStringLiteral("🏘️ ما اسم والد جدتك من جهة أبوك؟"), {} },
-        { QStringLiteral("🍛 ما هي وجبتك المفضلة في الطفولة؟"), {} },
-        { QStringLiteral("🏙️ في أي مدينة وُلِد والدك؟"), {} },
-        { QStringLiteral("🏫 ما هو اسم أول مدرسة درست فيها؟"), {} },
-    };
-}
-
 Q_LOGGING_CATEGORY(lcLogin, "kavora.screens.login")
 
 const QString LOGIN_SUBMIT = QStringLiteral("🚀 دخول إلى لوحة التحكم");
@@ -46,8 +20,6 @@ const QString REGISTER_SUBMIT = QStringLiteral("🎁 ابدأ الفترة ال�
 const QString WELCOME_BACK = QStringLiteral("مرحباً بك مجدداً في نظام Kavora-AI");
 const QString FILL_ACCURATELY = QStringLiteral("يرجى ملء بيانات نشاطك بدقة لضمان أفضل أداء");
 const QString LOGIN_FIELDS_MISSING = QStringLiteral("يرجى إدخال رقم الهاتف وكلمة المرور.");
-const QString REGISTER_FIELDS_MISSING = QStringLiteral("يرجى ملء جميع الحقول المطلوبة.");
-const QString PASSWORDS_DIFFER = QStringLiteral("كلمة المرور وتأكيدها غير متطابقين.");
 const QString SUPPORT_REDIRECT = QStringLiteral("⏳ جاري تحويلك للدعم الفني عبر الواتساب...");
 const QString SUPPORT_MESSAGE = QStringLiteral("مرحباً، أحتاج مساعدة في استعادة كلمة المرور لحسابي في Kavora-AI");
 const QString SIGN_IN_FAILED = QStringLiteral("❌ فشل الدخول: ");
@@ -56,22 +28,9 @@ const QString PREPARING_STORE = QStringLiteral("⏳ جاري تهيئة بيان
 const QString STORE_LOAD_FAILED = QStringLiteral("❌ فشل في تحميل بيانات المتجر! أعد المحاولة.");
 const QString SENDING_CODE = QStringLiteral("جاري إرسال رمز التحقق...");
 const QString RESENDING_CODE = QStringLiteral("جاري إعادة إرسال رمز التحقق...");
-const QString CODE_SENT = QStringLiteral("✅ تم إرسال رمز التحقق بنجاح");
 const QString FAILURE_MARK = QStringLiteral("❌ ");
-const QString SEND_CODE = QStringLiteral("إرسال الرمز ✓");
-const QString SENDING = QStringLiteral("جاري الإرسال...");
-const QString VERIFY_LABEL = QStringLiteral("تحقق من الرمز");
-const QString RESEND_LABEL = QStringLiteral("إعادة إرسال الرمز");
-const QString RESEND_AFTER = QStringLiteral("يمكنك إعادة الإرسال بعد ");
-const QString CODE_INCOMPLETE = QStringLiteral("يرجى إدخال الـ 6 أرقام");
-const QString CODE_VERIFIED = QStringLiteral("✅ تم التحقق بنجاح!");
 const QString SIGNING_IN = QStringLiteral("جاري تسجيل الدخول...");
 const QString CREATING_ACCOUNT = QStringLiteral("جاري إنشاء الحساب...");
-
-bool isEnglishLetterOrDigit(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-}
 
 // The number as the merchant typed it, shown back in a label.
 QString phoneLine(const QString &countryCode, const QString &phone)
@@ -84,51 +43,32 @@ QString phoneLine(const QString &countryCode, const QString &phone)
 LoginController::LoginController(QObject *parent)
     : ScreenController(new LoginMetrics, parent)
     , m_countries(this)
-    , m_sectors(sectorChoices(), this)
-    , m_questions(securityQuestionChoices(), this)
     , m_submit(LOGIN_SUBMIT)
-    , m_verify(VERIFY_LABEL)
-    , m_resend(RESEND_LABEL)
 {
+    addPart(&m_registration);
+    addPart(&m_terms);
+    addPart(&m_phoneConfirmation);
+    addPart(&m_codeDialog);
     connect(metrics(), &DensityScale::scaleChanged, this, &LoginController::otpSizesChanged);
-}
-
-LoginController::FilteredText LoginController::filterPassword(const QString &text, int caret)
-{
-    QString kept;
-    kept.reserve(text.size());
-    for (QChar c : text) {
-        if (isEnglishLetterOrDigit(c))
-            kept.append(c);
-    }
-    const int removed = static_cast<int>(text.size() - kept.size());
-    return { kept, removed > 0 ? std::max(0, caret - removed) : caret };
-}
-
-QString LoginController::filterOtpCode(const QString &text)
-{
-    QString digits;
-    for (QChar c : text) {
-        if (c >= u'0' && c <= u'9' && digits.size() < OTP_LENGTH)
-            digits.append(c);
-    }
-    return digits;
-}
-
-QString LoginController::formatCountdown(qint64 seconds)
-{
-    return QStringLiteral("%1:%2")
-        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    connect(&m_registration, &RegistrationForm::fieldEdited, this, &LoginController::fieldEdited);
+    connect(&m_terms, &TermsAgreement::keyboardReleaseRequested, this, &LoginController::dismissKeyboard);
+    connect(&m_phoneConfirmation,
+        &PhoneConfirmation::keyboardReleaseRequested,
+        this,
+        &LoginController::dismissKeyboard);
+    connect(&m_phoneConfirmation, &PhoneConfirmation::codeRequested, this, &LoginController::_on_code_requested);
+    connect(&m_codeDialog, &CodeDialog::keyboardReleaseRequested, this, &LoginController::dismissKeyboard);
+    connect(&m_codeDialog, &CodeDialog::verificationRequested, this, &LoginController::_on_verification_requested);
+    connect(&m_codeDialog, &CodeDialog::resendRequested, this, &LoginController::_on_resend_requested);
+    // However the modal closes, the form's button waits for nothing more.
+    connect(&m_codeDialog, &CodeDialog::closed, this, [this] {
+        m_submit.leave();
+        emit buttonsChanged();
+    });
 }
 
 void LoginController::onStart()
 {
-    m_countdown = std::make_unique<Timer>(clock(), pause());
-    m_countdown->setSingleShot(false);
-    m_countdown->setInterval(COUNTDOWN_INTERVAL_MS);
-    connect(m_countdown.get(), &Timer::timeout, this, &LoginController::updateCountdown);
-
     m_keyboardCheck = std::make_unique<Timer>(clock(), pause());
     m_keyboardCheck->setSingleShot(false);
     m_keyboardCheck->setInterval(KEYBOARD_CHECK_MS);
@@ -137,7 +77,6 @@ void LoginController::onStart()
     m_countryIndex = 0;
     switchMode(MODE_LOGIN);
     resetPasswordVisibility();
-    updateCountdown();
 
     if (api()) {
         connect(api(), &ApiManager::login_finished, this, &LoginController::_on_login_finished);
@@ -162,7 +101,7 @@ qreal LoginController::otpBoxWidth() const
 {
     const LoginMetrics &m = *metrics();
     const qreal row = std::max(220.0, otpPanelWidth() - 2.0 * m.OTP_INNER_MARGIN()) - 5.0 * m.OTP_BOX_GAP();
-    return std::clamp(std::floor(row / OTP_LENGTH), 31.0, 52.0);
+    return std::clamp(std::floor(row / CodeDialog::OTP_LENGTH), 31.0, 52.0);
 }
 
 qreal LoginController::otpBoxHeight() const { return std::clamp(1.18 * otpBoxWidth(), 44.0, 62.0); }
@@ -189,15 +128,13 @@ void LoginController::setFieldError(const QString &text, unsigned fields)
 
 // The merchant's edit of a field an error names answers it: the error no longer stands over a
 // form that may have been mended.
-void LoginController::fieldEdited(Field field)
+void LoginController::fieldEdited(SignInField field)
 {
     if ((m_errorFields & field) == 0)
         return;
     m_errorFields = 0;
     m_status.clear();
 }
-
-void LoginController::setOtpStatus(const QString &text, StatusLine::Kind kind) { m_otpStatus.show(text, kind); }
 
 void LoginController::dismissKeyboard()
 {
@@ -243,38 +180,6 @@ void LoginController::setCountryIndex(int index)
     emit formChanged();
 }
 
-void LoginController::setSectorIndex(int index)
-{
-    if (index == m_sectorIndex)
-        return;
-    m_sectorIndex = index;
-    emit formChanged();
-    fieldEdited(SECTOR);
-}
-
-void LoginController::setQuestionIndex(int index)
-{
-    if (index == m_questionIndex)
-        return;
-    m_questionIndex = index;
-    emit formChanged();
-    fieldEdited(QUESTION);
-}
-
-void LoginController::setOwnerName(const QString &text)
-{
-    m_ownerName = text;
-    emit formChanged();
-    fieldEdited(OWNER_NAME);
-}
-
-void LoginController::setBusinessName(const QString &text)
-{
-    m_businessName = text;
-    emit formChanged();
-    fieldEdited(BUSINESS_NAME);
-}
-
 void LoginController::setPhone(const QString &text)
 {
     m_phone = text;
@@ -282,26 +187,11 @@ void LoginController::setPhone(const QString &text)
     fieldEdited(PHONE);
 }
 
-void LoginController::setSecurityAnswer(const QString &text)
-{
-    m_securityAnswer = text;
-    emit formChanged();
-    fieldEdited(ANSWER);
-}
-
-void LoginController::setTermsAccepted(bool accepted)
-{
-    if (accepted == m_termsAccepted)
-        return;
-    m_termsAccepted = accepted;
-    emit formChanged();
-}
-
 // The field shows what was typed until it hears back, so the change is announced even when
 // the cleaned text equals the one held before.
 void LoginController::editPassword(const QString &text, int caret)
 {
-    const FilteredText filtered = filterPassword(text, caret);
+    const PasswordFilter::Filtered filtered = PasswordFilter::filter(text, caret);
     m_password = filtered.text;
     if (m_password.isEmpty())
         resetPasswordVisibility();
@@ -309,16 +199,6 @@ void LoginController::editPassword(const QString &text, int caret)
     fieldEdited(PASSWORD);
     if (filtered.text != text)
         emit passwordCaretRequested(filtered.caret);
-}
-
-void LoginController::editPasswordConfirm(const QString &text, int caret)
-{
-    const FilteredText filtered = filterPassword(text, caret);
-    m_passwordConfirm = filtered.text;
-    emit passwordChanged();
-    fieldEdited(PASSWORD_CONFIRM);
-    if (filtered.text != text)
-        emit passwordConfirmCaretRequested(filtered.caret);
 }
 
 void LoginController::togglePasswordVisibility()
@@ -333,27 +213,6 @@ void LoginController::resetPasswordVisibility()
     m_passwordRevealed = false;
     m_passwordEyeOpen = true;
     emit passwordChanged();
-}
-
-void LoginController::openTerms()
-{
-    dismissKeyboard();
-    m_termsShown = true;
-    emit termsShownChanged();
-}
-
-void LoginController::acceptTerms()
-{
-    setTermsAccepted(true);
-    closeTerms();
-}
-
-void LoginController::closeTerms()
-{
-    if (!m_termsShown)
-        return;
-    m_termsShown = false;
-    emit termsShownChanged();
 }
 
 void LoginController::contactSupport()
@@ -412,82 +271,28 @@ void LoginController::submit()
         _temp_registration_data.phone = phone;
         _temp_registration_data.password = password;
         _temp_registration_data.country_code = countryCode;
-        openConfirmDialog(countryCode, phone);
+        m_phoneConfirmation.open(phoneLine(countryCode, phone));
         return;
     }
 
-    const QString ownerName = m_ownerName.trimmed();
-    const QString businessName = m_businessName.trimmed();
-    const QString confirmation = m_passwordConfirm.trimmed();
-    const QString answer = m_securityAnswer.trimmed();
-    const bool anyEmpty = ownerName.isEmpty() || businessName.isEmpty() || phone.isEmpty() || password.isEmpty()
-        || confirmation.isEmpty() || answer.isEmpty();
-    if (anyEmpty || !m_sectors.isChoice(m_sectorIndex) || !m_questions.isChoice(m_questionIndex)) {
-        setFieldError(REGISTER_FIELDS_MISSING, EVERY_FIELD);
-        return;
-    }
-    if (password != confirmation) {
-        setFieldError(PASSWORDS_DIFFER, PASSWORD | PASSWORD_CONFIRM);
+    if (const auto refusal = m_registration.refusal(phone, password)) {
+        setFieldError(refusal->text, refusal->fields);
         return;
     }
     m_otpFlowMode = MODE_REGISTER;
     _temp_registration_data = PendingSignIn {
-        .owner_name = ownerName,
-        .business_name = businessName,
-        .sector = m_sectors.keyAt(m_sectorIndex),
         .phone = phone,
         .password = password,
-        .question_index = m_questionIndex,
-        .security_answer = answer,
         .country_code = countryCode,
+        .registration = m_registration.details(),
     };
-    openConfirmDialog(countryCode, phone);
+    m_phoneConfirmation.open(phoneLine(countryCode, phone));
 }
 
-// ---- the number confirmation ----
+// ---- the code ----
 
-QString LoginController::confirmSendText() const { return m_confirmSending ? SENDING : SEND_CODE; }
-
-void LoginController::openConfirmDialog(const QString &countryCode, const QString &phone)
+void LoginController::_on_code_requested()
 {
-    if (m_confirmPresent) {
-        m_confirmPresent = false;
-        emit confirmDialogChanged();
-    }
-    ++m_confirmGeneration;
-    m_confirmPresent = true;
-    m_confirmClosing = false;
-    m_confirmSending = false;
-    m_confirmPhoneLine = phoneLine(countryCode, phone);
-    emit confirmDialogChanged();
-}
-
-void LoginController::closeConfirmDialog()
-{
-    if (!m_confirmPresent || m_confirmClosing)
-        return;
-    m_confirmClosing = true;
-    emit confirmDialogChanged();
-    const int generation = m_confirmGeneration;
-    Timer::singleShot(clock(), pause(), CONFIRM_FADE_OUT_MS, this, [this, generation] {
-        if (generation != m_confirmGeneration)
-            return;
-        m_confirmPresent = false;
-        m_confirmClosing = false;
-        emit confirmDialogChanged();
-    });
-}
-
-void LoginController::editPhoneNumber() { closeConfirmDialog(); }
-
-void LoginController::sendCode()
-{
-    if (!m_confirmPresent || m_confirmClosing || m_confirmSending)
-        return;
-    m_confirmSending = true;
-    emit confirmDialogChanged();
-    dismissKeyboard();
-    closeConfirmDialog();
     setStatus(SENDING_CODE, StatusLine::Kind::Info);
     if (!api())
         return;
@@ -497,140 +302,35 @@ void LoginController::sendCode()
         api()->request_otp_to_login(pending.phone, pending.country_code, pending.password);
     else
         api()->request_otp(pending.country_code, pending.phone);
-    startCooldown();
+    m_codeDialog.startCooldown();
 }
 
-// ---- the code ----
-
-void LoginController::startCooldown()
+void LoginController::_on_verification_requested(const QString &code)
 {
-    m_otpResendTimestamp = (clock() ? clock()->unixSeconds() : 0) + OTP_COOLDOWN_SECONDS;
-    updateCountdown();
-    if (m_countdown)
-        m_countdown->start();
-}
-
-void LoginController::updateCountdown()
-{
-    const qint64 remaining = clock() ? m_otpResendTimestamp - clock()->unixSeconds() : 0;
-    if (remaining > 0) {
-        m_resendVisible = false;
-        m_countdownText = RESEND_AFTER + formatCountdown(remaining);
-    } else {
-        m_resendVisible = true;
-        m_countdownText.clear();
-        if (m_countdown)
-            m_countdown->stop();
-    }
-    emit countdownChanged();
-}
-
-QStringList LoginController::otpDigits() const
-{
-    QStringList digits;
-    for (int box = 0; box < OTP_LENGTH; ++box)
-        digits.append(box < m_otpCode.size() ? QString(m_otpCode.at(box)) : QString());
-    return digits;
-}
-
-void LoginController::clearOtpCode()
-{
-    m_otpCode.clear();
-    emit otpCodeChanged();
-    emit buttonsChanged();
-}
-
-void LoginController::openOtpModal(const QString &countryCode, const QString &phone)
-{
-    m_otpPhoneLine = phoneLine(countryCode, phone);
-    setOtpStatus({}, StatusLine::Kind::Info);
-    clearOtpCode();
-    m_otpShown = true;
-    emit otpModalChanged();
-    updateCountdown();
-    if (!m_resendVisible && m_countdown)
-        m_countdown->start();
-    emit otpModalOpened();
-}
-
-void LoginController::closeOtpModal()
-{
-    if (!m_otpShown)
-        return;
-    dismissKeyboard();
-    m_submit.leave();
-    m_verify.leave();
-    m_resend.leave();
-    emit buttonsChanged();
-    m_otpShown = false;
-    emit otpModalChanged();
-    if (m_countdown)
-        m_countdown->stop();
-}
-
-void LoginController::editOtpCode(const QString &text)
-{
-    if (m_isProcessing)
-        return;
-    m_otpCode = filterOtpCode(text);
-    emit otpCodeChanged();
-    emit buttonsChanged();
-    emit otpBoxPopRequested(otpNextBox());
-    if (m_otpCode.size() == OTP_LENGTH)
-        dismissKeyboard();
-}
-
-void LoginController::verifyCode()
-{
-    if (m_otpCode.size() < OTP_LENGTH) {
-        setOtpStatus(CODE_INCOMPLETE, StatusLine::Kind::Error);
-        return;
-    }
-    if (m_verify.loading() || m_isProcessing || !api())
-        return;
-    dismissKeyboard();
-    m_isProcessing = true;
-    m_verify.enter();
-    emit buttonsChanged();
     const PendingSignIn &pending = _temp_registration_data;
-    api()->verify_otp(pending.country_code, pending.phone, m_otpCode);
+    api()->verify_otp(pending.country_code, pending.phone, code);
 }
 
-void LoginController::resendCode()
+void LoginController::_on_resend_requested()
 {
-    if (!m_resendVisible || m_resend.loading() || m_isProcessing || !api())
-        return;
-    m_resend.enter(RESEND_LABEL);
-    m_verify.enter(VERIFY_LABEL);
-    emit buttonsChanged();
     setStatus(RESENDING_CODE, StatusLine::Kind::Info);
     const PendingSignIn &pending = _temp_registration_data;
     api()->request_otp(pending.country_code, pending.phone);
-    startCooldown();
-}
-
-void LoginController::endVerification()
-{
-    m_isProcessing = false;
-    m_verify.leave();
-    m_resend.leave();
-    emit buttonsChanged();
 }
 
 bool LoginController::closeTopLayer()
 {
-    if (m_otpShown) {
-        closeOtpModal();
+    if (m_codeDialog.otpModalShown()) {
+        m_codeDialog.closeOtpModal();
         return true;
     }
     // A dialog fading out still takes the request, so one press never closes it and quits.
-    if (m_confirmPresent) {
-        closeConfirmDialog();
+    if (m_phoneConfirmation.confirmDialogPresent()) {
+        m_phoneConfirmation.close();
         return true;
     }
-    // The policy closes unagreed: the terms box keeps what the merchant ticked.
-    if (m_termsShown) {
-        closeTerms();
+    if (m_terms.termsShown()) {
+        m_terms.closeTerms();
         return true;
     }
     return false;
@@ -647,37 +347,26 @@ void LoginController::leaveOnBack()
 void LoginController::_on_otp_request_completed(bool success, const QString &message)
 {
     m_submit.leave(submitLabelFor(m_otpFlowMode));
-    m_resend.leave(RESEND_LABEL);
-    m_verify.leave(VERIFY_LABEL);
     emit buttonsChanged();
+    m_codeDialog.endCodeRequest();
     if (success) {
         const PendingSignIn &pending = _temp_registration_data;
-        openOtpModal(pending.country_code, pending.phone);
+        m_codeDialog.open(phoneLine(pending.country_code, pending.phone));
         // The modal covers the form: the line that tells of the sent code stands in the modal, not
         // under its backdrop, where a small phone shows it half hidden below the panel.
         m_errorFields = 0;
         m_status.clear();
-        setOtpStatus(CODE_SENT, StatusLine::Kind::Success);
+        m_codeDialog.showSent();
     } else {
         setStatus(FAILURE_MARK + message, StatusLine::Kind::Error);
-        if (m_otpShown)
-            setOtpStatus(FAILURE_MARK + message, StatusLine::Kind::Error);
+        m_codeDialog.showFailure(FAILURE_MARK + message);
     }
 }
 
 void LoginController::_on_otp_verification_completed(bool success, const QString &message)
 {
-    if (!m_isProcessing)
+    if (!m_codeDialog.isProcessing() || !m_codeDialog.takeVerificationAnswer(success, message))
         return;
-    endVerification();
-    if (!success) {
-        setOtpStatus(message, StatusLine::Kind::Error);
-        clearOtpCode();
-        emit otpFocusRequested();
-        return;
-    }
-    setOtpStatus(CODE_VERIFIED, StatusLine::Kind::Success);
-    closeOtpModal();
     const PendingSignIn &pending = _temp_registration_data;
     if (m_otpFlowMode == MODE_LOGIN) {
         setStatus(SIGNING_IN, StatusLine::Kind::Success);
@@ -685,16 +374,17 @@ void LoginController::_on_otp_verification_completed(bool success, const QString
         emit buttonsChanged();
         api()->login_merchant(pending.phone, pending.password, pending.country_code);
     } else {
+        const RegistrationForm::Details &registration = pending.registration;
         setStatus(CREATING_ACCOUNT, StatusLine::Kind::Success);
         m_submit.enter(REGISTER_SUBMIT);
         emit buttonsChanged();
-        api()->register_new_merchant(pending.owner_name,
-            pending.business_name,
-            pending.sector,
+        api()->register_new_merchant(registration.owner_name,
+            registration.business_name,
+            registration.sector,
             pending.phone,
             pending.password,
-            pending.question_index,
-            pending.security_answer,
+            registration.question_index,
+            registration.security_answer,
             pending.country_code);
     }
 }
@@ -702,16 +392,13 @@ void LoginController::_on_otp_verification_completed(bool success, const QString
 void LoginController::_on_login_finished(bool success, const QString &message, bool)
 {
     // A request that failed in transport also ends here: whatever step was out ends with it.
-    m_isProcessing = false;
-    m_verify.leave();
-    m_resend.leave();
+    m_codeDialog.endVerification();
     m_submit.leave(submitLabelFor(m_otpFlowMode));
     emit buttonsChanged();
 
     if (!success) {
         setStatus(SIGN_IN_FAILED + message, StatusLine::Kind::Error);
-        if (m_otpShown)
-            setOtpStatus(SIGN_IN_FAILED + message, StatusLine::Kind::Error);
+        m_codeDialog.showFailure(SIGN_IN_FAILED + message);
         return;
     }
     _temp_registration_data = {};

@@ -49,6 +49,9 @@ struct DialogRow {
 
 void call(QObject *controller, const char *method) { QVERIFY2(QMetaObject::invokeMethod(controller, method), method); }
 
+// A part of a screen, as its page reaches it through the controller's property.
+QObject *part(QObject *controller, const char *name) { return controller->property(name).value<QObject *>(); }
+
 // The client's cache as the splash screen leaves it, with one product.
 void loadOneProduct(ServiceRig &rig)
 {
@@ -80,13 +83,13 @@ const std::vector<DialogRow> &dialogRows()
         { ScreenRegistry::DASHBOARD,
             "logoutDialog",
             [](QObject *c, ServiceRig &) { call(c, "_show_fancy_logout_dialog"); } },
-        { ScreenRegistry::LOGIN, "termsDialog", [](QObject *c, ServiceRig &) { call(c, "openTerms"); } },
+        { ScreenRegistry::LOGIN, "termsDialog", [](QObject *c, ServiceRig &) { call(part(c, "terms"), "openTerms"); } },
         { ScreenRegistry::LOGIN, "phoneConfirmDialog", [](QObject *c, ServiceRig &) { submitLogin(c); } },
         { ScreenRegistry::LOGIN,
             "otpDialog",
             [](QObject *c, ServiceRig &rig) {
                 submitLogin(c);
-                call(c, "sendCode");
+                call(part(c, "phoneConfirmation"), "sendCode");
                 rig.main->respond(0, 200, R"({"route":"request-otp-login","status":"success"})");
                 // The phone confirmation has faded out from under the code modal.
                 rig.clock.advance(1000);

@@ -1,4 +1,5 @@
 #include "logincontroller.h"
+#include "passwordfilter.h"
 #include "sandboxprocess.h"
 #include "servicerig.h"
 #include "spinnerring.h"
@@ -16,6 +17,10 @@ using Status = StatusLine::Kind;
 // The login screen with its services against a sandbox; time moves only when the test says.
 struct LoginRig : ServiceRig {
     LoginController login;
+    RegistrationForm &registration = *login.registration();
+    TermsAgreement &terms = *login.terms();
+    PhoneConfirmation &confirmation = *login.phoneConfirmation();
+    CodeDialog &code = *login.codeDialog();
 
     explicit LoginRig(const DeploymentSettings &settings)
         : ServiceRig(settings)
@@ -33,23 +38,23 @@ struct LoginRig : ServiceRig {
     void fillRegistration(const QString &phone)
     {
         login.switchMode(QStringLiteral("register"));
-        login.setOwnerName(QStringLiteral(" سالم أحمد "));
-        login.setBusinessName(QStringLiteral("أدوات البيت"));
-        login.setSectorIndex(6);
+        registration.setOwnerName(QStringLiteral(" سالم أحمد "));
+        registration.setBusinessName(QStringLiteral("أدوات البيت"));
+        registration.setSectorIndex(6);
         login.setPhone(phone);
         login.editPassword(QStringLiteral("secret99"), 8);
-        login.editPasswordConfirm(QStringLiteral("secret99"), 8);
-        login.setQuestionIndex(2);
-        login.setSecurityAnswer(QStringLiteral("مندي"));
+        registration.editPasswordConfirm(QStringLiteral("secret99"), 8);
+        registration.setQuestionIndex(2);
+        registration.setSecurityAnswer(QStringLiteral("مندي"));
     }
 
     // Submits the form and sends the code; waits until the code modal is up.
     void requestCode()
     {
         login.submit();
-        QVERIFY(login.confirmDialogPresent());
-        login.sendCode();
-        QTRY_VERIFY(login.otpModalShown());
+        QVERIFY(confirmation.confirmDialogPresent());
+        confirmation.sendCode();
+        QTRY_VERIFY(code.otpModalShown());
     }
 };
 
@@ -78,15 +83,15 @@ private slots:
     {
         LoginRig rig(m_sandbox.settings());
         QAbstractItemModelTester countries(rig.login.countries());
-        QAbstractItemModelTester sectors(rig.login.sectors());
-        QAbstractItemModelTester questions(rig.login.questions());
+        QAbstractItemModelTester sectors(rig.registration.sectors());
+        QAbstractItemModelTester questions(rig.registration.questions());
         QCOMPARE(rig.login.countries()->rowCount(), 21);
         QCOMPARE(rig.login.countries()->labelAt(0), QStringLiteral("🇾🇪 +967"));
         QCOMPARE(rig.login.countries()->labelAt(10), QStringLiteral("🇪🇬 +20"));
-        QCOMPARE(rig.login.sectors()->rowCount(), 7);
-        QCOMPARE(rig.login.questions()->rowCount(), 5);
-        QVERIFY(!rig.login.sectors()->isChoice(0));
-        QCOMPARE(rig.login.sectors()->keyAt(6), QStringLiteral("housewares"));
+        QCOMPARE(rig.registration.sectors()->rowCount(), 7);
+        QCOMPARE(rig.registration.questions()->rowCount(), 5);
+        QVERIFY(!rig.registration.sectors()->isChoice(0));
+        QCOMPARE(rig.registration.sectors()->keyAt(6), QStringLiteral("housewares"));
     }
 
     void passwordFilter_data()
@@ -107,7 +112,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, caret);
-        const auto filtered = LoginController::filterPassword(typed, caret);
+        const auto filtered = PasswordFilter::filter(typed, caret);
         QTEST(filtered.text, "kept");
         QTEST(filtered.caret, "keptCaret");
     }
@@ -161,12 +166,12 @@ private slots:
         QFETCH(QString, kept);
         LoginRig rig(m_sandbox.settings());
         QSignalSpy focusReleases(&rig.login, &LoginController::focusReleaseRequested);
-        rig.login.editOtpCode(typed);
-        QCOMPARE(rig.login.otpCode(), kept);
-        QCOMPARE(rig.login.otpDigits().join(QString()), kept);
-        QCOMPARE(rig.login.otpNextBox(), std::min<int>(static_cast<int>(kept.size()), 5));
+        rig.code.editOtpCode(typed);
+        QCOMPARE(rig.code.otpCode(), kept);
+        QCOMPARE(rig.code.otpDigits().join(QString()), kept);
+        QCOMPARE(rig.code.otpNextBox(), std::min<int>(static_cast<int>(kept.size()), 5));
         const bool complete = kept.size() == 6;
-        QCOMPARE(rig.login.verifyEnabled(), complete);
+        QCOMPARE(rig.code.verifyEnabled(), complete);
         // A complete code puts the keyboard away.
         QCOMPARE(focusReleases.count(), complete ? 1 : 0);
     }
@@ -212,21 +217,21 @@ private slots:
         else if (change == QLatin1String("password"))
             rig.login.editPassword({}, 0);
         else if (change == QLatin1String("owner"))
-            rig.login.setOwnerName({});
+            rig.registration.setOwnerName({});
         else if (change == QLatin1String("sector"))
-            rig.login.setSectorIndex(0);
+            rig.registration.setSectorIndex(0);
         else if (change == QLatin1String("question"))
-            rig.login.setQuestionIndex(0);
+            rig.registration.setQuestionIndex(0);
         else if (change == QLatin1String("confirm"))
-            rig.login.editPasswordConfirm(QStringLiteral("secret98"), 8);
+            rig.registration.editPasswordConfirm(QStringLiteral("secret98"), 8);
 
         rig.login.submit();
         if (status.isEmpty()) {
-            QVERIFY(!rig.login.termsAccepted());
-            QVERIFY(rig.login.confirmDialogPresent());
-            QCOMPARE(rig.login.confirmPhoneLine(), QStringLiteral("+967 777123999"));
+            QVERIFY(!rig.terms.termsAccepted());
+            QVERIFY(rig.confirmation.confirmDialogPresent());
+            QCOMPARE(rig.confirmation.confirmPhoneLine(), QStringLiteral("+967 777123999"));
         } else {
-            QVERIFY(!rig.login.confirmDialogPresent());
+            QVERIFY(!rig.confirmation.confirmDialogPresent());
             QCOMPARE(rig.login.status()->text(), status);
             QCOMPARE(rig.login.status()->kind(), Status::Error);
         }
@@ -274,11 +279,11 @@ private slots:
             else if (field == QLatin1String("password"))
                 rig.login.editPassword(text, int(text.size()));
             else if (field == QLatin1String("confirm"))
-                rig.login.editPasswordConfirm(text + QStringLiteral("x"), int(text.size()) + 1);
+                rig.registration.editPasswordConfirm(text + QStringLiteral("x"), int(text.size()) + 1);
             else if (field == QLatin1String("owner"))
-                rig.login.setOwnerName(text);
+                rig.registration.setOwnerName(text);
             else if (field == QLatin1String("answer"))
-                rig.login.setSecurityAnswer(text);
+                rig.registration.setSecurityAnswer(text);
             else if (field == QLatin1String("country"))
                 rig.login.setCountryIndex(1);
         };
@@ -302,16 +307,16 @@ private slots:
         const QString phone = freshPhone();
         rig.fillRegistration(phone);
         rig.requestCode();
-        QCOMPARE(rig.login.otpStatus()->text(), QStringLiteral("✅ تم إرسال رمز التحقق بنجاح"));
+        QCOMPARE(rig.code.otpStatus()->text(), QStringLiteral("✅ تم إرسال رمز التحقق بنجاح"));
         QCOMPARE(rig.login.status()->text(), QString());
-        QCOMPARE(rig.login.otpPhoneLine(), QStringLiteral("+967 ") + phone);
+        QCOMPARE(rig.code.otpPhoneLine(), QStringLiteral("+967 ") + phone);
         QCOMPARE(m_sandbox.requestsFor("request-otp").size(), 1);
 
-        rig.login.editOtpCode(m_sandbox.lastCodeFor(phone));
-        rig.login.verifyCode();
-        QVERIFY(rig.login.isProcessing());
+        rig.code.editOtpCode(m_sandbox.lastCodeFor(phone));
+        rig.code.verifyCode();
+        QVERIFY(rig.code.isProcessing());
         QTRY_COMPARE(rig.login.status()->text(), QStringLiteral("⏳ جاري تهيئة بيانات متجرك..."));
-        QVERIFY(!rig.login.otpModalShown());
+        QVERIFY(!rig.code.otpModalShown());
         QVERIFY(!rig.login.submitLoading());
         QTRY_COMPARE(rig.transition.runningSequences(), 1);
 
@@ -339,8 +344,8 @@ private slots:
         // The sandbox's log masks the password it received.
         QCOMPARE(asked.value("password").toString(), QStringLiteral("***"));
 
-        rig.login.editOtpCode(m_sandbox.lastCodeFor("777123456"));
-        rig.login.verifyCode();
+        rig.code.editOtpCode(m_sandbox.lastCodeFor("777123456"));
+        rig.code.verifyCode();
         QTRY_COMPARE(rig.transition.runningSequences(), 1);
         QCOMPARE(rig.api->user_phone(), QStringLiteral("777123456"));
         QCOMPARE(rig.api->user_sector(), QStringLiteral("phones"));
@@ -354,10 +359,10 @@ private slots:
         LoginRig rig(m_sandbox.settings());
         rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("wrong1"));
         rig.login.submit();
-        rig.login.sendCode();
+        rig.confirmation.sendCode();
         QTRY_COMPARE(rig.login.status()->kind(), Status::Error);
         QVERIFY(rig.login.status()->text().startsWith(QStringLiteral("❌ ")));
-        QVERIFY(!rig.login.otpModalShown());
+        QVERIFY(!rig.code.otpModalShown());
     }
 
     void aWrongCodeClearsTheBoxesAndKeepsTheModal()
@@ -365,16 +370,16 @@ private slots:
         LoginRig rig(m_sandbox.settings());
         rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("demo1234"));
         rig.requestCode();
-        QSignalSpy refocus(&rig.login, &LoginController::otpFocusRequested);
+        QSignalSpy refocus(&rig.code, &CodeDialog::otpFocusRequested);
         const QString right = m_sandbox.lastCodeFor("777123456");
-        rig.login.editOtpCode(right == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
-        rig.login.verifyCode();
-        QTRY_VERIFY(!rig.login.isProcessing());
-        QVERIFY(rig.login.otpStatus()->text().startsWith(QStringLiteral("رمز التحقق غير صحيح")));
-        QCOMPARE(rig.login.otpStatus()->kind(), Status::Error);
-        QVERIFY(rig.login.otpCode().isEmpty());
-        QVERIFY(rig.login.otpModalShown());
-        QVERIFY(rig.login.otpEditable());
+        rig.code.editOtpCode(right == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
+        rig.code.verifyCode();
+        QTRY_VERIFY(!rig.code.isProcessing());
+        QVERIFY(rig.code.otpStatus()->text().startsWith(QStringLiteral("رمز التحقق غير صحيح")));
+        QCOMPARE(rig.code.otpStatus()->kind(), Status::Error);
+        QVERIFY(rig.code.otpCode().isEmpty());
+        QVERIFY(rig.code.otpModalShown());
+        QVERIFY(rig.code.otpEditable());
         QCOMPARE(refocus.count(), 1);
         QVERIFY(m_sandbox.requestsFor("login").isEmpty());
     }
@@ -382,10 +387,10 @@ private slots:
     void verifyWithFewerThanSixDigitsAsksForThem()
     {
         LoginRig rig(m_sandbox.settings());
-        rig.login.editOtpCode(QStringLiteral("123"));
-        rig.login.verifyCode();
-        QCOMPARE(rig.login.otpStatus()->text(), QStringLiteral("يرجى إدخال الـ 6 أرقام"));
-        QVERIFY(!rig.login.isProcessing());
+        rig.code.editOtpCode(QStringLiteral("123"));
+        rig.code.verifyCode();
+        QCOMPARE(rig.code.otpStatus()->text(), QStringLiteral("يرجى إدخال الـ 6 أرقام"));
+        QVERIFY(!rig.code.isProcessing());
     }
 
     void cooldownRunsFiveMinutesFromTheRequest()
@@ -393,42 +398,42 @@ private slots:
         LoginRig rig(m_sandbox.settings());
         rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("demo1234"));
         rig.login.submit();
-        rig.login.sendCode();
-        QCOMPARE(rig.login.countdownText(), QStringLiteral("يمكنك إعادة الإرسال بعد 05:00"));
-        QVERIFY(!rig.login.resendVisible());
-        QTRY_VERIFY(rig.login.otpModalShown());
+        rig.confirmation.sendCode();
+        QCOMPARE(rig.code.countdownText(), QStringLiteral("يمكنك إعادة الإرسال بعد 05:00"));
+        QVERIFY(!rig.code.resendVisible());
+        QTRY_VERIFY(rig.code.otpModalShown());
 
         rig.clock.advance(1000);
-        QCOMPARE(rig.login.countdownText(), QStringLiteral("يمكنك إعادة الإرسال بعد 04:59"));
+        QCOMPARE(rig.code.countdownText(), QStringLiteral("يمكنك إعادة الإرسال بعد 04:59"));
         rig.clock.advance(298 * 1000);
-        QCOMPARE(rig.login.countdownText(), QStringLiteral("يمكنك إعادة الإرسال بعد 00:01"));
-        QVERIFY(!rig.login.resendVisible());
+        QCOMPARE(rig.code.countdownText(), QStringLiteral("يمكنك إعادة الإرسال بعد 00:01"));
+        QVERIFY(!rig.code.resendVisible());
         rig.clock.advance(1000);
-        QVERIFY(rig.login.resendVisible());
-        QVERIFY(rig.login.resendEnabled());
-        QVERIFY(!rig.login.isCountdownRunning());
+        QVERIFY(rig.code.resendVisible());
+        QVERIFY(rig.code.resendEnabled());
+        QVERIFY(!rig.code.isCountdownRunning());
 
         // The resend of a login goes through the plain code route, without the password.
-        rig.login.editOtpCode(QStringLiteral("12"));
-        rig.login.resendCode();
-        QVERIFY(rig.login.resendLoading());
-        QVERIFY(rig.login.verifyLoading());
+        rig.code.editOtpCode(QStringLiteral("12"));
+        rig.code.resendCode();
+        QVERIFY(rig.code.resendLoading());
+        QVERIFY(rig.code.verifyLoading());
         QCOMPARE(rig.login.status()->text(), QStringLiteral("جاري إعادة إرسال رمز التحقق..."));
-        QCOMPARE(rig.login.countdownText(), QStringLiteral("يمكنك إعادة الإرسال بعد 05:00"));
-        QTRY_VERIFY(!rig.login.resendLoading());
-        QVERIFY(!rig.login.verifyLoading());
-        QVERIFY(rig.login.otpCode().isEmpty());
+        QCOMPARE(rig.code.countdownText(), QStringLiteral("يمكنك إعادة الإرسال بعد 05:00"));
+        QTRY_VERIFY(!rig.code.resendLoading());
+        QVERIFY(!rig.code.verifyLoading());
+        QVERIFY(rig.code.otpCode().isEmpty());
         const QList<QJsonObject> resent = m_sandbox.requestsFor("request-otp");
         QCOMPARE(resent.size(), 1);
         QVERIFY(!resent.constFirst().contains("password"));
 
         // Closing and submitting again asks for a new code and restarts the countdown.
         rig.clock.advance(100 * 1000);
-        rig.login.closeOtpModal();
-        QVERIFY(!rig.login.isCountdownRunning());
+        rig.code.closeOtpModal();
+        QVERIFY(!rig.code.isCountdownRunning());
         rig.login.submit();
-        rig.login.sendCode();
-        QCOMPARE(rig.login.countdownText(), QStringLiteral("يمكنك إعادة الإرسال بعد 05:00"));
+        rig.confirmation.sendCode();
+        QCOMPARE(rig.code.countdownText(), QStringLiteral("يمكنك إعادة الإرسال بعد 05:00"));
         QTRY_COMPARE(m_sandbox.requestsFor("request-otp-login").size(), 2);
     }
 
@@ -437,9 +442,9 @@ private slots:
         LoginRig rig(m_sandbox.settings());
         rig.fillLogin(QStringLiteral("777 123456"), QStringLiteral("demo1234"));
         rig.login.submit();
-        rig.login.sendCode();
+        rig.confirmation.sendCode();
         QCOMPARE(rig.login.status()->text(), QStringLiteral("❌ رمز الدولة أو رقم الهاتف غير صالح."));
-        QVERIFY(!rig.login.otpModalShown());
+        QVERIFY(!rig.code.otpModalShown());
         QVERIFY(neverWithin(50, [this] { return !m_sandbox.requestsFor("request-otp-login").isEmpty(); }));
     }
 
@@ -449,15 +454,15 @@ private slots:
         rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("demo1234"));
         rig.requestCode();
         m_sandbox.fault({ { "target", "verify-otp" }, { "status", 500 } });
-        rig.login.editOtpCode(m_sandbox.lastCodeFor("777123456"));
-        rig.login.verifyCode();
-        QTRY_VERIFY(!rig.login.isProcessing());
+        rig.code.editOtpCode(m_sandbox.lastCodeFor("777123456"));
+        rig.code.verifyCode();
+        QTRY_VERIFY(!rig.code.isProcessing());
         QVERIFY(rig.login.status()->text().startsWith(QStringLiteral("❌ فشل الدخول: ")));
-        QVERIFY(!rig.login.verifyLoading());
-        QVERIFY(rig.login.verifyEnabled());
-        QVERIFY(rig.login.otpEditable());
-        QCOMPARE(rig.login.otpCode().size(), 6);
-        QVERIFY(rig.login.otpModalShown());
+        QVERIFY(!rig.code.verifyLoading());
+        QVERIFY(rig.code.verifyEnabled());
+        QVERIFY(rig.code.otpEditable());
+        QCOMPARE(rig.code.otpCode().size(), 6);
+        QVERIFY(rig.code.otpModalShown());
     }
 
     void aFailedStoreLoadStaysOnTheScreen()
@@ -466,8 +471,8 @@ private slots:
         rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("demo1234"));
         rig.requestCode();
         m_sandbox.fault({ { "target", "products-get" }, { "status", 500 } });
-        rig.login.editOtpCode(m_sandbox.lastCodeFor("777123456"));
-        rig.login.verifyCode();
+        rig.code.editOtpCode(m_sandbox.lastCodeFor("777123456"));
+        rig.code.verifyCode();
         QTRY_COMPARE(rig.login.status()->text(), QStringLiteral("❌ فشل في تحميل بيانات المتجر! أعد المحاولة."));
         QVERIFY(!rig.login.submitLoading());
         rig.clock.advance(5000);
@@ -481,23 +486,23 @@ private slots:
         rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("demo1234"));
         rig.requestCode();
         rig.login.submit();
-        QVERIFY(rig.login.confirmDialogPresent());
-        rig.login.openTerms();
+        QVERIFY(rig.confirmation.confirmDialogPresent());
+        rig.terms.openTerms();
 
         rig.transition.deliver_back_request();
-        QVERIFY(!rig.login.otpModalShown());
-        QVERIFY(rig.login.confirmDialogPresent());
+        QVERIFY(!rig.code.otpModalShown());
+        QVERIFY(rig.confirmation.confirmDialogPresent());
         rig.transition.deliver_back_request();
-        QVERIFY(rig.login.confirmDialogClosing());
+        QVERIFY(rig.confirmation.confirmDialogClosing());
         rig.transition.deliver_back_request();
         QCOMPARE(rig.platform.quitRequests, 0);
         rig.clock.advance(200);
-        QVERIFY(!rig.login.confirmDialogPresent());
+        QVERIFY(!rig.confirmation.confirmDialogPresent());
         // The terms popup closes unagreed before the app may quit.
         rig.transition.deliver_back_request();
         QCOMPARE(rig.platform.quitRequests, 0);
-        QVERIFY(!rig.login.termsShown());
-        QVERIFY(!rig.login.termsAccepted());
+        QVERIFY(!rig.terms.termsShown());
+        QVERIFY(!rig.terms.termsAccepted());
         rig.transition.deliver_back_request();
         QCOMPARE(rig.platform.quitRequests, 1);
     }
@@ -561,8 +566,8 @@ private slots:
         rig.login.switchMode(QStringLiteral("login"));
         QCOMPARE(rig.login.submitText(), QStringLiteral("🚀 دخول إلى لوحة التحكم"));
         rig.login.switchMode(QStringLiteral("register"));
-        QCOMPARE(rig.login.owner_name(), QStringLiteral(" سالم أحمد "));
-        QCOMPARE(rig.login.business_name(), QStringLiteral("أدوات البيت"));
+        QCOMPARE(rig.registration.owner_name(), QStringLiteral(" سالم أحمد "));
+        QCOMPARE(rig.registration.business_name(), QStringLiteral("أدوات البيت"));
     }
 };
 

@@ -60,15 +60,15 @@ private slots:
         m_page->screenshot(QStringLiteral("login_terms_360"));
         VERIFY_EVERY_SIZE(*m_page, "login_terms");
         press("termsAgreeButton");
-        QVERIFY(m_controller->termsAccepted());
+        QVERIFY(m_controller->terms()->termsAccepted());
         QVERIFY(!shown("termsDialog"));
         // The box itself is unticked through either action a screen reader offers.
         press("termsCheckBox");
-        QVERIFY(!m_controller->termsAccepted());
+        QVERIFY(!m_controller->terms()->termsAccepted());
         m_page->accessible(QStringLiteral("termsCheckBox"))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::toggleAction());
-        QVERIFY(m_controller->termsAccepted());
+        QVERIFY(m_controller->terms()->termsAccepted());
         m_controller->switchMode(QStringLiteral("login"));
     }
 
@@ -99,8 +99,8 @@ private slots:
         VERIFY_EVERY_SIZE(*m_page, "login_confirm_dialog");
 
         press("editNumberButton");
-        QVERIFY(m_controller->confirmDialogClosing());
-        m_rig->clock.advance(LoginController::CONFIRM_FADE_OUT_MS);
+        QVERIFY(m_controller->phoneConfirmation()->confirmDialogClosing());
+        m_rig->clock.advance(PhoneConfirmation::CONFIRM_FADE_OUT_MS);
         QTRY_VERIFY(!m_page->find(QStringLiteral("phoneConfirmDialog")));
         QVERIFY(m_rig->main->sent.isEmpty());
     }
@@ -111,7 +111,7 @@ private slots:
         QTRY_VERIFY(shown("phoneConfirmDialog"));
         press("sendCodeButton");
         QCOMPARE(lastRoute(), QStringLiteral("request-otp-login"));
-        m_rig->clock.advance(LoginController::CONFIRM_FADE_OUT_MS);
+        m_rig->clock.advance(PhoneConfirmation::CONFIRM_FADE_OUT_MS);
         QTRY_VERIFY(!m_page->find(QStringLiteral("phoneConfirmDialog")));
         compareRead("statusLabel", QStringLiteral("جاري إرسال رمز التحقق..."));
 
@@ -122,10 +122,10 @@ private slots:
         compareRead("otpPhoneLabel", QStringLiteral("+967 777123456"));
         compareRead("otpCloseButton", QStringLiteral("إغلاق"));
         // Each box says which it is and what it holds.
-        m_controller->editOtpCode(QStringLiteral("42"));
+        m_controller->codeDialog()->editOtpCode(QStringLiteral("42"));
         compareRead("otpBox1", QStringLiteral("خانة الرمز 2 من 6: 2"));
         compareRead("otpBox2", QStringLiteral("خانة الرمز 3 من 6: فارغة"));
-        m_controller->editOtpCode({});
+        m_controller->codeDialog()->editOtpCode({});
         compareRead("otpBox0", QStringLiteral("خانة الرمز 1 من 6: فارغة"));
         QVERIFY(settled("otpDialog"));
         VERIFY_ACCESSIBLE(*m_page);
@@ -133,15 +133,15 @@ private slots:
         VERIFY_EVERY_SIZE(*m_page, "login_code_dialog");
 
         // Once the wait is over, the resend link asks for a new code through the action too.
-        m_rig->clock.advance(LoginController::OTP_COOLDOWN_SECONDS * 1000);
+        m_rig->clock.advance(CodeDialog::OTP_COOLDOWN_SECONDS * 1000);
         QTRY_VERIFY(shown("resendButton"));
         press("resendButton");
         QCOMPARE(lastRoute(), QStringLiteral("request-otp"));
         m_rig->main->respond(0, 200, R"({"route":"request-otp","status":"success"})");
-        QTRY_VERIFY(!m_controller->resendVisible());
+        QTRY_VERIFY(!m_controller->codeDialog()->resendVisible());
 
         press("otpCloseButton");
-        QVERIFY(!m_controller->otpModalShown());
+        QVERIFY(!m_controller->codeDialog()->otpModalShown());
         QTRY_VERIFY(!shown("otpDialog"));
     }
 
@@ -173,7 +173,7 @@ private slots:
         QQuickItem *line = m_page->find(QStringLiteral("statusLabel"));
         QTRY_COMPARE(line->property("text").toString(), expected);
         QCOMPARE(line->property("textFormat").toInt(), 0);
-        m_rig->clock.advance(LoginController::CONFIRM_FADE_OUT_MS);
+        m_rig->clock.advance(PhoneConfirmation::CONFIRM_FADE_OUT_MS);
         QTRY_VERIFY(!m_page->find(QStringLiteral("phoneConfirmDialog")));
     }
 };

@@ -131,7 +131,7 @@ private slots:
         screenshot("login_sector_list");
         QTest::keyClick(m_page->window(), Qt::Key_Escape);
         choose("sectorBox", 1);
-        QCOMPARE(m_controller->sectorIndex(), 1);
+        QCOMPARE(m_controller->registration()->sectorIndex(), 1);
         type("phoneField", m_phone);
         // The password typed in login mode is still there.
         QCOMPARE(text("passwordField"), QStringLiteral("ab12c"));
@@ -140,14 +140,14 @@ private slots:
         keys(QStringLiteral("9"));
         type("passwordConfirmField", QStringLiteral("ab#12 c9"));
         QCOMPARE(m_controller->password(), QStringLiteral("ab12c9"));
-        QCOMPARE(m_controller->password_confirm(), QStringLiteral("ab12c9"));
+        QCOMPARE(m_controller->registration()->password_confirm(), QStringLiteral("ab12c9"));
         QCOMPARE(m_page->accessibleName("passwordConfirmField"), QStringLiteral("إعادة إدخال كلمة المرور"));
         VERIFY_ACCESSIBLE(*m_page);
         choose("questionBox", 3);
-        QCOMPARE(m_controller->questionIndex(), 3);
+        QCOMPARE(m_controller->registration()->questionIndex(), 3);
         type("securityAnswerField", QStringLiteral("حلب"));
         QCOMPARE(m_controller->phone(), m_phone);
-        QCOMPARE(m_controller->owner_name(), QStringLiteral("سالم"));
+        QCOMPARE(m_controller->registration()->owner_name(), QStringLiteral("سالم"));
     }
 
     // In registration mode the status line stands below the fold of a small phone: a failed
@@ -155,14 +155,14 @@ private slots:
     void aFailedSubmitBringsItsStatusIntoViewOnASmallPhone()
     {
         const QSize original = m_page->window()->size();
-        const QString ownerName = m_controller->owner_name();
+        const QString ownerName = m_controller->registration()->owner_name();
         QQuickItem *submit = item("submitButton");
         QQuickItem *flick = submit->parentItem();
         while (flick && !flick->inherits("QQuickFlickable"))
             flick = flick->parentItem();
         QVERIFY(flick);
         const auto restore = qScopeGuard([&] {
-            m_controller->setOwnerName(ownerName);
+            m_controller->registration()->setOwnerName(ownerName);
             flick->setProperty("contentY", 0);
             m_page->window()->resize(original);
         });
@@ -179,7 +179,7 @@ private slots:
         QVERIFY2(!inView(), "the status line starts below the fold");
 
         // A field left empty: the form refuses the submit with a status.
-        m_controller->setOwnerName(QString());
+        m_controller->registration()->setOwnerName(QString());
         click("submitButton");
         QVERIFY2(m_controller->status()->kind() == StatusLine::Kind::Error, qPrintable(m_controller->status()->text()));
         QTRY_VERIFY(inView());
@@ -213,14 +213,14 @@ private slots:
             {},
             send->mapToScene(QPointF(send->width() / 2, send->height() / 2)).toPoint());
         QCOMPARE(send->property("text").toString(), QStringLiteral("جاري الإرسال..."));
-        m_rig->clock.advance(LoginController::CONFIRM_FADE_OUT_MS);
+        m_rig->clock.advance(PhoneConfirmation::CONFIRM_FADE_OUT_MS);
         QTRY_VERIFY(!confirmDialog());
         QTRY_VERIFY(shown("otpDialog"));
         QTRY_VERIFY(item("otpCodeField")->hasActiveFocus());
         const QString code = m_sandbox.lastCodeFor(m_phone);
         QCOMPARE(code.size(), 6);
         keys(QStringLiteral("x") + code.left(3));
-        QCOMPARE(m_controller->otpCode(), code.left(3));
+        QCOMPARE(m_controller->codeDialog()->otpCode(), code.left(3));
         QVERIFY(!item("verifyButton")->isEnabled());
         QVERIFY(shown("countdownLabel"));
         QVERIFY(!shown("resendButton"));
