@@ -104,13 +104,13 @@ void ChatHistory::write(std::function<void(std::vector<ChatRecord> &)> change)
 {
     if (!m_folder)
         return;
-    fileWriter().start([path = m_folder->filePath(DataFolder::CHAT_HISTORY_FILE), written = m_written,
-                           change = std::move(change)] {
-        change(written->records);
-        Json list = Json::array();
-        for (const ChatRecord &record : written->records)
-            list.push_back(record.toJson());
-        if (!AtomicFile::write(path, JsonRead::dump(list)))
-            qCWarning(lcAssistant) << "the conversation could not be saved";
-    });
+    fileWriter().start(
+        [path = m_folder->filePath(DataFolder::CHAT_HISTORY_FILE), written = m_written, change = std::move(change)] {
+            change(written->records);
+            Json list = Json::array();
+            for (const ChatRecord &record : written->records)
+                list.push_back(record.toJson());
+            if (!AtomicFile::write(path, JsonRead::dump(list)))
+                qCWarning(lcAssistant) << "the conversation could not be saved";
+        });
 }

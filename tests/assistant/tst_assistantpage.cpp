@@ -1,6 +1,6 @@
 #include "assistantmetrics.h"
-#include "cannedhttpserver.h"
 #include "assistantreplies.h"
+#include "cannedhttpserver.h"
 #include "chatcontext.h"
 #include "chathistory.h"
 #include "messagelistmodel.h"
