@@ -1,8 +1,8 @@
 #include "chathistory.h"
 
+#include "assistantlogging.h"
 #include "atomicfile.h"
 #include "jsonread.h"
-#include "logging.h"
 
 #include <QThreadPool>
 

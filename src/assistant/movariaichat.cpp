@@ -2,6 +2,7 @@
 
 #include "apimanager.h"
 #include "assistantanswer.h"
+#include "assistantlogging.h"
 #include "assistantmetrics.h"
 #include "assistantreplies.h"
 #include "assistantrequest.h"
@@ -9,7 +10,6 @@
 #include "failuremessages.h"
 #include "httpchannel.h"
 #include "jsonread.h"
-#include "logging.h"
 #include "mediarules.h"
 #include "messagelistmodel.h"
 #include "pauseflag.h"

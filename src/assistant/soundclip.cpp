@@ -1,7 +1,7 @@
 #include "soundclip.h"
 
+#include "assistantlogging.h"
 #include "downloadservice.h"
-#include "logging.h"
 #include "mediarules.h"
 
 #include <QAudioOutput>

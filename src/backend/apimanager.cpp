@@ -1,10 +1,10 @@
 #include "apimanager.h"
 
+#include "backendlogging.h"
 #include "failuremessages.h"
 #include "filestoreupload.h"
 #include "freedmemory.h"
 #include "jsonread.h"
-#include "logging.h"
 #include "networkhttpchannel.h"
 #include "phonechecks.h"
 #include "platform.h"

@@ -1,10 +1,10 @@
 #include "filestoreupload.h"
 
+#include "backendlogging.h"
 #include "datafolder.h"
 #include "failuremessages.h"
 #include "httpchannel.h"
 #include "jsonread.h"
-#include "logging.h"
 #include "multipartbody.h"
 
 #include <QTimer>

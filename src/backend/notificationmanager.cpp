@@ -2,10 +2,10 @@
 
 #include "apimanager.h"
 #include "atomicfile.h"
+#include "backendlogging.h"
 #include "failuremessages.h"
 #include "inifile.h"
 #include "jsonread.h"
-#include "logging.h"
 #include "networkhttpchannel.h"
 #include "platform.h"
 

@@ -1,9 +1,9 @@
 #include "requestqueue.h"
 
+#include "backendlogging.h"
 #include "failuremessages.h"
 #include "httpchannel.h"
 #include "jsonread.h"
-#include "logging.h"
 
 #include <QTimer>
 

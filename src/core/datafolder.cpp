@@ -1,6 +1,6 @@
 #include "datafolder.h"
 
-#include "logging.h"
+#include "corelogging.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "rechargelock.h"
 
 #include "atomicfile.h"
-#include "logging.h"
+#include "corelogging.h"
 
 #include <QtEndian>
 

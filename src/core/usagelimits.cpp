@@ -1,7 +1,7 @@
 #include "usagelimits.h"
 
 #include "clock.h"
-#include "logging.h"
+#include "corelogging.h"
 #include "packageexpiry.h"
 #include "timer.h"
 

@@ -1,6 +1,6 @@
 #include "gallerypublisher.h"
 
-#include "logging.h"
+#include "platformlogging.h"
 
 #include <QFile>
 #include <QTimer>

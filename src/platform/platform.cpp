@@ -1,7 +1,7 @@
 #include "platform.h"
 
 #include "addresspolicy.h"
-#include "logging.h"
+#include "platformlogging.h"
 
 bool Platform::openUrl(const QUrl &url)
 {

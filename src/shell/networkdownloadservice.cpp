@@ -1,6 +1,6 @@
 #include "networkdownloadservice.h"
 
-#include "logging.h"
+#include "shelllogging.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,6 +1,6 @@
 #include "remotepictureloader.h"
 
-#include "logging.h"
+#include "shelllogging.h"
 
 #include <QBuffer>
 #include <QImageReader>

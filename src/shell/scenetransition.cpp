@@ -1,8 +1,8 @@
 #include "scenetransition.h"
 
-#include "logging.h"
 #include "overlaylayer.h"
 #include "screencontroller.h"
+#include "shelllogging.h"
 #include "timer.h"
 
 #include <cmath>

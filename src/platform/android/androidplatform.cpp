@@ -2,7 +2,7 @@
 
 #include "androidmediastore.h"
 #include "kavorabridgemethods.h"
-#include "logging.h"
+#include "platformlogging.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

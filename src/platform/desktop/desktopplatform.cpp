@@ -1,6 +1,6 @@
 #include "desktopplatform.h"
 
-#include "logging.h"
+#include "platformlogging.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

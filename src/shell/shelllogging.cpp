@@ -1,3 +1,3 @@
-#include "logging.h"
+#include "shelllogging.h"
 
 Q_LOGGING_CATEGORY(lcShell, "kavora.shell")

@@ -1,3 +1,3 @@
-#include "logging.h"
+#include "backendlogging.h"
 
 Q_LOGGING_CATEGORY(lcBackend, "kavora.backend")

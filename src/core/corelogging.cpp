@@ -1,3 +1,3 @@
-#include "logging.h"
+#include "corelogging.h"
 
 Q_LOGGING_CATEGORY(lcCore, "kavora.core")

@@ -1,3 +1,3 @@
-#include "logging.h"
+#include "assistantlogging.h"
 
 Q_LOGGING_CATEGORY(lcAssistant, "kavora.assistant")

@@ -1,3 +1,3 @@
-#include "logging.h"
+#include "platformlogging.h"
 
 Q_LOGGING_CATEGORY(lcPlatform, "kavora.platform")

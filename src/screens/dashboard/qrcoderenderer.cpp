@@ -1,6 +1,6 @@
 #include "qrcoderenderer.h"
 
-#include "logging.h"
+#include "shelllogging.h"
 
 #include <QPainter>
 #include <qrcodegen/qrcodegen.hpp>
