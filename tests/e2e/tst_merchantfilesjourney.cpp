@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <algorithm>
 
 namespace {
 
@@ -52,15 +51,6 @@ class MerchantFilesJourneyTest : public QObject {
     Q_OBJECT
 
     SandboxProcess m_sandbox;
-
-    // Every request the sandbox received has been answered, late ones included.
-    bool everyRequestAnswered()
-    {
-        const QJsonArray requests = m_sandbox.requests();
-        return std::all_of(requests.begin(), requests.end(), [](const QJsonValue &entry) {
-            return entry.toObject().value("status").toInt() != 0;
-        });
-    }
 
     // Signs in through the login screen and its one-time code, as the merchant does.
     void signIn(E2eApp &e2e, const QString &phone)
@@ -185,7 +175,7 @@ private slots:
 
         // The showroom signs in on the same phone and starts with nothing of the phone shop's.
         signIn(e2e, SHOWROOM_PHONE);
-        QTRY_VERIFY_WITH_TIMEOUT(everyRequestAnswered(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sandbox.everyRequestAnswered(), 10000);
         QCoreApplication::processEvents();
         QVERIFY(chat.history().records().empty());
         QCOMPARE(chat.messages()->count(), 0);

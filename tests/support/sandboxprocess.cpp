@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 
 SandboxProcess::SandboxProcess() = default;
 
@@ -96,6 +97,14 @@ QJsonValue SandboxProcess::devPost(const QString &path, const QJsonObject &body)
 QJsonArray SandboxProcess::outbox() { return devGet(QStringLiteral("/dev/outbox.json")).toArray(); }
 
 QJsonArray SandboxProcess::requests() { return devGet(QStringLiteral("/dev/requests.json")).toArray(); }
+
+bool SandboxProcess::everyRequestAnswered()
+{
+    const QJsonArray all = requests();
+    return std::all_of(all.begin(), all.end(), [](const QJsonValue &entry) {
+        return entry.toObject().value(QStringLiteral("status")).toInt() != 0;
+    });
+}
 
 QList<QJsonObject> SandboxProcess::requestsFor(const QString &route)
 {

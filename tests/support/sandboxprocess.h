@@ -25,6 +25,8 @@ public:
 
     QJsonArray outbox();
     QJsonArray requests();
+    // Every request the sandbox received has been answered, held and late ones included.
+    bool everyRequestAnswered();
     // The bodies the main webhook received for one route, oldest first.
     QList<QJsonObject> requestsFor(const QString &route);
     void clearRequests();

@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 
 // One merchant signs out while a load, a switch and a status check are still out (held back by
 // the backend), and another signs in on the same phone: the second sees only their own store.
@@ -16,15 +15,6 @@ class SessionSwitchTest : public QObject {
     Q_OBJECT
 
     SandboxProcess m_sandbox;
-
-    // Every main-webhook request the sandbox received has been answered, late ones included.
-    bool everyRequestAnswered()
-    {
-        const QJsonArray requests = m_sandbox.requests();
-        return std::all_of(requests.begin(), requests.end(), [](const QJsonValue &entry) {
-            return entry.toObject().value("status").toInt() != 0;
-        });
-    }
 
 private slots:
     void theNextMerchantSeesOnlyTheirOwnData()
@@ -74,7 +64,7 @@ private slots:
         QCOMPARE(data.at(0).at(0).toBool(), true);
 
         // Past the old answers' delay, nothing of the first merchant came back.
-        QTRY_VERIFY_WITH_TIMEOUT(everyRequestAnswered(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sandbox.everyRequestAnswered(), 10000);
         QCoreApplication::processEvents();
         QCOMPARE(data.count(), 1);
         QVERIFY(api.cache_business_name() != firstName);
