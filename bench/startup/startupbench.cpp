@@ -28,6 +28,9 @@ qint64 monotonicNs()
 struct Start {
     double firstFrameMs = 0;
     double residentKb = 0;
+    // What of the time to the first frame the app spent waiting on the backend's answers and the
+    // splash's fade and hold (0 for the bare window, which waits on nothing).
+    double waitedMs = 0;
 };
 
 // One start of `program`: the time from launching the process to the swap of the frame it
@@ -47,12 +50,16 @@ std::optional<Start> startOnce(const QString &program, const QStringList &argume
     static const QRegularExpression frame(QStringLiteral("^first-frame \\S+ (\\d+)$"),
         QRegularExpression::MultilineOption);
     static const QRegularExpression memory(QStringLiteral("^rss-kb (\\d+)$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression waited(QStringLiteral("^waited-ns (\\d+)$"), QRegularExpression::MultilineOption);
     const QString output = QString::fromUtf8(process.readAllStandardOutput());
     const auto frameMatch = frame.match(output);
     const auto memoryMatch = memory.match(output);
     if (!frameMatch.hasMatch() || !memoryMatch.hasMatch())
         return std::nullopt;
-    return Start { double(frameMatch.captured(1).toLongLong() - launched) / 1e6, memoryMatch.captured(1).toDouble() };
+    const auto waitedMatch = waited.match(output);
+    return Start { double(frameMatch.captured(1).toLongLong() - launched) / 1e6,
+        memoryMatch.captured(1).toDouble(),
+        waitedMatch.hasMatch() ? waitedMatch.captured(1).toDouble() / 1e6 : 0 };
 }
 
 class Sandbox {
@@ -98,19 +105,25 @@ struct Pairs {
     std::vector<double> ratios;
 };
 
+struct Measured {
+    Pairs times;
+    // The times less what the app spent waiting.
+    Pairs working;
+    Pairs memory;
+};
+
 // The app with `appArguments` and the bare window, started in turn `runs` times (which goes
 // first alternates, so a machine getting busier weighs on both), each app start in a fresh data
 // folder that `prepare` fills.
 template <typename Prepare>
-std::optional<std::pair<Pairs, Pairs>> interleave(const QString &app,
+std::optional<Measured> interleave(const QString &app,
     const QString &bare,
     const QStringList &appArguments,
     int settleMs,
     int runs,
     Prepare prepare)
 {
-    Pairs times;
-    Pairs memory;
+    Measured measured;
     const QStringList settle { QStringLiteral("--report-settle-ms"), QString::number(settleMs) };
     for (int run = 0; run < runs; ++run) {
         QTemporaryDir data;
@@ -127,14 +140,16 @@ std::optional<std::pair<Pairs, Pairs>> interleave(const QString &app,
         }
         if (!appStart || !bareStart)
             return std::nullopt;
-        times.app.push_back(appStart->firstFrameMs);
-        times.bare.push_back(bareStart->firstFrameMs);
-        times.ratios.push_back(appStart->firstFrameMs / bareStart->firstFrameMs);
-        memory.app.push_back(appStart->residentKb / 1024);
-        memory.bare.push_back(bareStart->residentKb / 1024);
-        memory.ratios.push_back(appStart->residentKb / bareStart->residentKb);
+        const auto add = [](Pairs &pairs, double app, double bare) {
+            pairs.app.push_back(app);
+            pairs.bare.push_back(bare);
+            pairs.ratios.push_back(app / bare);
+        };
+        add(measured.times, appStart->firstFrameMs, bareStart->firstFrameMs);
+        add(measured.working, appStart->firstFrameMs - appStart->waitedMs, bareStart->firstFrameMs);
+        add(measured.memory, appStart->residentKb / 1024, bareStart->residentKb / 1024);
     }
-    return std::pair { times, memory };
+    return measured;
 }
 
 BenchTable::Row rowOf(const QString &measure, const Pairs &pairs, const char *unit, double goal)
@@ -191,20 +206,26 @@ int main(int argc, char *argv[])
     {
         Sandbox sandbox(sandboxBinary, deployment, 0);
         if (const auto cold = interleave(app, bare, toSplash, 0, runs, [](const DataFolder &) {}))
-            BenchTable::print(rowOf(QStringLiteral("cold start to the splash's first frame"), cold->first, " ms", 1.3));
+            BenchTable::print(rowOf(QStringLiteral("cold start to the splash's first frame"), cold->times, " ms", 1.1));
         else
             skipped(QStringLiteral("cold start to the splash's first frame"));
         const auto signedIn = sandbox.ready() ? interleave(app, bare, toDashboard, 0, runs, signIn) : std::nullopt;
-        if (signedIn)
+        if (signedIn) {
             // No goal: the splash holds for a second on purpose before it hands over to the dashboard.
             BenchTable::print(
-                rowOf(QStringLiteral("signed-in start to the dashboard's first frame"), signedIn->first, " ms", 0));
-        else
+                rowOf(QStringLiteral("signed-in start to the dashboard's first frame"), signedIn->times, " ms", 0));
+            BenchTable::print(rowOf(QStringLiteral("signed-in start to the dashboard's first frame, less the splash's "
+                                                   "fade and hold and the backend's answers"),
+                signedIn->working,
+                " ms",
+                1.3));
+        } else {
             skipped(QStringLiteral("signed-in start to the dashboard's first frame"));
+        }
         const auto settled
             = sandbox.ready() ? interleave(app, bare, toDashboard, SETTLE_MS, memoryRuns, signIn) : std::nullopt;
         if (settled)
-            BenchTable::print(rowOf(QStringLiteral("memory on the dashboard (VmRSS)"), settled->second, " MiB", 1.5));
+            BenchTable::print(rowOf(QStringLiteral("memory on the dashboard (VmRSS)"), settled->memory, " MiB", 1.5));
         else
             skipped(QStringLiteral("memory on the dashboard (VmRSS)"));
     }
@@ -215,11 +236,11 @@ int main(int argc, char *argv[])
         const QString products = QString::number(bigProducts);
         if (big) {
             BenchTable::print(rowOf(QStringLiteral("signed-in start to the dashboard, %1 products").arg(products),
-                big->first,
+                big->times,
                 " ms",
                 0));
             BenchTable::print(
-                rowOf(QStringLiteral("memory on the dashboard, %1 products").arg(products), big->second, " MiB", 1.5));
+                rowOf(QStringLiteral("memory on the dashboard, %1 products").arg(products), big->memory, " MiB", 1.5));
         } else {
             skipped(QStringLiteral("memory on the dashboard, %1 products").arg(products));
         }

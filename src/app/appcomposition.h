@@ -2,8 +2,8 @@
 
 #include "datafolder.h"
 #include "deploymentsettings.h"
+#include "watchednetworkaccess.h"
 
-#include <QNetworkAccessManager>
 #include <QUrl>
 #include <memory>
 
@@ -35,6 +35,9 @@ public:
     PauseFlag &pause() { return *m_pause; }
     DownloadService &downloads() { return *m_downloads; }
 
+    // Tells `watcher` of every request the app sends (the start-up benchmarks time the backend's answers).
+    void watchRequests(std::function<void(QNetworkReply *)> watcher) { m_network.setWatcher(std::move(watcher)); }
+
     // Loads the root page into `engine` and hands its window to the platform; null when the
     // page does not load.
     QQuickWindow *loadMainPage(QQmlApplicationEngine &engine);
@@ -43,7 +46,7 @@ private:
     std::unique_ptr<Platform> m_platform;
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<PauseFlag> m_pause;
-    QNetworkAccessManager m_network;
+    WatchedNetworkAccess m_network;
     std::unique_ptr<DownloadService> m_downloads;
     std::unique_ptr<ApiManager> m_api;
     std::unique_ptr<SceneTransition> m_transition;

@@ -7,16 +7,12 @@
 #include <cstdio>
 #include <ctime>
 
-namespace {
-
-qint64 monotonicNs()
+qint64 FirstFrameReport::monotonicNs()
 {
     timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
-
-} // namespace
 
 FirstFrameReport::FirstFrameReport(QQuickWindow *window, QString label, std::function<bool()> shows, int settleMs)
     : QObject(window)
@@ -54,6 +50,8 @@ FirstFrameReport::FirstFrameReport(QQuickWindow *window, QString label, std::fun
 void FirstFrameReport::report(qint64 swappedNs)
 {
     std::printf("first-frame %s %lld\n", qPrintable(m_label), static_cast<long long>(swappedNs));
+    if (m_waitedNs)
+        std::printf("waited-ns %lld\n", static_cast<long long>(m_waitedNs()));
     std::fflush(stdout);
     QTimer::singleShot(m_settleMs, this, [] {
         std::printf("rss-kb %lld\n", static_cast<long long>(residentKilobytes()));

@@ -15,6 +15,11 @@ class FirstFrameReport : public QObject {
 public:
     FirstFrameReport(QQuickWindow *window, QString label, std::function<bool()> shows, int settleMs);
 
+    // Also prints "waited-ns NS" beside the first frame: how long of it the app spent waiting.
+    void reportWaits(std::function<qint64()> waitedNs) { m_waitedNs = std::move(waitedNs); }
+
+    // The monotonic clock in nanoseconds, the one the launching process reads too.
+    static qint64 monotonicNs();
     // The resident memory of this process in kilobytes, 0 when the system does not say.
     static qint64 residentKilobytes();
 
@@ -22,6 +27,7 @@ private:
     QString m_label;
     std::function<bool()> m_shows;
     int m_settleMs;
+    std::function<qint64()> m_waitedNs;
     // Set while a frame that shows the wanted page is being drawn, on the render thread.
     std::atomic_bool m_frameShows { false };
     std::atomic_bool m_reported { false };

@@ -5,6 +5,7 @@
 #include "kavoraqmlplugins_generated.h"
 #include "nativeplatform.h"
 #include "scenetransition.h"
+#include "startwaits.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -106,11 +107,14 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(reportFirstFrame)) {
         const QString screen = parser.value(reportFirstFrame);
-        new FirstFrameReport(
+        auto *report = new FirstFrameReport(
             window,
             screen,
             [&app, screen] { return app.transition().currentScene() == screen; },
             parser.value(reportSettle).toInt());
+        auto *waits = new StartWaits(&app.transition(), report);
+        app.watchRequests([waits](QNetworkReply *reply) { waits->watch(reply); });
+        report->reportWaits([waits] { return waits->waitedNs(); });
     }
 
     if (parser.isSet(screenshot)) {

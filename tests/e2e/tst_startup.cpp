@@ -13,6 +13,27 @@ private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
     void cleanup() { m_sandbox.clearFaults(); }
 
+    // The window's first frame, and a grab taken before it (the app's --screenshot at 0 ms), draw
+    // the splash as it was built, before the window heard its size from the system and before the
+    // pass that places a Column's children: the title and the spinner must stand whole and
+    // centred from the moment the page exists.
+    void theSplashIsLaidOutAsSoonAsItIsBuilt()
+    {
+        E2eApp e2e;
+        e2e.start(m_sandbox.settings());
+        QVERIFY(e2e.window);
+        const QRectF window(QPointF(0, 0), e2e.window->size());
+        for (const char *name : { "splashTitle", "splashSpinner" }) {
+            QQuickItem *item = e2e.find(name);
+            QVERIFY(item);
+            const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            QVERIFY2(!place.isEmpty() && window.contains(place) && place.top() > window.height() / 4,
+                qPrintable(
+                    QStringLiteral("%1 stands at %2,%3").arg(QLatin1String(name)).arg(place.x()).arg(place.y())));
+            QCOMPARE(qRound(place.center().x()), qRound(window.center().x()));
+        }
+    }
+
     void withoutASessionTheLoginScreenFollows()
     {
         E2eApp e2e;

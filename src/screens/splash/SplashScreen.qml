@@ -24,13 +24,18 @@ Rectangle {
         viewSize: Qt.size(screen.width, screen.height)
     }
 
-    // What the merchant sees while the checks run.
-    Column {
+    // What the merchant sees while the checks run. Anchored one below the other rather than
+    // placed by a Column, which places its children only when a frame is prepared: the window's
+    // first frame, and a grab taken before it, show them in place.
+    Item {
         anchors.centerIn: parent
-        spacing: screen.m.SEPARATION_LG
+        width: Math.max(logo.width, title.implicitWidth, spinner.width)
+        height: logo.height + title.implicitHeight + spinner.height + 2 * screen.m.SEPARATION_LG
 
         Image {
+            id: logo
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
             source: "qrc:/qt/qml/Kavora/Shell/assets/app_logo.png"
             width: screen.m.ICON_SIZE * 1.8
             height: width
@@ -40,69 +45,38 @@ Rectangle {
             Accessible.ignored: true
         }
         AppText {
+            id: title
+            objectName: "splashTitle"
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: logo.bottom
+            anchors.topMargin: screen.m.SEPARATION_LG
             text: "Kavora-AI"
             color: Theme.primary
             font.family: Theme.headingFont
             font.pixelSize: screen.m.FONT_TITLE * 1.6
         }
         BusyIndicator {
+            id: spinner
+            objectName: "splashSpinner"
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: title.bottom
+            anchors.topMargin: screen.m.SEPARATION_LG
             running: !controller.panelShown && !AppPause.paused
             width: screen.m.ICON_SIZE * 0.6
             height: width
         }
     }
 
-    Rectangle {
+    Loader {
         id: panel
         objectName: "noConnectionPanel"
         anchors.fill: parent
-        color: Theme.background
         visible: false
         opacity: 0
         scale: 0.9
         transformOrigin: Item.Center
-
-        // Takes every press while shown.
-        MouseArea {
-            anchors.fill: parent
-        }
-
-        Column {
-            anchors.centerIn: parent
-            spacing: screen.m.SEPARATION_LG
-
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                source: "qrc:/qt/qml/Kavora/Shell/assets/crisis.png"
-                width: screen.m.ICON_SIZE
-                height: screen.m.ICON_SIZE
-                sourceSize.width: width * 2
-                sourceSize.height: height * 2
-                fillMode: Image.PreserveAspectFit
-                Accessible.ignored: true
-            }
-            StatusLineCard {
-                objectName: "statusLabel"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(340 * screen.m.ui_scale, 0.8 * screen.width)
-                status: controller.status
-                font.pixelSize: screen.m.FONT_TITLE
-            }
-            PrimaryButton {
-                id: retryButton
-                objectName: "retryButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(190 * screen.m.ui_scale, 0.75 * screen.width)
-                height: screen.m.BUTTON_HEIGHT
-                radius: screen.m.CORNER_RADIUS_LG
-                fontSize: screen.m.FONT_BUTTON
-                text: "🔄 إعادة المحاولة"
-                onClicked: controller.retry()
-            }
-        }
-
+        // Built the first time it shows (onPanelRevealed): most starts never need it, and the
+        // splash's first frame waits for nothing it does not show.
     }
 
     SequentialAnimation {
@@ -122,17 +96,14 @@ Rectangle {
         PropertyAction { target: panel; property: "visible"; value: false }
     }
 
-    SequentialAnimation {
-        id: pressFeedback
-        paused: running && AppPause.paused
-        NumberAnimation { target: retryButton; property: "scale"; to: 0.94; duration: 80 }
-        NumberAnimation { target: retryButton; property: "scale"; to: 1.0; duration: 80 }
-    }
-
     Connections {
         target: controller
-        function onRetryPressed() { pressFeedback.restart(); }
-        function onPanelRevealed() { conceal.stop(); reveal.restart(); }
+        function onPanelRevealed() {
+            if (!panel.item)
+                panel.setSource("NoConnectionPanel.qml", { controller: controller, m: screen.m });
+            conceal.stop();
+            reveal.restart();
+        }
         function onPanelConcealed() {
             if (panel.visible) {
                 reveal.stop();

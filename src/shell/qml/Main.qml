@@ -16,10 +16,13 @@ Window {
     LayoutMirroring.enabled: true
     LayoutMirroring.childrenInherit: true
 
+    // Sized from the window rather than anchored to its content item, which has no size until
+    // the system first reports the window's: the first page is laid out in the first frame.
     Loader {
         id: page
         objectName: "pageLoader"
-        anchors.fill: parent
+        width: root.width
+        height: root.height
         focus: true
         Component.onCompleted: setSource(SceneTransition.currentPage)
     }
