@@ -31,7 +31,14 @@ ServiceRig::ServiceRig(FakeBackend)
 
 void ServiceRig::signIn(const QString &phone, const QString &sessionId, const QString &sector, bool isFirst) const
 {
-    SessionFile::save(folder(), { phone, sessionId, sector, QStringLiteral("967"), isFirst });
+    restore({ phone, sessionId, sector, QStringLiteral("967"), isFirst });
+}
+
+void ServiceRig::signIn(const DemoMerchant &merchant, bool isFirst) const { restore(merchant.session(isFirst)); }
+
+void ServiceRig::restore(const MerchantSession &session) const
+{
+    SessionFile::save(folder(), session);
     api->check_auto_login();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apimanager.h"
+#include "demomerchants.h"
 #include "fakeassistant.h"
 #include "fakehttpchannel.h"
 #include "fakeplatform.h"
@@ -45,7 +46,11 @@ struct ServiceRig {
     DataFolder folder() const { return DataFolder(path); }
     // Stores a session as a sign-in would, and restores it into the client.
     void signIn(const QString &phone, const QString &sessionId, const QString &sector, bool isFirst = false) const;
+    void signIn(const DemoMerchant &merchant, bool isFirst = false) const;
     void wire(ScreenController &screen);
     // Loads the store into the client's cache as the splash screen does; true when it loaded.
     bool loadStore() const;
+
+private:
+    void restore(const MerchantSession &session) const;
 };

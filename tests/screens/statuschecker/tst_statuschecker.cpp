@@ -85,7 +85,7 @@ private slots:
 
     void aBrokenLinkOpensTheLinkingScreenWithAFreshQr()
     {
-        m_sandbox.devGet("/dev/break?phone=777123456");
+        m_sandbox.devGet(QStringLiteral("/dev/break?phone=") + DemoMerchants::PHONE_SHOP.phone);
         CheckerRig rig(m_sandbox.settings(), false);
         QTRY_COMPARE(rig.checker.status()->text(), BROKEN);
         QCOMPARE(rig.checker.status()->kind(), StatusLine::Kind::Warning);
@@ -147,7 +147,7 @@ private slots:
         QFETCH(bool, broken);
         QFETCH(QString, waitFor);
         if (broken)
-            m_sandbox.devGet("/dev/break?phone=777123456");
+            m_sandbox.devGet(QStringLiteral("/dev/break?phone=") + DemoMerchants::PHONE_SHOP.phone);
         if (waitFor == CHECKING)
             m_sandbox.fault({ { "target", "check-auth" }, { "no_answer", true } });
         CheckerRig rig(m_sandbox.settings(), isFirst);
