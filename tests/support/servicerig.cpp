@@ -1,6 +1,7 @@
 #include "servicerig.h"
 
 #include "addresspolicy.h"
+#include "networkhttpchannel.h"
 #include "sessionfile.h"
 #include "testsettings.h"
 
@@ -8,7 +9,13 @@
 
 ServiceRig::ServiceRig(const DeploymentSettings &settings, const QString &folder)
     : path(folder.isEmpty() ? dir.path() : folder)
-    , api(std::make_unique<ApiManager>(settings, DataFolder(path), &platform, &network))
+    , api(std::make_unique<ApiManager>(settings,
+          DataFolder(path),
+          &platform,
+          ApiManager::Channels { new NetworkHttpChannel(&network, nullptr, &clock),
+              new NetworkHttpChannel(&network, nullptr, &clock),
+              new NetworkHttpChannel(&network, nullptr, &clock) },
+          nullptr))
 {
     platform.setTrustedAddressBases(AddressPolicy::trustedBases(settings));
     QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });

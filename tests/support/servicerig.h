@@ -18,7 +18,8 @@
 
 // The services a screen is handed, pointed at a backend of the test's choice (a sandbox, or
 // fake channels the test answers), with a data folder of its own or, for a restart of the
-// app, one that an earlier rig left. Time moves only when the test says.
+// app, one that an earlier rig left. Time moves only when the test says, the client's time
+// limits too: a request the backend holds ends when the test moves the clock past its limit.
 struct ServiceRig {
     // A backend the test answers itself: the client's three channels are fakes.
     struct FakeBackend { };

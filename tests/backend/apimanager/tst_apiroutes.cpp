@@ -2,7 +2,10 @@
 #include "demomerchants.h"
 #include "fakeplatform.h"
 #include "jsonread.h"
+#include "manualclock.h"
+#include "networkhttpchannel.h"
 #include "sandboxprocess.h"
+#include "waits.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
@@ -295,12 +298,24 @@ private slots:
         DeploymentSettings settings = m_sandbox.settings();
         settings.MAIN_WEBHOOK_TIMEOUT_SECONDS = 1;
         QTemporaryDir dir;
-        ApiManager api(settings, DataFolder(dir.path()), &m_platform, &m_network);
+        ManualClock clock;
+        ApiManager api(settings,
+            DataFolder(dir.path()),
+            &m_platform,
+            ApiManager::Channels { new NetworkHttpChannel(&m_network, nullptr, &clock),
+                new NetworkHttpChannel(&m_network, nullptr, &clock),
+                new NetworkHttpChannel(&m_network, nullptr, &clock) },
+            nullptr);
         m_sandbox.fault({ { "target", "login" }, { "no_answer", true }, { "times", 1 } });
+        const qsizetype loginsBefore = m_sandbox.requestsFor(QStringLiteral("login")).size();
         QSignalSpy login(&api, &ApiManager::login_finished);
         api.login_merchant(DemoMerchants::PHONE_SHOP.phone,
             DemoMerchants::PHONE_SHOP.password,
             DemoMerchants::PHONE_SHOP.countryCode);
+        QTRY_VERIFY(m_sandbox.requestsFor(QStringLiteral("login")).size() > loginsBefore);
+        clock.advance(999);
+        QVERIFY(neverWithin(50, [&login] { return !login.isEmpty(); }));
+        clock.advance(1);
         QTRY_COMPARE_WITH_TIMEOUT(login.count(), 1, 5000);
         QCOMPARE(login.at(0).at(1).toString(), QStringLiteral("انتهى وقت الطلب: خوادم Kavora-AI عليها ضغط حالياً"));
     }

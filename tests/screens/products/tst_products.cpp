@@ -328,9 +328,16 @@ private slots:
         fault["target"] = "product-delete";
         fault["times"] = 1;
         m_sandbox.fault(fault);
+        const QString route = QStringLiteral("product-delete");
+        const qsizetype deletesBefore = m_sandbox.requestsFor(route).size();
+        QSignalSpy ended(&*rig.screen->deleteDialog(), &ProductDeleteDialog::deleteEnded);
         rig.screen->askDelete(0);
         dialog.confirm();
-        QVERIFY(waitForOutcome(rig));
+        if (fault.value("no_answer").toBool()) {
+            QTRY_VERIFY(m_sandbox.requestsFor(route).size() > deletesBefore);
+            rig.clock.advance(rig.api->settings().MAIN_WEBHOOK_TIMEOUT_SECONDS * 1000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 15000);
         compareDialog(dialog, State::Failed, true);
         QCOMPARE(rig.rows(), 8);
 

@@ -321,9 +321,15 @@ private slots:
         m_sandbox.fault(fault);
         Editor editor(rig);
         editor.type("input_address", QStringLiteral("المكلا"));
+        const QString route = QStringLiteral("merchant-profile-update");
+        const qsizetype updatesBefore = m_sandbox.requestsFor(route).size();
         QSignalSpy answered(rig.api.get(), &ApiManager::merchant_profile_updated);
         editor.screen._on_btn_submit_pressed();
-        QVERIFY(answered.wait(rig.api->settings().MAIN_WEBHOOK_TIMEOUT_SECONDS * 1000 + 3000));
+        if (fault.value("no_answer").toBool()) {
+            QTRY_VERIFY(m_sandbox.requestsFor(route).size() > updatesBefore);
+            rig.clock.advance(rig.api->settings().MAIN_WEBHOOK_TIMEOUT_SECONDS * 1000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 3000);
         QCOMPARE(answered.constFirst().constFirst().toBool(), false);
         QCOMPARE(statusOf(editor), NOT_SAVED);
         QCOMPARE(editor.screen.status()->kind(), StatusLine::Kind::Error);
