@@ -8,13 +8,23 @@
 #include <QSignalSpy>
 
 ServiceRig::ServiceRig(const DeploymentSettings &settings, const QString &folder)
+    : ServiceRig(settings, folder, &clock)
+{
+}
+
+ServiceRig::ServiceRig(const DeploymentSettings &settings, RealTimeLimits)
+    : ServiceRig(settings, {}, nullptr)
+{
+}
+
+ServiceRig::ServiceRig(const DeploymentSettings &settings, const QString &folder, Clock *timeLimits)
     : path(folder.isEmpty() ? dir.path() : folder)
     , api(std::make_unique<ApiManager>(settings,
           DataFolder(path),
           &platform,
-          ApiManager::Channels { new NetworkHttpChannel(&network, nullptr, &clock),
-              new NetworkHttpChannel(&network, nullptr, &clock),
-              new NetworkHttpChannel(&network, nullptr, &clock) },
+          ApiManager::Channels { new NetworkHttpChannel(&network, nullptr, timeLimits),
+              new NetworkHttpChannel(&network, nullptr, timeLimits),
+              new NetworkHttpChannel(&network, nullptr, timeLimits) },
           nullptr))
 {
     platform.setTrustedAddressBases(AddressPolicy::trustedBases(settings));

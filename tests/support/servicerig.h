@@ -23,6 +23,9 @@
 struct ServiceRig {
     // A backend the test answers itself: the client's three channels are fakes.
     struct FakeBackend { };
+    // A backend whose pace is the point (an answer that trickles in over real seconds): the
+    // client's time limits run on the system's time.
+    struct RealTimeLimits { };
 
     QTemporaryDir dir;
     QString path;
@@ -42,6 +45,7 @@ struct ServiceRig {
     QStringList scenes;
 
     explicit ServiceRig(const DeploymentSettings &settings, const QString &folder = {});
+    ServiceRig(const DeploymentSettings &settings, RealTimeLimits);
     explicit ServiceRig(FakeBackend);
 
     DataFolder folder() const { return DataFolder(path); }
@@ -53,5 +57,7 @@ struct ServiceRig {
     bool loadStore() const;
 
 private:
+    // The client's time limits on `timeLimits`, the system's time when null.
+    ServiceRig(const DeploymentSettings &settings, const QString &folder, Clock *timeLimits);
     void restore(const MerchantSession &session) const;
 };
