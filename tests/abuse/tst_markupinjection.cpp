@@ -8,6 +8,7 @@
 #include "richtextcode.h"
 #include "screenregistry.h"
 #include "testsettings.h"
+#include "waits.h"
 
 #include <QRegularExpression>
 
@@ -271,14 +272,14 @@ class MarkupInjectionTest : public QObject {
         explicit StoreRig(const DeploymentSettings &settings)
             : ServiceRig(settings)
         {
-            signIn("777123456", "demo-session-0001", "phones");
+            signIn(DemoMerchants::PHONE_SHOP);
         }
     };
 
     void letItSettle(const PageHarness &page)
     {
-        // Long enough for any picture a label asked for to be fetched.
-        QTest::qWait(300);
+        // Long enough for any picture a label asked for to be fetched; a fetch fails at once.
+        QVERIFY(neverWithin(300, [this] { return m_tracker.requestsSeen() > 0; }));
         QVERIFY(page.window());
         QCOMPARE(m_tracker.requestsSeen(), 0);
     }

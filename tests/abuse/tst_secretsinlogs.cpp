@@ -1,4 +1,5 @@
 #include "../e2e/e2eapp.h"
+#include "demomerchants.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -36,8 +37,8 @@ private slots:
 
     void aFullRunLogsNoSecret()
     {
-        const QString phone = QStringLiteral("777123456");
-        const QString password = QStringLiteral("demo1234");
+        const QString phone = QString::fromLatin1(DemoMerchants::PHONE_SHOP.phone);
+        const QString password = QString::fromLatin1(DemoMerchants::PHONE_SHOP.password);
         E2eApp e2e;
         e2e.start(m_sandbox.settings());
         QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), QStringLiteral("scenes/login_screen"), 10000);
@@ -76,7 +77,7 @@ private slots:
             password,
             code,
             sessionId,
-            QStringLiteral("demo-session-0001") };
+            QString::fromLatin1(DemoMerchants::PHONE_SHOP.sessionId) };
         for (const QString &line : std::as_const(g_log)) {
             for (const QString &secret : secrets)
                 QVERIFY2(!line.contains(secret), qPrintable(QStringLiteral("a secret in the log: ") + line));

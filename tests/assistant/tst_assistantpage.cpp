@@ -31,7 +31,7 @@ struct AssistantPageRig : ServiceRig {
     explicit AssistantPageRig(const DeploymentSettings &settings)
         : ServiceRig(settings)
     {
-        signIn("777123456", "demo-session-0001", "phones");
+        signIn(DemoMerchants::PHONE_SHOP);
         QSignalSpy loaded(api.get(), &ApiManager::global_data_updated);
         api->fetch_all_data_to_cache(true);
         loaded.wait(5000);

@@ -1,4 +1,5 @@
 #include "chathistory.h"
+#include "demomerchants.h"
 #include "e2eapp.h"
 #include "messagelistmodel.h"
 #include "movariaichat.h"
@@ -39,7 +40,7 @@ private slots:
     void theMerchantAsksFromTheDashboardUntilTheDailyLimit()
     {
         QTemporaryDir folder;
-        SessionFile::save(DataFolder(folder.path()), { "777123456", "demo-session-0001", "phones", "967", false });
+        SessionFile::save(DataFolder(folder.path()), DemoMerchants::PHONE_SHOP.session());
         auto e2e = std::make_unique<E2eApp>();
         e2e->start(m_sandbox.settings(), folder.path());
         QTRY_COMPARE_WITH_TIMEOUT(e2e->scene(), QStringLiteral("scenes/merchant_dashboard_screen"), 10000);

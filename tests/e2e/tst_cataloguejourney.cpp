@@ -1,3 +1,4 @@
+#include "demomerchants.h"
 #include "e2eapp.h"
 #include "movariaichat.h"
 
@@ -5,7 +6,7 @@
 
 namespace {
 
-const MerchantSession DEMO_MERCHANT { "777123456", "demo-session-0001", "phones", "967", false };
+const MerchantSession DEMO_MERCHANT = DemoMerchants::PHONE_SHOP.session();
 
 const QString SAVED = QStringLiteral("✅ تم حفظ المنتج ورفعه للمستودع بنجاح!");
 

@@ -1,3 +1,4 @@
+#include "demomerchants.h"
 #include "e2eapp.h"
 #include "jsonread.h"
 #include "storedatarule.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-const MerchantSession DEMO_MERCHANT { "777123456", "demo-session-0001", "phones", "967", false };
+const MerchantSession DEMO_MERCHANT = DemoMerchants::PHONE_SHOP.session();
 const QString MERCHANT_CHAT = QStringLiteral("/webhook/devovar_merchant_chat");
 
 QString textOf(const E2eApp &e2e, const QString &objectName)

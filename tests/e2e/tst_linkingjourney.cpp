@@ -1,3 +1,4 @@
+#include "demomerchants.h"
 #include "e2eapp.h"
 
 #include <QSignalSpy>
@@ -19,8 +20,7 @@ class LinkingJourneyTest : public QObject {
 
     void startSignedIn(E2eApp &e2e, bool isFirst)
     {
-        QVERIFY(
-            e2e.startSignedIn(m_sandbox.settings(), { "777123456", "demo-session-0001", "phones", "967", isFirst }));
+        QVERIFY(e2e.startSignedIn(m_sandbox.settings(), DemoMerchants::PHONE_SHOP.session(isFirst)));
     }
 
     // One press, aimed once nothing moves under it: the fade layer has faded out whole (it takes
@@ -39,7 +39,7 @@ private slots:
 
     void aFirstLinkShowsTheQrThenALaterVisitFindsItLive()
     {
-        m_sandbox.devGet("/dev/break?phone=777123456");
+        m_sandbox.devGet(QStringLiteral("/dev/break?phone=") + DemoMerchants::PHONE_SHOP.phone);
         E2eApp e2e;
         startSignedIn(e2e, true);
         pressConnectionButton(e2e);
@@ -64,7 +64,7 @@ private slots:
 
     void aBrokenLinkGetsAFreshQr()
     {
-        m_sandbox.devGet("/dev/break?phone=777123456");
+        m_sandbox.devGet(QStringLiteral("/dev/break?phone=") + DemoMerchants::PHONE_SHOP.phone);
         E2eApp e2e;
         startSignedIn(e2e, false);
         pressConnectionButton(e2e);
@@ -77,7 +77,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), LINKING, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(e2e.shown("qrCard"), 5000);
         QCOMPARE(m_sandbox.requestsFor("refresh-qr").size(), 1);
-        m_sandbox.devGet("/dev/link?phone=777123456");
+        m_sandbox.devGet(QStringLiteral("/dev/link?phone=") + DemoMerchants::PHONE_SHOP.phone);
         QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), DASHBOARD, 25000);
     }
 };

@@ -1,4 +1,5 @@
 #include "conversationhistoryfile.h"
+#include "demomerchants.h"
 #include "e2eapp.h"
 #include "jsonread.h"
 #include "messagelistmodel.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-const MerchantSession PHONE_SHOP { "777123456", "demo-session-0001", "phones", "967", false };
-const QString SHOWROOM_PHONE = QStringLiteral("777000222");
-const QString DEMO_PASSWORD = QStringLiteral("demo1234");
+const MerchantSession PHONE_SHOP = DemoMerchants::PHONE_SHOP.session();
 // The showroom's newest customer, who also wrote to the phone shop.
 const QString SHARED_CUSTOMER = QStringLiteral("967733400001");
 const QString SHOP_NOTE = QStringLiteral("ملاحظة محفوظة لمتجر الهواتف");
@@ -58,7 +57,7 @@ class MerchantFilesJourneyTest : public QObject {
         QVERIFY(e2e.settled(ScreenRegistry::LOGIN));
         QVERIFY(e2e.waitShown("phoneField"));
         QVERIFY(e2e.typeInto("phoneField", phone));
-        QVERIFY(e2e.typeInto("passwordField", DEMO_PASSWORD));
+        QVERIFY(e2e.typeInto("passwordField", QString::fromLatin1(DemoMerchants::SHOWROOM.password)));
         QVERIFY(e2e.press("submitButton"));
         QVERIFY(e2e.waitOpened("phoneConfirmDialog"));
         QVERIFY(e2e.press("sendCodeButton"));
@@ -174,7 +173,7 @@ private slots:
         QCOMPARE(chat.messages()->count(), 0);
 
         // The showroom signs in on the same phone and starts with nothing of the phone shop's.
-        signIn(e2e, SHOWROOM_PHONE);
+        signIn(e2e, QString::fromLatin1(DemoMerchants::SHOWROOM.phone));
         QTRY_VERIFY_WITH_TIMEOUT(m_sandbox.everyRequestAnswered(), 10000);
         QCoreApplication::processEvents();
         QVERIFY(chat.history().records().empty());

@@ -1,4 +1,5 @@
 #include "customerrecord.h"
+#include "demomerchants.h"
 #include "e2eapp.h"
 #include "rechargelock.h"
 #include "rechargepricing.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const MerchantSession DEMO_MERCHANT { "777123456", "demo-session-0001", "phones", "967", false };
+const MerchantSession DEMO_MERCHANT = DemoMerchants::PHONE_SHOP.session();
 const QString WALLET = QStringLiteral("771998877");
 const QString LOCKED_TEXT = QStringLiteral("⏳ الطلب قيد المراجعة والمعالجة");
 

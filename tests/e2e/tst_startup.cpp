@@ -1,3 +1,4 @@
+#include "demomerchants.h"
 #include "e2eapp.h"
 #include "sessionfile.h"
 
@@ -48,7 +49,7 @@ private slots:
     void aStoredSessionLoadsAndOpensTheDashboard()
     {
         E2eApp e2e;
-        SessionFile::save(DataFolder(e2e.dataDir.path()), { "777123456", "demo-session-0001", "phones", "967", false });
+        SessionFile::save(DataFolder(e2e.dataDir.path()), DemoMerchants::PHONE_SHOP.session());
         e2e.start(m_sandbox.settings());
         QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), QStringLiteral("scenes/merchant_dashboard_screen"), 10000);
         QVERIFY(e2e.app->api().is_cache_valid());
@@ -60,7 +61,7 @@ private slots:
     {
         m_sandbox.fault({ { "target", "products-get" }, { "status", 500 }, { "times", 1 } });
         E2eApp e2e;
-        SessionFile::save(DataFolder(e2e.dataDir.path()), { "777123456", "demo-session-0001", "phones", "967", false });
+        SessionFile::save(DataFolder(e2e.dataDir.path()), DemoMerchants::PHONE_SHOP.session());
         e2e.start(m_sandbox.settings());
         QQuickItem *panel = nullptr;
         QTRY_VERIFY((panel = e2e.find("noConnectionPanel")) && panel->isVisible() && panel->opacity() == 1.0);
@@ -78,7 +79,7 @@ private slots:
     void escapeIsTheBackRequestOfTheScreenOnShow()
     {
         E2eApp e2e;
-        SessionFile::save(DataFolder(e2e.dataDir.path()), { "777123456", "demo-session-0001", "phones", "967", false });
+        SessionFile::save(DataFolder(e2e.dataDir.path()), DemoMerchants::PHONE_SHOP.session());
         e2e.start(m_sandbox.settings());
         QTRY_COMPARE_WITH_TIMEOUT(e2e.scene(), QStringLiteral("scenes/merchant_dashboard_screen"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!e2e.app->transition().layerVisible(), 5000);

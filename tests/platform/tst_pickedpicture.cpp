@@ -1,6 +1,7 @@
 #include "gallerypickdelivery.h"
 #include "pickedpictureshaper.h"
 #include "testpictures.h"
+#include "waits.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -174,7 +175,7 @@ void TestPickedPicture::deliversEachOutcome()
 
     delivery.deliver(Outcome(outcome), TestPictures::encoded("JPG", Qt::red, { 1024, 1024 }));
     QTRY_COMPARE_WITH_TIMEOUT(picked.count(), picks, 5000);
-    QTest::qWait(50); // and nothing more comes
+    QVERIFY(neverWithin(50, [&picked, picks] { return picked.count() > picks; })); // and nothing more comes
     QCOMPARE(picked.count(), picks);
     QCOMPARE(unreadableSpy.count(), unreadable);
     if (picks > 0) {

@@ -1,14 +1,31 @@
 #include "servicerig.h"
 
 #include "addresspolicy.h"
+#include "networkhttpchannel.h"
 #include "sessionfile.h"
 #include "testsettings.h"
 
 #include <QSignalSpy>
 
 ServiceRig::ServiceRig(const DeploymentSettings &settings, const QString &folder)
+    : ServiceRig(settings, folder, &clock)
+{
+}
+
+ServiceRig::ServiceRig(const DeploymentSettings &settings, RealTimeLimits)
+    : ServiceRig(settings, {}, nullptr)
+{
+}
+
+ServiceRig::ServiceRig(const DeploymentSettings &settings, const QString &folder, Clock *timeLimits)
     : path(folder.isEmpty() ? dir.path() : folder)
-    , api(std::make_unique<ApiManager>(settings, DataFolder(path), &platform, &network))
+    , api(std::make_unique<ApiManager>(settings,
+          DataFolder(path),
+          &platform,
+          ApiManager::Channels { new NetworkHttpChannel(&network, nullptr, timeLimits),
+              new NetworkHttpChannel(&network, nullptr, timeLimits),
+              new NetworkHttpChannel(&network, nullptr, timeLimits) },
+          nullptr))
 {
     platform.setTrustedAddressBases(AddressPolicy::trustedBases(settings));
     QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
@@ -31,7 +48,14 @@ ServiceRig::ServiceRig(FakeBackend)
 
 void ServiceRig::signIn(const QString &phone, const QString &sessionId, const QString &sector, bool isFirst) const
 {
-    SessionFile::save(folder(), { phone, sessionId, sector, QStringLiteral("967"), isFirst });
+    restore({ phone, sessionId, sector, QStringLiteral("967"), isFirst });
+}
+
+void ServiceRig::signIn(const DemoMerchant &merchant, bool isFirst) const { restore(merchant.session(isFirst)); }
+
+void ServiceRig::restore(const MerchantSession &session) const
+{
+    SessionFile::save(folder(), session);
     api->check_auto_login();
 }
 

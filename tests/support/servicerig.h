@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apimanager.h"
+#include "demomerchants.h"
 #include "fakeassistant.h"
 #include "fakehttpchannel.h"
 #include "fakeplatform.h"
@@ -17,10 +18,14 @@
 
 // The services a screen is handed, pointed at a backend of the test's choice (a sandbox, or
 // fake channels the test answers), with a data folder of its own or, for a restart of the
-// app, one that an earlier rig left. Time moves only when the test says.
+// app, one that an earlier rig left. Time moves only when the test says, the client's time
+// limits too: a request the backend holds ends when the test moves the clock past its limit.
 struct ServiceRig {
     // A backend the test answers itself: the client's three channels are fakes.
     struct FakeBackend { };
+    // A backend whose pace is the point (an answer that trickles in over real seconds): the
+    // client's time limits run on the system's time.
+    struct RealTimeLimits { };
 
     QTemporaryDir dir;
     QString path;
@@ -43,12 +48,19 @@ struct ServiceRig {
     QStringList scenes;
 
     explicit ServiceRig(const DeploymentSettings &settings, const QString &folder = {});
+    ServiceRig(const DeploymentSettings &settings, RealTimeLimits);
     explicit ServiceRig(FakeBackend);
 
     DataFolder folder() const { return DataFolder(path); }
     // Stores a session as a sign-in would, and restores it into the client.
     void signIn(const QString &phone, const QString &sessionId, const QString &sector, bool isFirst = false) const;
+    void signIn(const DemoMerchant &merchant, bool isFirst = false) const;
     void wire(ScreenController &screen);
     // Loads the store into the client's cache as the splash screen does; true when it loaded.
     bool loadStore() const;
+
+private:
+    // The client's time limits on `timeLimits`, the system's time when null.
+    ServiceRig(const DeploymentSettings &settings, const QString &folder, Clock *timeLimits);
+    void restore(const MerchantSession &session) const;
 };

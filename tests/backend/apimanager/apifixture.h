@@ -15,6 +15,11 @@ struct ApiFixture : ServiceRig {
     {
         signIn("777123456", "s-1", "phones");
     }
+    ApiFixture(const DeploymentSettings &settings, RealTimeLimits realTime)
+        : ServiceRig(settings, realTime)
+    {
+        signIn("777123456", "s-1", "phones");
+    }
 
     // Sends `route` the way a screen would; logo-update goes through an accepted upload first.
     void send(const QString &route)

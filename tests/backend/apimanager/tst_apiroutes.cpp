@@ -1,7 +1,11 @@
 #include "apimanager.h"
+#include "demomerchants.h"
 #include "fakeplatform.h"
 #include "jsonread.h"
+#include "manualclock.h"
+#include "networkhttpchannel.h"
 #include "sandboxprocess.h"
+#include "waits.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
@@ -42,7 +46,9 @@ private slots:
         QVERIFY(m_sandbox.start(200));
         m_api = std::make_unique<ApiManager>(m_sandbox.settings(), DataFolder(m_dir.path()), &m_platform, &m_network);
         QSignalSpy login(m_api.get(), &ApiManager::login_finished);
-        m_api->login_merchant("777123456", "demo1234", "967");
+        m_api->login_merchant(DemoMerchants::PHONE_SHOP.phone,
+            DemoMerchants::PHONE_SHOP.password,
+            DemoMerchants::PHONE_SHOP.countryCode);
         QTRY_COMPARE(login.count(), 1);
         QCOMPARE(login.at(0).at(0).toBool(), true);
         QCOMPARE(login.at(0).at(1).toString(), QStringLiteral("welcome_back"));
@@ -52,7 +58,8 @@ private slots:
     void loginSendsItsFieldsAndStoresTheSession()
     {
         QCOMPARE(lastBody("login"),
-            withEnvelope("login", { { "phone", "777123456" }, { "password", "***" }, { "country_code", "967" } }));
+            withEnvelope("login",
+                { { "phone", DemoMerchants::PHONE_SHOP.phone }, { "password", "***" }, { "country_code", "967" } }));
         QVERIFY(!m_session.isEmpty());
         QCOMPARE(m_api->user_sector(), QStringLiteral("phones"));
         QVERIFY(!m_api->is_first());
@@ -66,7 +73,7 @@ private slots:
         QTemporaryDir dir;
         ApiManager other(m_sandbox.settings(), DataFolder(dir.path()), &m_platform, &m_network);
         QSignalSpy login(&other, &ApiManager::login_finished);
-        other.login_merchant("777123456", "wrong", "967");
+        other.login_merchant(DemoMerchants::PHONE_SHOP.phone, "wrong", "967");
         QTRY_COMPARE(login.count(), 1);
         QCOMPARE(login.at(0).at(0).toBool(), false);
         QVERIFY(!login.at(0).at(1).toString().isEmpty());
@@ -82,7 +89,9 @@ private slots:
         QCOMPARE(fetched.count(), 1);
         QCOMPARE(lastBody("products-get"),
             withEnvelope("products-get",
-                { { "session_id", m_session }, { "user_phone", "777123456" }, { "sector", "phones" } }));
+                { { "session_id", m_session },
+                    { "user_phone", DemoMerchants::PHONE_SHOP.phone },
+                    { "sector", "phones" } }));
         QVERIFY(m_api->is_cache_valid());
         QVERIFY(!m_api->cache_products()->empty());
         QCOMPARE(m_api->cache_business_name(), QStringLiteral("متجر النور للهواتف"));
@@ -111,7 +120,7 @@ private slots:
         QCOMPARE(lastBody("product-add"),
             withEnvelope("product-add",
                 { { "session_id", m_session },
-                    { "user_phone", "777123456" },
+                    { "user_phone", DemoMerchants::PHONE_SHOP.phone },
                     { "sector", "phones" },
                     { "product_name", "سماعة لاسلكية" },
                     { "price", 49.5 },
@@ -206,7 +215,7 @@ private slots:
             withEnvelope("employee-toggle",
                 { { "user_sector", "phones" },
                     { "session_id", m_session },
-                    { "user_phone", "777123456" },
+                    { "user_phone", DemoMerchants::PHONE_SHOP.phone },
                     { "employee_status", false } }));
 
         QSignalSpy recharge(m_api.get(), &ApiManager::recharge_requested);
@@ -218,7 +227,7 @@ private slots:
         QCOMPARE(lastBody("recharge-request"),
             withEnvelope("recharge-request",
                 { { "session_id", m_session },
-                    { "user_phone", "777123456" },
+                    { "user_phone", DemoMerchants::PHONE_SHOP.phone },
                     { "sector", "phones" },
                     { "request_type", "balance" },
                     { "package_name", "شحن رصيد" },
@@ -260,7 +269,7 @@ private slots:
         QVERIFY(!m_api->current_qr_texture().isNull());
         QCOMPARE(m_api->current_pairing_code().size(), 8);
         QCOMPARE(lastBody("refresh-qr"),
-            withEnvelope("refresh-qr", { { "phone", "777123456" }, { "session_id", m_session } }));
+            withEnvelope("refresh-qr", { { "phone", DemoMerchants::PHONE_SHOP.phone }, { "session_id", m_session } }));
 
         // The sandbox counts the QR as scanned a moment after it went out: ask until it has.
         QSignalSpy linked(m_api.get(), &ApiManager::whatsapp_connected_successfully);
@@ -290,10 +299,24 @@ private slots:
         DeploymentSettings settings = m_sandbox.settings();
         settings.MAIN_WEBHOOK_TIMEOUT_SECONDS = 1;
         QTemporaryDir dir;
-        ApiManager api(settings, DataFolder(dir.path()), &m_platform, &m_network);
+        ManualClock clock;
+        ApiManager api(settings,
+            DataFolder(dir.path()),
+            &m_platform,
+            ApiManager::Channels { new NetworkHttpChannel(&m_network, nullptr, &clock),
+                new NetworkHttpChannel(&m_network, nullptr, &clock),
+                new NetworkHttpChannel(&m_network, nullptr, &clock) },
+            nullptr);
         m_sandbox.fault({ { "target", "login" }, { "no_answer", true }, { "times", 1 } });
+        const qsizetype loginsBefore = m_sandbox.requestsFor(QStringLiteral("login")).size();
         QSignalSpy login(&api, &ApiManager::login_finished);
-        api.login_merchant("777123456", "demo1234", "967");
+        api.login_merchant(DemoMerchants::PHONE_SHOP.phone,
+            DemoMerchants::PHONE_SHOP.password,
+            DemoMerchants::PHONE_SHOP.countryCode);
+        QTRY_VERIFY(m_sandbox.requestsFor(QStringLiteral("login")).size() > loginsBefore);
+        clock.advance(999);
+        QVERIFY(neverWithin(50, [&login] { return !login.isEmpty(); }));
+        clock.advance(1);
         QTRY_COMPARE_WITH_TIMEOUT(login.count(), 1, 5000);
         QCOMPARE(login.at(0).at(1).toString(), QStringLiteral("انتهى وقت الطلب: خوادم Kavora-AI عليها ضغط حالياً"));
     }
@@ -305,7 +328,9 @@ private slots:
         QTemporaryDir dir;
         ApiManager api(settings, DataFolder(dir.path()), &m_platform, &m_network);
         QSignalSpy login(&api, &ApiManager::login_finished);
-        api.login_merchant("777123456", "demo1234", "967");
+        api.login_merchant(DemoMerchants::PHONE_SHOP.phone,
+            DemoMerchants::PHONE_SHOP.password,
+            DemoMerchants::PHONE_SHOP.countryCode);
         QTRY_COMPARE(login.count(), 1);
         QCOMPARE(login.at(0).at(1).toString(),
             QStringLiteral("فشل الاتصال: تأكد من تشغيل الإنترنت أو أن خادم Kavora-AI يعمل"));

@@ -145,8 +145,8 @@ private slots:
         QTest::newRow("stalled") << true;
     }
 
-    // The answer comes in pieces over two seconds against a one-second limit: progress keeps the
-    // upload alive, silence ends it.
+    // The answer comes in pieces over two real seconds against a one-second limit on the system's
+    // time: progress keeps the upload alive, silence ends it.
     void aPictureUploadThatKeepsMovingOutlastsTheTimeLimit()
     {
         QFETCH(bool, stalls);
@@ -157,7 +157,7 @@ private slots:
         stored.never = stalls;
         m_server.answer(QStringLiteral("/api/collections/stores/records"), stored);
         m_server.answer(QStringLiteral("/webhook/rudeviviz"), { 200, R"({"route":"logo-update","success":true})" });
-        ApiFixture fixture(settings(1));
+        ApiFixture fixture(settings(1), ServiceRig::RealTimeLimits {});
         QSignalSpy logo(fixture.api.get(), &ApiManager::logo_upload_finished);
         fixture.send(QStringLiteral("logo-update"));
         QTRY_COMPARE_WITH_TIMEOUT(logo.count(), 1, 10000);

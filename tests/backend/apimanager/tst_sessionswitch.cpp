@@ -1,5 +1,6 @@
 #include "apimanager.h"
 #include "atomicfile.h"
+#include "demomerchants.h"
 #include "fakeplatform.h"
 #include "sandboxprocess.h"
 
@@ -28,7 +29,9 @@ private slots:
 
         QSignalSpy login(&api, &ApiManager::login_finished);
         QSignalSpy data(&api, &ApiManager::global_data_updated);
-        api.login_merchant("777123456", "demo1234", "967");
+        api.login_merchant(DemoMerchants::PHONE_SHOP.phone,
+            DemoMerchants::PHONE_SHOP.password,
+            DemoMerchants::PHONE_SHOP.countryCode);
         QTRY_COMPARE(login.count(), 1);
         api.fetch_all_data_to_cache(true);
         QTRY_COMPARE(data.count(), 1);
@@ -56,7 +59,9 @@ private slots:
 
         login.clear();
         data.clear();
-        api.login_merchant("777000111", "demo1234", "967");
+        api.login_merchant(DemoMerchants::NETWORK.phone,
+            DemoMerchants::NETWORK.password,
+            DemoMerchants::NETWORK.countryCode);
         QTRY_COMPARE(login.count(), 1);
         QCOMPARE(login.at(0).at(0).toBool(), true);
         api.fetch_all_data_to_cache(true);
@@ -69,13 +74,13 @@ private slots:
         QCOMPARE(data.count(), 1);
         QVERIFY(api.cache_business_name() != firstName);
         QVERIFY(api.store_logo_url() != firstLogo);
-        QCOMPARE(api.user_phone(), QStringLiteral("777000111"));
+        QCOMPARE(api.user_phone(), QString::fromLatin1(DemoMerchants::NETWORK.phone));
         const auto profile = AtomicFile::read(folder.filePath(DataFolder::PROFILE_CACHE_FILE));
         QVERIFY(profile);
         QVERIFY(!profile->contains(firstName.toUtf8()));
         ApiManager restarted(m_sandbox.settings(), folder, &platform, &network);
         QVERIFY(restarted.check_auto_login());
-        QCOMPARE(restarted.user_phone(), QStringLiteral("777000111"));
+        QCOMPARE(restarted.user_phone(), QString::fromLatin1(DemoMerchants::NETWORK.phone));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "failuremessages.h"
 #include "manualclock.h"
 #include "networkhttpchannel.h"
+#include "waits.h"
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
@@ -140,7 +141,7 @@ private slots:
         QTRY_VERIFY(reader.connected());
         QTest::qWait(200);
         clock.advance(limitMs - 1);
-        QTest::qWait(50);
+        QVERIFY(neverWithin(50, [&done] { return !done.isEmpty(); }));
         QVERIFY(done.isEmpty());
         const qint64 drainMs = picture.size() * 1000 / NetworkHttpChannel::MIN_UPLINK_BYTES_PER_SECOND;
         clock.advance(drainMs + 1000);

@@ -1,5 +1,6 @@
 #include "apimanager.h"
 #include "atomicfile.h"
+#include "demomerchants.h"
 #include "fakeplatform.h"
 #include "inifile.h"
 #include "notificationmanager.h"
@@ -99,9 +100,11 @@ private slots:
 
         QTest::newRow("no push messaging") << false << "" << false << false;
         QTest::newRow("first registration") << true << "" << false << true;
-        QTest::newRow("same pair accepted before") << true << "demo-session-0001" << true << false;
+        QTest::newRow("same pair accepted before")
+            << true << QString::fromLatin1(DemoMerchants::PHONE_SHOP.sessionId) << true << false;
         QTest::newRow("new session id") << true << "demo-session-0000" << true << true;
-        QTest::newRow("same pair not accepted before") << true << "demo-session-0001" << false << true;
+        QTest::newRow("same pair not accepted before")
+            << true << QString::fromLatin1(DemoMerchants::PHONE_SHOP.sessionId) << false << true;
     }
     void registration()
     {
@@ -116,7 +119,7 @@ private slots:
             device.store({ TOKEN, storedUser, storedSent });
         QSignalSpy answered(device.notifications.get(), &NotificationManager::registration_finished);
 
-        device.visit(QStringLiteral("demo-session-0001"));
+        device.visit(QString::fromLatin1(DemoMerchants::PHONE_SHOP.sessionId));
         QCOMPARE(device.platform.pushTokenRequests, hasPush ? 1 : 0);
         if (!sends) {
             QCOMPARE(answered.size(), 0);
@@ -128,15 +131,17 @@ private slots:
         const QList<QJsonObject> sent = registrations();
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.constFirst(),
-            (QJsonObject { { "action", "fcm" }, { "store_id", "demo-session-0001" }, { "fcm_token", TOKEN } }));
+            (QJsonObject { { "action", "fcm" },
+                { "store_id", DemoMerchants::PHONE_SHOP.sessionId },
+                { "fcm_token", TOKEN } }));
         const auto stored = device.stored();
         QVERIFY(stored);
         QCOMPARE(stored->token, TOKEN);
-        QCOMPARE(stored->userId, QStringLiteral("demo-session-0001"));
+        QCOMPARE(stored->userId, QString::fromLatin1(DemoMerchants::PHONE_SHOP.sessionId));
         QVERIFY(stored->isSent);
 
         // The next visit within the session sends nothing new.
-        device.visit(QStringLiteral("demo-session-0001"));
+        device.visit(QString::fromLatin1(DemoMerchants::PHONE_SHOP.sessionId));
         QCOMPARE(registrations().size(), 1);
     }
 
@@ -147,13 +152,13 @@ private slots:
         QSignalSpy answered(device.notifications.get(), &NotificationManager::registration_finished);
         m_sandbox.fault({ { "target", "merchant-chat" }, { "status", 500 }, { "times", 1 } });
 
-        device.visit(QStringLiteral("demo-session-0001"));
+        device.visit(QString::fromLatin1(DemoMerchants::PHONE_SHOP.sessionId));
         QVERIFY(answered.wait(5000));
         QCOMPARE(answered.takeFirst().constFirst().toBool(), false);
         QVERIFY(device.stored());
         QVERIFY(!device.stored()->isSent);
 
-        device.visit(QStringLiteral("demo-session-0001"));
+        device.visit(QString::fromLatin1(DemoMerchants::PHONE_SHOP.sessionId));
         QVERIFY(answered.wait(5000));
         QCOMPARE(answered.takeFirst().constFirst().toBool(), true);
         QVERIFY(device.stored()->isSent);
@@ -165,7 +170,7 @@ private slots:
         Device device(m_sandbox.settings(), &m_network);
         device.platform.setHasPushMessaging(true);
         QSignalSpy answered(device.notifications.get(), &NotificationManager::registration_finished);
-        device.visit(QStringLiteral("demo-session-0002"));
+        device.visit(QString::fromLatin1(DemoMerchants::NETWORK.sessionId));
         emit device.platform.pushTokenReceived(TOKEN);
         emit device.platform.pushTokenReceived(QString());
         QVERIFY(answered.wait(5000));

@@ -14,9 +14,6 @@
 // A merchant signed in against the sandbox, its store loaded or not, and the add-product form on
 // top. Time moves only when the test says.
 struct AddProductRig : ServiceRig {
-    static constexpr auto DEMO_PHONE = "777123456";
-    static constexpr auto DEMO_SESSION = "demo-session-0001";
-
     FakeOverlay overlay;
     std::unique_ptr<AddProductController> screen;
 
@@ -24,7 +21,9 @@ struct AddProductRig : ServiceRig {
         : ServiceRig(settings)
     {
         platform.setHasGalleryPicker(gallery);
-        signIn(QString::fromLatin1(DEMO_PHONE), QString::fromLatin1(DEMO_SESSION), sector);
+        signIn(QString::fromLatin1(DemoMerchants::PHONE_SHOP.phone),
+            QString::fromLatin1(DemoMerchants::PHONE_SHOP.sessionId),
+            sector);
         transition.setOverlay(&overlay);
     }
 

@@ -264,6 +264,7 @@ private slots:
         if (picture)
             form._on_select_image_pressed();
         m_sandbox.fault(fault);
+        const qsizetype addsBefore = m_sandbox.requestsFor(QStringLiteral("product-add")).size();
         QSignalSpy finished(rig.api.get(), &ApiManager::product_action_finished);
         form._on_btn_save_pressed();
         if (!picture)
@@ -273,7 +274,11 @@ private slots:
         QCOMPARE(form.status()->text(), AddProductRig::shown(AddProductForm::uploadingInfo()));
         form._on_btn_save_pressed();
 
-        QVERIFY(finished.wait(15000));
+        if (fault.value("no_answer").toBool()) {
+            QTRY_VERIFY(m_sandbox.requestsFor(QStringLiteral("product-add")).size() > addsBefore);
+            rig.clock.advance(rig.api->settings().MAIN_WEBHOOK_TIMEOUT_SECONDS * 1000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 15000);
         QVERIFY(!form.saving());
         QCOMPARE(form.status()->text(), AddProductRig::shown(AddProductForm::saveFailedError()));
         QCOMPARE(form.status()->kind(), StatusLine::Kind::Error);

@@ -12,10 +12,10 @@ const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::COMPLAINTS).toStri
 
 // A merchant of the sandbox, signed in, its store loaded as the dashboard leaves it.
 struct MerchantRig : ServiceRig {
-    MerchantRig(const DeploymentSettings &settings, const QString &phone, const QString &session, const QString &sector)
+    MerchantRig(const DeploymentSettings &settings, const DemoMerchant &merchant)
         : ServiceRig(settings)
     {
-        signIn(phone, session, sector);
+        signIn(merchant);
     }
 };
 
@@ -41,7 +41,7 @@ private slots:
     void sizes()
     {
         QFETCH(QSize, size);
-        MerchantRig rig(m_sandbox.settings(), "777123456", "demo-session-0001", "phones");
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         PageHarness page(rig, PAGE, size);
         auto *controller = page.find<ComplaintsController>("complaintsController");
@@ -82,7 +82,7 @@ private slots:
 
     void copyButtonsCopyThroughTheClipboardAndConfirm()
     {
-        MerchantRig rig(m_sandbox.settings(), "777123456", "demo-session-0001", "phones");
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         PageHarness page(rig, PAGE, { 360, 640 });
         auto *controller = page.find<ComplaintsController>("complaintsController");
@@ -104,7 +104,7 @@ private slots:
 
     void anEmptyLogShowsItsCard()
     {
-        MerchantRig rig(m_sandbox.settings(), "777000111", "demo-session-0002", "networks");
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::NETWORK);
         QVERIFY(rig.loadStore());
         PageHarness page(rig, PAGE, { 360, 640 });
         auto *controller = page.find<ComplaintsController>("complaintsController");

@@ -55,7 +55,7 @@ QObject *part(QObject *controller, const char *name) { return controller->proper
 // The client's cache as the splash screen leaves it, with one product.
 void loadOneProduct(ServiceRig &rig)
 {
-    rig.signIn(QStringLiteral("777123456"), QStringLiteral("demo-session-0001"), QStringLiteral("phones"));
+    rig.signIn(DemoMerchants::PHONE_SHOP);
     rig.api->fetch_all_data_to_cache(true);
     rig.main->respond(0,
         200,
@@ -66,8 +66,11 @@ void loadOneProduct(ServiceRig &rig)
 // The login form filled and sent: its phone confirmation opens.
 void submitLogin(QObject *controller)
 {
-    controller->setProperty("phone", QStringLiteral("777123456"));
-    QVERIFY(QMetaObject::invokeMethod(controller, "editPassword", Q_ARG(QString, "demo1234"), Q_ARG(int, 8)));
+    controller->setProperty("phone", QString::fromLatin1(DemoMerchants::PHONE_SHOP.phone));
+    QVERIFY(QMetaObject::invokeMethod(controller,
+        "editPassword",
+        Q_ARG(QString, QString::fromLatin1(DemoMerchants::PHONE_SHOP.password)),
+        Q_ARG(int, 8)));
     call(controller, "submit");
 }
 

@@ -152,7 +152,8 @@ private slots:
         ViewerRig rig { ServiceRig::FakeBackend {} };
         rig.start(true);
         QAbstractItemModelTester tester(rig.screen->contacts());
-        QCOMPARE(rig.lastBody(), (QJsonObject { { "action", "get_chat" }, { "store_id", "demo-session-0001" } }));
+        QCOMPARE(rig.lastBody(),
+            (QJsonObject { { "action", "get_chat" }, { "store_id", DemoMerchants::PHONE_SHOP.sessionId } }));
         rig.answer(ViewerRig::chatOf(customers));
         for (qsizetype page = 0; page < pages.size(); ++page) {
             QCOMPARE(rig.screen->contacts()->rowCount(), pages[page]);

@@ -24,12 +24,12 @@ struct ViewerRig : ServiceRig {
     explicit ViewerRig(const DeploymentSettings &settings)
         : ServiceRig(settings)
     {
-        signIn("777123456", "demo-session-0001", "phones");
+        signIn(DemoMerchants::PHONE_SHOP);
     }
     explicit ViewerRig(FakeBackend)
         : ServiceRig(FakeBackend {})
     {
-        signIn("777123456", "demo-session-0001", "phones");
+        signIn(DemoMerchants::PHONE_SHOP);
     }
 
     void start(bool fakeWebhook, QSizeF size = { 412, 860 })

@@ -21,14 +21,10 @@ const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::DASHBOARD).toStrin
 struct MerchantRig : ServiceRig {
     std::unique_ptr<AppAssistantOnRig> appAssistant;
 
-    MerchantRig(const DeploymentSettings &settings,
-        const QString &phone,
-        const QString &session,
-        const QString &sector,
-        const QString &folder = {})
+    MerchantRig(const DeploymentSettings &settings, const DemoMerchant &merchant, const QString &folder = {})
         : ServiceRig(settings, folder)
     {
-        signIn(phone, session, sector);
+        signIn(merchant);
         appAssistant = std::make_unique<AppAssistantOnRig>(*this, ScreenRegistry::DASHBOARD);
     }
 
@@ -72,7 +68,7 @@ private slots:
 
     void aNetworksStoreIsGreetedAndItsDrawerHasNoBotLink()
     {
-        MerchantRig rig(m_sandbox.settings(), "777000111", "demo-session-0002", "networks");
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::NETWORK);
         QVERIFY(rig.loadStore());
         PageHarness page(rig, PAGE);
         QVERIFY(page.page());
@@ -120,7 +116,7 @@ private slots:
 
     void aPhonesStoreSwitchesItsEmployeeAndReachesSupport()
     {
-        MerchantRig rig(m_sandbox.settings(), "777123456", "demo-session-0001", "phones");
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         PageHarness page(rig, PAGE);
         auto *controller = page.find<DashboardController>("dashboardController");
@@ -188,7 +184,7 @@ private slots:
 
     void aTapOnTheLogoUploadsTheSampleAndARestartKeepsIt()
     {
-        MerchantRig rig(m_sandbox.settings(), "777123456", "demo-session-0001", "phones");
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         const QString earlier = rig.api->store_logo_url();
         QByteArray uploaded;
@@ -222,7 +218,7 @@ private slots:
 
         // The app starts again on the same device: the kept logo is shown before any load and
         // is not fetched again.
-        MerchantRig restarted(m_sandbox.settings(), "777123456", "demo-session-0001", "phones", rig.path);
+        MerchantRig restarted(m_sandbox.settings(), DemoMerchants::PHONE_SHOP, rig.path);
         PageHarness page(restarted, PAGE);
         auto *controller = page.find<DashboardController>("dashboardController");
         QVERIFY(controller->storeLogo()->has_logo());
@@ -235,11 +231,12 @@ private slots:
 
     void theDrawerCopiesTheBotLinkAndSavesItsQrCard()
     {
-        MerchantRig rig(m_sandbox.settings(), "777123456", "demo-session-0001", "phones");
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         PageHarness page(rig, PAGE);
         auto *controller = page.find<DashboardController>("dashboardController");
-        const QString link = m_sandbox.settings().MARKET_LINK_BASE + QStringLiteral("demo-session-0001/chat");
+        const QString link = m_sandbox.settings().MARKET_LINK_BASE
+            + QString::fromLatin1(DemoMerchants::PHONE_SHOP.sessionId) + QStringLiteral("/chat");
 
         QVERIFY(page.click("BtnStoreBotLink"));
         QCOMPARE(rig.platform.openedUrls, QList<QUrl> { QUrl(link) });
@@ -315,7 +312,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QStringList, readOut);
         QFETCH(QString, back);
-        MerchantRig rig(m_sandbox.settings(), "777123456", "demo-session-0001", "phones");
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         PageHarness page(rig, PAGE, { 360, 640 });
         auto *controller = page.find<DashboardController>("dashboardController");

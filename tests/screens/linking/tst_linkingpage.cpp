@@ -32,7 +32,7 @@ private slots:
     {
         QVERIFY(m_sandbox.start(60 * 60 * 1000));
         m_rig = std::make_unique<ServiceRig>(m_sandbox.settings());
-        m_rig->signIn("777000111", "demo-session-0002", "networks");
+        m_rig->signIn(DemoMerchants::NETWORK);
         // The answer the status checker asked for during the fade is already there.
         m_rig->api->refresh_whatsapp_qr();
         QTRY_VERIFY(!m_rig->api->current_qr_texture().isNull());

@@ -209,7 +209,8 @@ private slots:
         QFETCH(QString, status);
         LoginRig rig(m_sandbox.settings());
         if (mode == QLatin1String("login"))
-            rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("demo1234"));
+            rig.fillLogin(QString::fromLatin1(DemoMerchants::PHONE_SHOP.phone),
+                QString::fromLatin1(DemoMerchants::PHONE_SHOP.password));
         else
             rig.fillRegistration(QStringLiteral("777123999"));
         if (change == QLatin1String("phone"))
@@ -337,17 +338,17 @@ private slots:
     void loginGoesThroughItsOwnCodeRoute()
     {
         LoginRig rig(m_sandbox.settings());
-        rig.fillLogin(QStringLiteral(" 777123456 "), QStringLiteral("demo1234"));
+        rig.fillLogin(QStringLiteral(" 777123456 "), QString::fromLatin1(DemoMerchants::PHONE_SHOP.password));
         rig.requestCode();
         const QJsonObject asked = m_sandbox.requestsFor("request-otp-login").constFirst();
-        QCOMPARE(asked.value("phone_number").toString(), QStringLiteral("777123456"));
+        QCOMPARE(asked.value("phone_number").toString(), QString::fromLatin1(DemoMerchants::PHONE_SHOP.phone));
         // The sandbox's log masks the password it received.
         QCOMPARE(asked.value("password").toString(), QStringLiteral("***"));
 
-        rig.code.editOtpCode(m_sandbox.lastCodeFor("777123456"));
+        rig.code.editOtpCode(m_sandbox.lastCodeFor(DemoMerchants::PHONE_SHOP.phone));
         rig.code.verifyCode();
         QTRY_COMPARE(rig.transition.runningSequences(), 1);
-        QCOMPARE(rig.api->user_phone(), QStringLiteral("777123456"));
+        QCOMPARE(rig.api->user_phone(), QString::fromLatin1(DemoMerchants::PHONE_SHOP.phone));
         QCOMPARE(rig.api->user_sector(), QStringLiteral("phones"));
         QVERIFY(!rig.api->session_id().isEmpty());
         rig.clock.advance(400 + 1000);
@@ -357,7 +358,7 @@ private slots:
     void aWrongPasswordIsRefusedBeforeAnyCode()
     {
         LoginRig rig(m_sandbox.settings());
-        rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("wrong1"));
+        rig.fillLogin(QString::fromLatin1(DemoMerchants::PHONE_SHOP.phone), QStringLiteral("wrong1"));
         rig.login.submit();
         rig.confirmation.sendCode();
         QTRY_COMPARE(rig.login.status()->kind(), Status::Error);
@@ -368,10 +369,11 @@ private slots:
     void aWrongCodeClearsTheBoxesAndKeepsTheModal()
     {
         LoginRig rig(m_sandbox.settings());
-        rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("demo1234"));
+        rig.fillLogin(QString::fromLatin1(DemoMerchants::PHONE_SHOP.phone),
+            QString::fromLatin1(DemoMerchants::PHONE_SHOP.password));
         rig.requestCode();
         QSignalSpy refocus(&rig.code, &CodeDialog::otpFocusRequested);
-        const QString right = m_sandbox.lastCodeFor("777123456");
+        const QString right = m_sandbox.lastCodeFor(DemoMerchants::PHONE_SHOP.phone);
         rig.code.editOtpCode(right == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
         rig.code.verifyCode();
         QTRY_VERIFY(!rig.code.isProcessing());
@@ -396,7 +398,8 @@ private slots:
     void cooldownRunsFiveMinutesFromTheRequest()
     {
         LoginRig rig(m_sandbox.settings());
-        rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("demo1234"));
+        rig.fillLogin(QString::fromLatin1(DemoMerchants::PHONE_SHOP.phone),
+            QString::fromLatin1(DemoMerchants::PHONE_SHOP.password));
         rig.login.submit();
         rig.confirmation.sendCode();
         QCOMPARE(rig.code.countdownText(), QStringLiteral("يمكنك إعادة الإرسال بعد 05:00"));
@@ -440,7 +443,7 @@ private slots:
     void aPhoneThatFailsTheLocalChecksOpensNoModal()
     {
         LoginRig rig(m_sandbox.settings());
-        rig.fillLogin(QStringLiteral("777 123456"), QStringLiteral("demo1234"));
+        rig.fillLogin(QStringLiteral("777 123456"), QString::fromLatin1(DemoMerchants::PHONE_SHOP.password));
         rig.login.submit();
         rig.confirmation.sendCode();
         QCOMPARE(rig.login.status()->text(), QStringLiteral("❌ رمز الدولة أو رقم الهاتف غير صالح."));
@@ -451,10 +454,11 @@ private slots:
     void aTransportFailureEndsTheVerification()
     {
         LoginRig rig(m_sandbox.settings());
-        rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("demo1234"));
+        rig.fillLogin(QString::fromLatin1(DemoMerchants::PHONE_SHOP.phone),
+            QString::fromLatin1(DemoMerchants::PHONE_SHOP.password));
         rig.requestCode();
         m_sandbox.fault({ { "target", "verify-otp" }, { "status", 500 } });
-        rig.code.editOtpCode(m_sandbox.lastCodeFor("777123456"));
+        rig.code.editOtpCode(m_sandbox.lastCodeFor(DemoMerchants::PHONE_SHOP.phone));
         rig.code.verifyCode();
         QTRY_VERIFY(!rig.code.isProcessing());
         QVERIFY(rig.login.status()->text().startsWith(QStringLiteral("❌ فشل الدخول: ")));
@@ -468,10 +472,11 @@ private slots:
     void aFailedStoreLoadStaysOnTheScreen()
     {
         LoginRig rig(m_sandbox.settings());
-        rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("demo1234"));
+        rig.fillLogin(QString::fromLatin1(DemoMerchants::PHONE_SHOP.phone),
+            QString::fromLatin1(DemoMerchants::PHONE_SHOP.password));
         rig.requestCode();
         m_sandbox.fault({ { "target", "products-get" }, { "status", 500 } });
-        rig.code.editOtpCode(m_sandbox.lastCodeFor("777123456"));
+        rig.code.editOtpCode(m_sandbox.lastCodeFor(DemoMerchants::PHONE_SHOP.phone));
         rig.code.verifyCode();
         QTRY_COMPARE(rig.login.status()->text(), QStringLiteral("❌ فشل في تحميل بيانات المتجر! أعد المحاولة."));
         QVERIFY(!rig.login.submitLoading());
@@ -483,7 +488,8 @@ private slots:
     void backRequestClosesTheTopLayerFirst()
     {
         LoginRig rig(m_sandbox.settings());
-        rig.fillLogin(QStringLiteral("777123456"), QStringLiteral("demo1234"));
+        rig.fillLogin(QString::fromLatin1(DemoMerchants::PHONE_SHOP.phone),
+            QString::fromLatin1(DemoMerchants::PHONE_SHOP.password));
         rig.requestCode();
         rig.login.submit();
         QVERIFY(rig.confirmation.confirmDialogPresent());

@@ -1,5 +1,6 @@
 #include "apimanager.h"
 #include "datafolder.h"
+#include "demomerchants.h"
 #include "fakeplatform.h"
 #include "manualclock.h"
 #include "networkdownloadservice.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr auto DEMO_PHONE = "777123456";
-constexpr auto DEMO_SESSION = "demo-session-0001";
 const QString UPLOADED
     = QStringLiteral("✔️ تم تحديث شعار المتجر بنجاح على خوادم Kavora!");
 const QString UPLOAD_FAILED = QStringLiteral("❌ فشل الرفع، تم التراجع عن الشعار محلياً");
@@ -30,7 +29,11 @@ struct Rig {
         : api(settings, DataFolder(folder), &platform, &network)
     {
         platform.setHasGalleryPicker(gallery);
-        api.save_local_session(DEMO_PHONE, DEMO_SESSION, "phones", false, "967");
+        api.save_local_session(DemoMerchants::PHONE_SHOP.phone,
+            DemoMerchants::PHONE_SHOP.sessionId,
+            DemoMerchants::PHONE_SHOP.sector,
+            false,
+            DemoMerchants::PHONE_SHOP.countryCode);
         api.check_auto_login();
         logo.attach(services());
     }

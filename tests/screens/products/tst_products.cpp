@@ -19,20 +19,11 @@ namespace {
 using Texts = ProductListTexts::DeleteDialogTexts;
 using State = ProductListTexts::DeleteDialogState;
 
-struct Merchant {
-    const char *phone;
-    const char *session;
-    const char *sector;
-};
-const Merchant PHONES { "777123456", "demo-session-0001", "phones" };
-const Merchant NETWORKS { "777000111", "demo-session-0002", "networks" };
-const Merchant FURNITURE { "777000444", "demo-session-0005", "furniture" };
-
 struct SandboxRig : ProductsRig {
-    SandboxRig(const SandboxProcess &sandbox, const Merchant &merchant)
+    SandboxRig(const SandboxProcess &sandbox, const DemoMerchant &merchant)
         : ProductsRig(sandbox.settings())
     {
-        signIn(merchant.phone, merchant.session, merchant.sector);
+        signIn(merchant);
     }
 };
 
@@ -106,7 +97,7 @@ private slots:
         QFETCH(bool, phones);
         QFETCH(bool, fetches);
         QFETCH(int, rows);
-        SandboxRig rig(m_sandbox, phones ? PHONES : NETWORKS);
+        SandboxRig rig(m_sandbox, phones ? DemoMerchants::PHONE_SHOP : DemoMerchants::NETWORK);
         if (cacheLoaded)
             QVERIFY(rig.loadStore());
         m_sandbox.clearRequests();
@@ -129,7 +120,7 @@ private slots:
     // Only a failure while loading ends the loading; a later one leaves the list as it is.
     void aFailedLoadShowsTheEmptyStateOnlyWhileLoading()
     {
-        SandboxRig rig(m_sandbox, PHONES);
+        SandboxRig rig(m_sandbox, DemoMerchants::PHONE_SHOP);
         m_sandbox.fault({ { "target", "products-get" }, { "status", 500 }, { "times", 1 } });
         QSignalSpy updated(rig.api.get(), &ApiManager::global_data_updated);
         rig.start();
@@ -232,7 +223,7 @@ private slots:
 
     void aTapFocusesAndADragDoesNot()
     {
-        SandboxRig rig(m_sandbox, PHONES);
+        SandboxRig rig(m_sandbox, DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         rig.start();
         const auto tap = [&rig](int row, QPointF from, QPointF to) {
@@ -296,7 +287,7 @@ private slots:
     void deletingEveryProductEndsInTheEmptyState()
     {
         QFETCH(bool, reloadFails);
-        SandboxRig rig(m_sandbox, FURNITURE);
+        SandboxRig rig(m_sandbox, DemoMerchants::FURNITURE_SHOP);
         QVERIFY(rig.loadStore());
         rig.start();
         QAbstractItemModelTester tester(rig.screen->products(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -339,11 +330,11 @@ private slots:
     // A product deleted on another device is refused; the retry asks again for the same one.
     void aRefusedDeleteOffersTheRetryWithTheSameProduct()
     {
-        SandboxRig rig(m_sandbox, PHONES);
+        SandboxRig rig(m_sandbox, DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         rig.start();
         const qint64 id = *rig.productIdAt(2);
-        SandboxRig otherDevice(m_sandbox, PHONES);
+        SandboxRig otherDevice(m_sandbox, DemoMerchants::PHONE_SHOP);
         QSignalSpy deletedElsewhere(otherDevice.api.get(), &ApiManager::product_action_finished);
         otherDevice.api->delete_product(id);
         QVERIFY(deletedElsewhere.wait(5000));
@@ -380,7 +371,7 @@ private slots:
     void aDeleteWithoutAnAnswerFailsAndTheRetryDeletes()
     {
         QFETCH(QJsonObject, fault);
-        SandboxRig rig(m_sandbox, PHONES);
+        SandboxRig rig(m_sandbox, DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         rig.start();
         ProductDeleteDialog &dialog = *rig.screen->deleteDialog();
@@ -388,9 +379,16 @@ private slots:
         fault["target"] = "product-delete";
         fault["times"] = 1;
         m_sandbox.fault(fault);
+        const QString route = QStringLiteral("product-delete");
+        const qsizetype deletesBefore = m_sandbox.requestsFor(route).size();
+        QSignalSpy ended(&*rig.screen->deleteDialog(), &ProductDeleteDialog::deleteEnded);
         rig.screen->askDelete(0);
         dialog.confirm();
-        QVERIFY(waitForOutcome(rig));
+        if (fault.value("no_answer").toBool()) {
+            QTRY_VERIFY(m_sandbox.requestsFor(route).size() > deletesBefore);
+            rig.clock.advance(rig.api->settings().MAIN_WEBHOOK_TIMEOUT_SECONDS * 1000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 15000);
         compareDialog(dialog, State::Failed, true);
         QCOMPARE(rig.rows(), 8);
 
@@ -426,7 +424,7 @@ private slots:
 
     void theBackRequestClosesOneThingAtATime()
     {
-        SandboxRig rig(m_sandbox, PHONES);
+        SandboxRig rig(m_sandbox, DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         rig.start();
         rig.screen->askAssistant(0);
@@ -452,7 +450,7 @@ private slots:
 
     void theEmptyStateLeadsToTheAddForm()
     {
-        SandboxRig rig(m_sandbox, NETWORKS);
+        SandboxRig rig(m_sandbox, DemoMerchants::NETWORK);
         rig.start();
         QSignalSpy fetched(rig.api.get(), &ApiManager::stores_fetched);
         QVERIFY(fetched.wait(5000));

@@ -14,10 +14,10 @@ const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::PRODUCTS).toString
 // A merchant signed in, its store loaded as the dashboard leaves it, and the assistant overlay
 // above the screen.
 struct MerchantRig : ServiceRig {
-    MerchantRig(const DeploymentSettings &settings, const QString &phone, const QString &session, const QString &sector)
+    MerchantRig(const DeploymentSettings &settings, const DemoMerchant &merchant)
         : ServiceRig(settings)
     {
-        signIn(phone, session, sector);
+        signIn(merchant);
         transition.setOverlay(&assistant);
     }
 
@@ -54,7 +54,7 @@ private slots:
     void theCataloguePicturesFocusAndDeleteDialog()
     {
         QFETCH(QSize, size);
-        MerchantRig rig(m_sandbox.settings(), "777123456", "demo-session-0001", "phones");
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         PageHarness page(rig, PAGE, size);
         QVERIFY(page.page());
@@ -124,22 +124,15 @@ private slots:
     // Stores whose products carry numbers, capitalised keys, prices per kilo and lists of pictures.
     void otherSectorsReadTheirCards_data()
     {
-        QTest::addColumn<QString>("phone");
-        QTest::addColumn<QString>("session");
-        QTest::addColumn<QString>("sector");
-        QTest::newRow("cars") << "777000222"
-                              << "demo-session-0003"
-                              << "cars";
-        QTest::newRow("honey") << "777000333"
-                               << "demo-session-0004"
-                               << "honey";
+        QTest::addColumn<DemoMerchant>("merchant");
+        QTest::newRow("cars") << DemoMerchants::SHOWROOM;
+        QTest::newRow("honey") << DemoMerchants::HONEY_SHOP;
     }
     void otherSectorsReadTheirCards()
     {
-        QFETCH(QString, phone);
-        QFETCH(QString, session);
-        QFETCH(QString, sector);
-        MerchantRig rig(m_sandbox.settings(), phone, session, sector);
+        QFETCH(DemoMerchant, merchant);
+        const QString sector = QString::fromLatin1(merchant.sector);
+        MerchantRig rig(m_sandbox.settings(), merchant);
         QVERIFY(rig.loadStore());
         PageHarness page(rig, PAGE, { 360, 640 });
         QTRY_VERIFY(page.find("productCard0"));
@@ -154,7 +147,7 @@ private slots:
     void picturesBelongToTheirCards()
     {
         FakeDownloadService downloads;
-        MerchantRig rig(m_sandbox.settings(), "777000222", "demo-session-0003", "cars");
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::SHOWROOM);
         QVERIFY(rig.loadStore());
         {
             PageHarness page(rig, PAGE, { 360, 640 });
@@ -175,7 +168,7 @@ private slots:
 
     void aConfirmedDeleteFadesTheCardAway()
     {
-        MerchantRig rig(m_sandbox.settings(), "777000444", "demo-session-0005", "furniture");
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::FURNITURE_SHOP);
         QVERIFY(rig.loadStore());
         PageHarness page(rig, PAGE, { 360, 640 });
         auto *controller = page.find<ProductsController>("productsController");
@@ -194,7 +187,7 @@ private slots:
 
     void anEmptyCatalogueLeadsToTheAddForm()
     {
-        MerchantRig rig(m_sandbox.settings(), "777000111", "demo-session-0002", "networks");
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::NETWORK);
         PageHarness page(rig, PAGE, { 360, 640 });
         QVERIFY(page.find("loadingLine")->isVisible());
         QTRY_VERIFY(page.find("emptyStateCard")->isVisible());

@@ -7,21 +7,10 @@
 // A merchant of the sandbox signed in, with the store loaded as the dashboard leaves it when
 // the merchant opens the profile editor.
 struct ProfileRig : ServiceRig {
-    struct Merchant {
-        const char *phone;
-        const char *session;
-        const char *sector;
-    };
-    static constexpr Merchant PHONE_SHOP { "777123456", "demo-session-0001", "phones" };
-    static constexpr Merchant NETWORK { "777000111", "demo-session-0002", "networks" };
-    static constexpr Merchant SHOWROOM { "777000222", "demo-session-0003", "cars" };
-
-    ProfileRig(const DeploymentSettings &settings, const Merchant &merchant)
+    ProfileRig(const DeploymentSettings &settings, const DemoMerchant &merchant)
         : ServiceRig(settings)
     {
-        signIn(QString::fromLatin1(merchant.phone),
-            QString::fromLatin1(merchant.session),
-            QString::fromLatin1(merchant.sector));
+        signIn(merchant);
     }
 
     bool loadStore()

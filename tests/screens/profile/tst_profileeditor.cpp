@@ -50,7 +50,9 @@ struct FakeStore : ServiceRig {
     FakeStore(const char *sector, const QJsonObject &profile)
         : ServiceRig(FakeBackend {})
     {
-        signIn(QStringLiteral("777123456"), QStringLiteral("demo-session-0001"), QString::fromLatin1(sector));
+        signIn(QString::fromLatin1(DemoMerchants::PHONE_SHOP.phone),
+            QString::fromLatin1(DemoMerchants::PHONE_SHOP.sessionId),
+            QString::fromLatin1(sector));
         api->fetch_all_data_to_cache(true);
         answerLoad(profile);
     }
@@ -168,7 +170,7 @@ private slots:
 
     void aProfileFromTheBackendFillsTheFormWithItsPayments()
     {
-        ProfileRig rig(m_sandbox.settings(), ProfileRig::PHONE_SHOP);
+        ProfileRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         Editor editor(rig);
         // The signed-in phone wins over the profile's "whatsapp_linked".
@@ -191,7 +193,7 @@ private slots:
     // Saving the form as it was filled, visit after visit, gives the backend its payments back as it holds them.
     void unchangedSavesKeepTheStorePayments()
     {
-        ProfileRig rig(m_sandbox.settings(), ProfileRig::PHONE_SHOP);
+        ProfileRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         const QString loaded = JsonRead::text(rig.api->load_merchant_profile_cache(), "financial_info", {});
         QVERIFY(loaded.contains(u"floosak") && loaded.contains(u"bank_transfer"));
@@ -208,7 +210,7 @@ private slots:
 
     void aSaveSendsTheFormAndTheNextVisitRestoresItsChoices()
     {
-        ProfileRig rig(m_sandbox.settings(), ProfileRig::PHONE_SHOP);
+        ProfileRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
         QVERIFY(rig.loadStore());
         {
             Editor editor(rig);
@@ -282,7 +284,7 @@ private slots:
 
     void aNetworksStoreSavesItsManagementPhoneAndItsDataIsComplete()
     {
-        ProfileRig rig(m_sandbox.settings(), ProfileRig::NETWORK);
+        ProfileRig rig(m_sandbox.settings(), DemoMerchants::NETWORK);
         QVERIFY(rig.loadStore());
         QCOMPARE(storeDataActionOnTheDashboard(rig), QStringLiteral("✨ أضف بيانات متجرك"));
         Editor editor(rig);
@@ -312,16 +314,22 @@ private slots:
     void aSaveThatFailsUnlocksWithTheFailureText()
     {
         QFETCH(QJsonObject, fault);
-        ProfileRig rig(m_sandbox.settings(), ProfileRig::SHOWROOM);
+        ProfileRig rig(m_sandbox.settings(), DemoMerchants::SHOWROOM);
         QVERIFY(rig.loadStore());
         fault.insert("target", "merchant-profile-update");
         fault.insert("times", 1);
         m_sandbox.fault(fault);
         Editor editor(rig);
         editor.type("input_address", QStringLiteral("المكلا"));
+        const QString route = QStringLiteral("merchant-profile-update");
+        const qsizetype updatesBefore = m_sandbox.requestsFor(route).size();
         QSignalSpy answered(rig.api.get(), &ApiManager::merchant_profile_updated);
         editor.screen._on_btn_submit_pressed();
-        QVERIFY(answered.wait(rig.api->settings().MAIN_WEBHOOK_TIMEOUT_SECONDS * 1000 + 3000));
+        if (fault.value("no_answer").toBool()) {
+            QTRY_VERIFY(m_sandbox.requestsFor(route).size() > updatesBefore);
+            rig.clock.advance(rig.api->settings().MAIN_WEBHOOK_TIMEOUT_SECONDS * 1000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 3000);
         QCOMPARE(answered.constFirst().constFirst().toBool(), false);
         QCOMPARE(statusOf(editor), NOT_SAVED);
         QCOMPARE(editor.screen.status()->kind(), StatusLine::Kind::Error);
@@ -333,7 +341,7 @@ private slots:
 
     void anEmptyWhatsAppNumberIsAskedForAndNothingIsSent()
     {
-        ProfileRig rig(m_sandbox.settings(), ProfileRig::SHOWROOM);
+        ProfileRig rig(m_sandbox.settings(), DemoMerchants::SHOWROOM);
         QVERIFY(rig.loadStore());
         Editor editor(rig);
         editor.type("input_whatsapp_linked", QStringLiteral("   "));
@@ -348,7 +356,7 @@ private slots:
     void theBackRequestLeavesForTheDashboardEvenWhileSaving()
     {
         m_sandbox.fault({ { "target", "merchant-profile-update" }, { "delay_ms", 2000 }, { "times", 1 } });
-        ProfileRig rig(m_sandbox.settings(), ProfileRig::SHOWROOM);
+        ProfileRig rig(m_sandbox.settings(), DemoMerchants::SHOWROOM);
         QVERIFY(rig.loadStore());
         Editor editor(rig);
         editor.screen._on_btn_submit_pressed();

@@ -50,9 +50,9 @@ private slots:
     {
         QFETCH(QString, merchant);
         QFETCH(QSize, size);
-        const ProfileRig::Merchant who = merchant == u"phones" ? ProfileRig::PHONE_SHOP
-            : merchant == u"networks"                          ? ProfileRig::NETWORK
-                                                               : ProfileRig::SHOWROOM;
+        const DemoMerchant &who = merchant == u"phones" ? DemoMerchants::PHONE_SHOP
+            : merchant == u"networks"                   ? DemoMerchants::NETWORK
+                                                        : DemoMerchants::SHOWROOM;
         ProfileRig rig(m_sandbox.settings(), who);
         QVERIFY(rig.loadStore());
         PageHarness page(rig, PAGE, size);
@@ -97,7 +97,7 @@ private slots:
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop")));
         // The showroom has no bank transfer yet, so its bank fields open empty.
-        ProfileRig rig(m_sandbox.settings(), ProfileRig::SHOWROOM);
+        ProfileRig rig(m_sandbox.settings(), DemoMerchants::SHOWROOM);
         QVERIFY(rig.loadStore());
         PageHarness page(rig, PAGE);
         QVERIFY(page.pressAccessibly(QStringLiteral("check_bank")));

@@ -24,13 +24,10 @@ const QString DASHBOARD = QStringLiteral("scenes/merchant_dashboard_screen");
 struct RechargeRig : ServiceRig {
     std::unique_ptr<RechargeController> screen;
 
-    explicit RechargeRig(const DeploymentSettings &settings,
-        const QString &phone = QStringLiteral("777123456"),
-        const QString &session = QStringLiteral("demo-session-0001"),
-        const QString &sector = QStringLiteral("phones"))
+    explicit RechargeRig(const DeploymentSettings &settings, const DemoMerchant &merchant = DemoMerchants::PHONE_SHOP)
         : ServiceRig(settings)
     {
-        signIn(phone, session, sector);
+        signIn(merchant);
         if (!loadStore())
             qWarning() << "the store never loaded";
     }
@@ -265,7 +262,7 @@ private slots:
 
     void aNetworksStoreQuotesItsOwnPackagesAndNoDatabaseSize()
     {
-        RechargeRig rig(m_sandbox.settings(), "777000111", "demo-session-0002", "networks");
+        RechargeRig rig(m_sandbox.settings(), DemoMerchants::NETWORK);
         auto *screen = rig.open();
         QCOMPARE(screen->packages()->rowCount(), 3);
         QCOMPARE(screen->priceLine()->text(), RechargePricing::packagesFor(true).at(0).priceText);

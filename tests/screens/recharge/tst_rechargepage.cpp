@@ -29,7 +29,7 @@ struct MerchantRig : ServiceRig {
     explicit MerchantRig(const DeploymentSettings &settings)
         : ServiceRig(withReceivingDetails(settings))
     {
-        signIn("777123456", "demo-session-0001", "phones");
+        signIn(DemoMerchants::PHONE_SHOP);
         appAssistant = std::make_unique<AppAssistantOnRig>(*this, ScreenRegistry::RECHARGE);
     }
 };

@@ -20,10 +20,7 @@ struct SplashRig : ServiceRig {
     {
         wire(splash);
     }
-    void signIn(const char *phone, const char *session, const char *sector)
-    {
-        SessionFile::save(folder(), { phone, session, sector, "967", false });
-    }
+    void signIn(const DemoMerchant &merchant) { SessionFile::save(folder(), merchant.session()); }
 };
 
 DeploymentSettings nothingListening()
@@ -92,7 +89,7 @@ private slots:
     void aSessionLoadsTheDataThenTheDashboardFollows()
     {
         SplashRig rig(m_sandbox.settings());
-        rig.signIn("777123456", "demo-session-0001", "phones");
+        rig.signIn(DemoMerchants::PHONE_SHOP);
         QSignalSpy loaded(rig.api.get(), &ApiManager::global_data_updated);
         rig.splash.start();
         QTRY_COMPARE(loaded.count(), 1);
@@ -106,7 +103,7 @@ private slots:
     {
         m_sandbox.fault({ { "target", "products-get" }, { "status", 500 }, { "times", 1 } });
         SplashRig rig(m_sandbox.settings());
-        rig.signIn("777123456", "demo-session-0001", "phones");
+        rig.signIn(DemoMerchants::PHONE_SHOP);
         rig.splash.start();
         QTRY_VERIFY(rig.splash.panelShown());
         QCOMPARE(rig.splash.status()->text(), QStringLiteral("تعذر الاتصال بخوادم Kavora-AI، حاول مجدداً"));

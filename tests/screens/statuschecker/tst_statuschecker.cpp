@@ -20,13 +20,21 @@ const QString DASHBOARD = QStringLiteral("scenes/merchant_dashboard_screen");
 const QString LINKING = QStringLiteral("scenes/qrcode");
 
 // The status checker against the sandbox, signed in as the demo merchant; screen time is moved by hand.
+// The client's time limit runs on the rig's clock: as in the app's deployments (30 s), it lies
+// beyond the checker's own ten seconds, so the checker is the one that gives up.
+DeploymentSettings withDeployedTimeLimit(DeploymentSettings settings)
+{
+    settings.MAIN_WEBHOOK_TIMEOUT_SECONDS = 30;
+    return settings;
+}
+
 struct CheckerRig : ServiceRig {
     StatusCheckerController checker;
 
     CheckerRig(const DeploymentSettings &settings, bool isFirst)
-        : ServiceRig(settings)
+        : ServiceRig(withDeployedTimeLimit(settings))
     {
-        signIn("777123456", "demo-session-0001", "phones", isFirst);
+        signIn(DemoMerchants::PHONE_SHOP, isFirst);
         wire(checker);
         checker.start();
     }
@@ -85,7 +93,7 @@ private slots:
 
     void aBrokenLinkOpensTheLinkingScreenWithAFreshQr()
     {
-        m_sandbox.devGet("/dev/break?phone=777123456");
+        m_sandbox.devGet(QStringLiteral("/dev/break?phone=") + DemoMerchants::PHONE_SHOP.phone);
         CheckerRig rig(m_sandbox.settings(), false);
         QTRY_COMPARE(rig.checker.status()->text(), BROKEN);
         QCOMPARE(rig.checker.status()->kind(), StatusLine::Kind::Warning);
@@ -147,7 +155,7 @@ private slots:
         QFETCH(bool, broken);
         QFETCH(QString, waitFor);
         if (broken)
-            m_sandbox.devGet("/dev/break?phone=777123456");
+            m_sandbox.devGet(QStringLiteral("/dev/break?phone=") + DemoMerchants::PHONE_SHOP.phone);
         if (waitFor == CHECKING)
             m_sandbox.fault({ { "target", "check-auth" }, { "no_answer", true } });
         CheckerRig rig(m_sandbox.settings(), isFirst);
