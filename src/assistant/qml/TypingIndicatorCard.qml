@@ -11,8 +11,8 @@ Rectangle {
     width: dots.width + 4 * m.MARGIN
     height: m.ROUND_BUTTON_SIZE
     radius: height / 2
-    color: "white"
-    border.color: "#E5E7EB"
+    color: Theme.surface
+    border.color: Theme.assistantBorder
     Accessible.role: Accessible.StaticText
     Accessible.name: "جاري الكتابة..."
 
@@ -28,7 +28,7 @@ Rectangle {
                 width: bubble.m.PADDING
                 height: width
                 radius: width / 2
-                color: "#9CA3AF"
+                color: Theme.assistantTypingDot
                 transform: Translate { id: lift }
                 SequentialAnimation {
                     running: bubble.visible
