@@ -106,20 +106,16 @@ static_assert(rowPerRoleInOrder(), "the palette has one row per role, in the rol
 
 } // namespace
 
-QColor AppPalette::color(Role role)
-{
-    return QColor::fromRgba(LIGHT.at(role).argb);
-}
+QColor AppPalette::color(Role role) { return QColor::fromRgba(LIGHT.at(role).argb); }
 
-QString AppPalette::hex(Role role)
-{
-    return color(role).name(QColor::HexRgb).toUpper();
-}
+QString AppPalette::hex(Role role) { return color(role).name(QColor::HexRgb).toUpper(); }
 
 QList<QColor> AppPalette::colors() const
 {
     QList<QColor> table;
     table.reserve(LIGHT.size());
-    std::ranges::transform(LIGHT, std::back_inserter(table), [](const Entry &entry) { return QColor::fromRgba(entry.argb); });
+    std::ranges::transform(LIGHT, std::back_inserter(table), [](const Entry &entry) {
+        return QColor::fromRgba(entry.argb);
+    });
     return table;
 }

@@ -43,7 +43,10 @@ std::vector<RecordListModel::Role> cardRoles()
         { "summary", [](const Record &r) { return shown(card(r).summary); } },
         { "isComplaint", [](const Record &r) { return QVariant(card(r).isComplaint); } },
         { "accent",
-            [](const Record &r) { return QVariant(card(r).isComplaint ? AppPalette::color(AppPalette::Error) : AppPalette::color(AppPalette::Primary)); } },
+            [](const Record &r) {
+                return QVariant(card(r).isComplaint ? AppPalette::color(AppPalette::Error)
+                                                    : AppPalette::color(AppPalette::Primary));
+            } },
     };
 }
 

@@ -75,15 +75,16 @@ void TutorialContent::setSteps(const std::vector<Step> &steps)
         const Step &step = steps[i];
         const bool last = i + 1 == steps.size();
         m_steps.push_back(step.emoji + QStringLiteral(" <font color=\"")
-            + AppPalette::hex(last ? AppPalette::TutorialLastAccent : AppPalette::TutorialAccent) + QStringLiteral("\"><b>") + step.leadIn
-            + QStringLiteral("</b></font> ") + step.sentence);
+            + AppPalette::hex(last ? AppPalette::TutorialLastAccent : AppPalette::TutorialAccent)
+            + QStringLiteral("\"><b>") + step.leadIn + QStringLiteral("</b></font> ") + step.sentence);
     }
 }
 
 QString TutorialContent::titleText() const
 {
-    return QStringLiteral("<b>") + m_titleLead + QStringLiteral("</b> <font color=\"") + AppPalette::hex(AppPalette::TutorialAccent)
-        + QStringLiteral("\"><b>") + LabelText::isolateLatinRuns(m_titleBrand) + QStringLiteral("</b></font>");
+    return QStringLiteral("<b>") + m_titleLead + QStringLiteral("</b> <font color=\"")
+        + AppPalette::hex(AppPalette::TutorialAccent) + QStringLiteral("\"><b>")
+        + LabelText::isolateLatinRuns(m_titleBrand) + QStringLiteral("</b></font>");
 }
 
 QString TutorialContent::stepAt(int row) const

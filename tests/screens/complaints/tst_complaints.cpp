@@ -127,8 +127,10 @@ private slots:
         QCOMPARE(rig.shown(0, "addressLine"), QStringLiteral("📍 العنوان: لم يحدد العنوان"));
         QCOMPARE(rig.shown(0, "summary"), QStringLiteral("لا توجد تفاصيل إضافية مسجلة."));
         const auto *records = rig.screen->records();
-        QCOMPARE(records->data(records->index(0), rig.roleOf("accent")).value<QColor>(), AppPalette::color(AppPalette::Primary));
-        QCOMPARE(records->data(records->index(1), rig.roleOf("accent")).value<QColor>(), AppPalette::color(AppPalette::Error));
+        QCOMPARE(records->data(records->index(0), rig.roleOf("accent")).value<QColor>(),
+            AppPalette::color(AppPalette::Primary));
+        QCOMPARE(records->data(records->index(1), rig.roleOf("accent")).value<QColor>(),
+            AppPalette::color(AppPalette::Error));
         QVERIFY(records->data(records->index(1), rig.roleOf("isComplaint")).toBool());
     }
 
