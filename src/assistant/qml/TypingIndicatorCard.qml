@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kavora.Assistant
+import Kavora.Shell
 
 // Three dots that rise and sink in turn while the assistant writes.
 Rectangle {
