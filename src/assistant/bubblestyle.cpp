@@ -1,19 +1,22 @@
 #include "bubblestyle.h"
 
+#include "apppalette.h"
+
 #include <algorithm>
 
 BubbleStyle BubbleStyle::forSender(bool isUser)
 {
     BubbleStyle style;
+    style.text_color = AppPalette::hex(AppPalette::AssistantText);
     if (isUser) {
         style.at_start = false;
-        style.background = QStringLiteral("#E8F1FE");
-        style.border_color = QStringLiteral("#C7DCFB");
+        style.background = AppPalette::hex(AppPalette::AssistantBubbleUser);
+        style.border_color = AppPalette::hex(AppPalette::AssistantBubbleUserBorder);
         style.sharp_top_right = true;
         style.width_share = 0.78;
     } else {
-        style.background = QStringLiteral("#FFFFFF");
-        style.border_color = QStringLiteral("#E5E7EB");
+        style.background = AppPalette::hex(AppPalette::Surface);
+        style.border_color = AppPalette::hex(AppPalette::AssistantBorder);
         style.sharp_top_left = true;
     }
     return style;

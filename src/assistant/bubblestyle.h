@@ -21,7 +21,7 @@ public:
     bool at_start = true;
     QString background;
     QString border_color;
-    QString text_color = QStringLiteral("#111827");
+    QString text_color;
     bool sharp_top_left = false;
     bool sharp_top_right = false;
     int corner_radius = 22;

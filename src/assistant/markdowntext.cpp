@@ -1,5 +1,6 @@
 #include "markdowntext.h"
 
+#include "apppalette.h"
 #include "richtextcode.h"
 
 #include <QRegularExpression>
@@ -18,7 +19,8 @@ namespace {
 
     QString linkMarkup(const QString &target, const QString &label)
     {
-        return QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3</font></a>").arg(target, LINK_COLOR, label);
+        return QStringLiteral("<a href=\"%1\"><font color=\"%2\">%3</font></a>")
+            .arg(target, AppPalette::hex(AppPalette::AssistantAccent), label);
     }
 
     // A target that could carry markup of our own (a tag from the rules above) is no address.

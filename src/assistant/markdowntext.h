@@ -7,8 +7,6 @@
 // made only for an http or https address; any other target stays as typed.
 namespace MarkdownText {
 
-inline const QString LINK_COLOR = QStringLiteral("#1A73E8");
-
 QString toRichText(const QString &markdown);
 // The characters a reader sees of a rich text made by toRichText, markup excluded: what the
 // typing reveal counts.

@@ -15,17 +15,17 @@ QColor StatusLine::colorOf(Kind kind)
 {
     switch (kind) {
     case Kind::Progress:
-        return AppPalette::PRIMARY;
+        return AppPalette::color(AppPalette::Primary);
     case Kind::Success:
-        return AppPalette::SUCCESS;
+        return AppPalette::color(AppPalette::Success);
     case Kind::Warning:
-        return AppPalette::WARNING;
+        return AppPalette::color(AppPalette::Warning);
     case Kind::Error:
-        return AppPalette::ERROR;
+        return AppPalette::color(AppPalette::Error);
     case Kind::Info:
         break;
     }
-    return AppPalette::MUTED_TEXT;
+    return AppPalette::color(AppPalette::MutedText);
 }
 
 void StatusLine::setTimeSource(Clock *clock, PauseFlag *pause)

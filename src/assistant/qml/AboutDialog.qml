@@ -10,7 +10,7 @@ Rectangle {
 
     required property AssistantMetrics m
 
-    color: Qt.rgba(0, 0, 0, 0.85)
+    color: Theme.assistantAboutBackdrop
 
     // Over the whole screen, it is all a screen reader reaches while it is shown.
     ScreenReaderShade {
@@ -38,7 +38,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: "white"
+            color: Theme.textOnBackdrop
             font.pixelSize: about.m.FONT_BUBBLE
             text: MovariAiChat.about_text
         }

@@ -27,7 +27,7 @@ Item {
         anchors.fill: parent
         anchors.bottomMargin: MovariAiChat.keyboard_height > 0 ? MovariAiChat.keyboard_height + 16 : 0
         visible: MovariAiChat.is_open
-        color: "#F3F4F6"
+        color: Theme.assistantBackground
         transformOrigin: Item.BottomLeft
         transform: Translate { id: shakeOffset }
 

@@ -11,8 +11,8 @@ Rectangle {
     height: size
     radius: size / 2
     gradient: Gradient {
-        GradientStop { position: 0; color: "#1A73E8" }
-        GradientStop { position: 1; color: "#7C3AED" }
+        GradientStop { position: 0; color: Theme.assistantAccent }
+        GradientStop { position: 1; color: Theme.assistantAvatarEnd }
     }
     Accessible.ignored: true
 

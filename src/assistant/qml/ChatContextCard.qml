@@ -23,8 +23,8 @@ Column {
         width: area.width - 2 * area.m.PADDING
         height: Math.max(previewTexts.implicitHeight, previewPicture.visible ? previewPicture.height : 0) + 2 * area.m.PADDING
         radius: area.m.CORNER_RADIUS
-        color: "white"
-        border.color: "#1A73E8"
+        color: Theme.surface
+        border.color: Theme.assistantAccent
 
         Rectangle {
             anchors.left: parent.left
@@ -32,7 +32,7 @@ Column {
             anchors.bottom: parent.bottom
             width: 4
             radius: 2
-            color: "#1A73E8"
+            color: Theme.assistantAccent
             Accessible.ignored: true
         }
 
@@ -55,7 +55,7 @@ Column {
             AppText {
                 width: parent.width
                 text: area.hasProduct ? LabelText.shown(area.product.product_name) : ""
-                color: "#1A73E8"
+                color: Theme.assistantAccent
                 font.bold: true
                 font.pixelSize: area.m.FONT_BUBBLE
                 wrapMode: Text.Wrap
@@ -78,8 +78,8 @@ Column {
             height: area.m.PREVIEW_CLOSE
             radius: height / 2
             focusPolicy: Qt.NoFocus
-            fillColor: "white"
-            textColor: "#334155"
+            fillColor: Theme.surface
+            textColor: Theme.assistantControlText
             text: "✕"
             Accessible.name: "ترك محادثة المنتج"
             onClicked: MovariAiChat.leave_product_conversation()
@@ -132,8 +132,8 @@ Column {
             height: chipRow.height
             radius: height / 2
             focusPolicy: Qt.NoFocus
-            fillColor: "#EEF4FF"
-            textColor: "#1A73E8"
+            fillColor: Theme.assistantAccentSoft
+            textColor: Theme.assistantAccent
             fontSize: area.m.FONT_SMALL
             text: modelData
             onClicked: MovariAiChat.press_chip(modelData)

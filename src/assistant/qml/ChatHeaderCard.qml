@@ -12,8 +12,8 @@ Rectangle {
     required property AssistantMetrics m
 
     height: m.HEADER_HEIGHT
-    color: "white"
-    border.color: "#E5E7EB"
+    color: Theme.surface
+    border.color: Theme.assistantBorder
 
     MouseArea {
         id: aboutArea
@@ -48,7 +48,7 @@ Rectangle {
                 font.family: Theme.headingFont
                 font.bold: true
                 font.pixelSize: header.m.FONT_TITLE
-                color: "#111827"
+                color: Theme.assistantText
             }
             AppText {
                 objectName: "assistantStatus"
@@ -71,8 +71,8 @@ Rectangle {
         focusPolicy: Qt.NoFocus
         text: "✕"
         fontSize: header.m.FONT_TITLE
-        fillColor: "#F1F5F9"
-        textColor: "#334155"
+        fillColor: Theme.assistantControl
+        textColor: Theme.assistantControlText
         Accessible.name: "إغلاق المحادثة"
         ToolTip.visible: hovered
         ToolTip.text: "إغلاق المحادثة"

@@ -11,8 +11,8 @@ Rectangle {
     required property AssistantMetrics m
 
     height: field.height + 2 * m.PADDING
-    color: "white"
-    border.color: "#E5E7EB"
+    color: Theme.surface
+    border.color: Theme.assistantBorder
 
     TextArea {
         id: field
@@ -30,8 +30,8 @@ Rectangle {
         horizontalAlignment: TextEdit.AlignRight
         background: Rectangle {
             radius: composer.m.CORNER_RADIUS
-            color: "#F8FAFC"
-            border.color: field.activeFocus ? "#1A73E8" : "#E5E7EB"
+            color: Theme.surfaceMuted
+            border.color: field.activeFocus ? Theme.assistantAccent : Theme.assistantBorder
         }
         Accessible.name: "اكتب رسالتك…"
 

@@ -11,7 +11,7 @@ Rectangle {
 
     required property AssistantMetrics m
 
-    color: Qt.rgba(0, 0, 0, 0.95)
+    color: Theme.assistantViewerBackdrop
 
     // Over the whole screen, it is all a screen reader reaches while it is shown.
     ScreenReaderShade {
@@ -47,7 +47,7 @@ Rectangle {
         height: width
         radius: width / 2
         focusPolicy: Qt.NoFocus
-        fillColor: "#334155"
+        fillColor: Theme.assistantViewerButton
         text: "✕"
         Accessible.name: "إغلاق الصورة"
         onClicked: MovariAiChat.close_image_viewer()

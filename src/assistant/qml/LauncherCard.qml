@@ -51,8 +51,8 @@ Item {
         width: launcher.m.LAUNCHER_SIZE
         height: width
         radius: width / 2
-        color: dragArea.pressed ? "#F1F5F9" : "white"
-        border.color: "#DBEAFE"
+        color: dragArea.pressed ? Theme.assistantControl : Theme.surface
+        border.color: Theme.assistantLauncherBorder
         border.width: dragArea.pressed ? 1 : 3
         Accessible.role: Accessible.Button
         Accessible.name: "اسأل Movari"
@@ -73,8 +73,8 @@ Item {
             radius: width / 2
             x: button.width - width * 0.75
             y: -width * 0.15
-            color: "#FF3B30"
-            border.color: "white"
+            color: Theme.assistantBadge
+            border.color: Theme.surface
             border.width: Math.max(1, Math.floor(2 * launcher.m.ui_scale))
             visible: MovariAiChat.launcher_badge
             Accessible.role: Accessible.StaticText
@@ -115,7 +115,7 @@ Item {
         anchors.verticalCenter: button.verticalCenter
         text: "اسأل Movari"
         font.pixelSize: launcher.m.FONT_SMALL
-        color: "#111827"
+        color: Theme.assistantText
         opacity: 0.7
         Accessible.ignored: true
     }

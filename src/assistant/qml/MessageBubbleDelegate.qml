@@ -108,7 +108,7 @@ Item {
             height: row.m.ROUND_BUTTON_SIZE * 0.8
             radius: height / 2
             focusPolicy: Qt.NoFocus
-            fillColor: "#EEF4FF"
+            fillColor: Theme.assistantAccentSoft
             textColor: Theme.primary
             fontSize: row.m.FONT_SMALL
             text: "نسخ 📋"
@@ -260,7 +260,7 @@ Item {
                 width: 220 * row.m.ui_scale
                 height: 140 * row.m.ui_scale
                 radius: row.m.CORNER_RADIUS
-                color: "#111827"
+                color: Theme.assistantVideoFrame
                 Accessible.ignored: true
                 AppText {
                     anchors.centerIn: parent
@@ -305,14 +305,14 @@ Item {
                         width: Math.min(implicitWidth, row.contentMaxWidth)
                         height: Math.max(row.m.CHOICE_MIN_HEIGHT, implicitHeight)
                         outlined: true
-                        fillColor: "#1A73E8"
+                        fillColor: Theme.assistantAccent
                         focusPolicy: Qt.NoFocus
                         fontSize: row.m.FONT_SMALL
                         text: LabelText.shown(modelData.label)
                         background: Rectangle {
                             radius: row.m.CORNER_RADIUS
-                            color: choice.down ? "#EEF4FF" : "white"
-                            border.color: "#1A73E8"
+                            color: choice.down ? Theme.assistantAccentSoft : Theme.surface
+                            border.color: Theme.assistantAccent
                             border.width: 1
                         }
                         onClicked: MovariAiChat.send_quick_message(modelData.value)
@@ -351,8 +351,8 @@ Item {
                 width: row.m.CAROUSEL_CARD_WIDTH
                 height: row.m.CAROUSEL_HEIGHT
                 radius: row.m.CORNER_RADIUS
-                color: "#f8fafc"
-                border.color: "#E5E7EB"
+                color: Theme.surfaceMuted
+                border.color: Theme.assistantBorder
                 ProductContentCard {
                     x: row.m.PADDING
                     y: row.m.PADDING

@@ -15,7 +15,7 @@ Rectangle {
     width: side
     height: side
     radius: 12
-    color: "#E5E7EB"
+    color: Theme.assistantPicturePlaceholder
     clip: true
     Accessible.ignored: !opensViewer || !picture.loaded
 

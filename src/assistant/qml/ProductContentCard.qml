@@ -42,7 +42,7 @@ Item {
             wrapMode: Text.Wrap
             font.bold: true
             font.pixelSize: card.m.FONT_BUBBLE
-            color: "#1A73E8"
+            color: Theme.assistantAccent
         }
         AppText {
             id: price

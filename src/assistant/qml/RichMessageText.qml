@@ -16,7 +16,7 @@ Item {
     required property real maxWidth
     property bool fullWidth: false
     required property real fontSize
-    property color textColor: "#111827"
+    property color textColor: Theme.assistantText
     property bool skipped: false
     property real shown: revealMs > 0 ? 0 : 1
 

@@ -17,7 +17,7 @@ Rectangle {
     height: message.height + 2 * m.MARGIN
     x: (parent.width - width) / 2
     radius: m.CORNER_RADIUS
-    color: Qt.rgba(0x18 / 255, 0x18 / 255, 0x1a / 255, 0.95)
+    color: Theme.toast
     visible: false
     opacity: 0
 
@@ -26,7 +26,7 @@ Rectangle {
         objectName: "toastText"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, toast.widest - toast.m.TOAST_EXTRA_WIDTH)
-        color: "white"
+        color: Theme.textOnBackdrop
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         font.pixelSize: toast.m.FONT_SMALL

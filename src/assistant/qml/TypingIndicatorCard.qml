@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kavora.Assistant
+import Kavora.Shell
 
 // Three dots that rise and sink in turn while the assistant writes.
 Rectangle {
@@ -11,8 +12,8 @@ Rectangle {
     width: dots.width + 4 * m.MARGIN
     height: m.ROUND_BUTTON_SIZE
     radius: height / 2
-    color: "white"
-    border.color: "#E5E7EB"
+    color: Theme.surface
+    border.color: Theme.assistantBorder
     Accessible.role: Accessible.StaticText
     Accessible.name: "جاري الكتابة..."
 
@@ -28,7 +29,7 @@ Rectangle {
                 width: bubble.m.PADDING
                 height: width
                 radius: width / 2
-                color: "#9CA3AF"
+                color: Theme.assistantTypingDot
                 transform: Translate { id: lift }
                 SequentialAnimation {
                     running: bubble.visible

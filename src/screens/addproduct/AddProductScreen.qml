@@ -319,7 +319,7 @@ Rectangle {
 
                     background: Rectangle {
                         radius: screen.m.CORNER_RADIUS
-                        color: "#F1F5F9"
+                        color: Theme.placeholder
                         border.width: screen.m.BORDER_WIDTH
                         border.color: Theme.border
                     }

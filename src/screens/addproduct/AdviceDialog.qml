@@ -30,7 +30,7 @@ ModalDialog {
         id: titleLabel
         objectName: dialog.objectName + "Title"
         width: parent.width
-        color: "#EAB308"
+        color: Theme.adviceTitle
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         font.family: Theme.headingFont

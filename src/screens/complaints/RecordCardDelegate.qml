@@ -88,8 +88,8 @@ Rectangle {
             }
             background: Rectangle {
                 radius: card.m.COPY_RADIUS
-                color: copy.down ? "#DCE8FB" : "#EFF5FF"
-                border.color: row.confirmed ? Theme.success : "#C7D7F5"
+                color: copy.down ? Theme.tonalPressed : Theme.tonal
+                border.color: row.confirmed ? Theme.success : Theme.tonalBorder
                 border.width: card.m.BORDER
             }
         }

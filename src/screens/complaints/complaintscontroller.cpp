@@ -44,7 +44,10 @@ std::vector<RecordListModel::RoleOf<Card>> cardRoles()
         { "summary", [](const Card &card) { return shown(card.summary); } },
         { "isComplaint", [](const Card &card) { return QVariant(card.isComplaint); } },
         { "accent",
-            [](const Card &card) { return QVariant(card.isComplaint ? AppPalette::ERROR : AppPalette::PRIMARY); } },
+            [](const Card &card) {
+                return QVariant(
+                    card.isComplaint ? AppPalette::color(AppPalette::Error) : AppPalette::color(AppPalette::Primary));
+            } },
     };
 }
 

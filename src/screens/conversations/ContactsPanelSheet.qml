@@ -113,7 +113,7 @@ Item {
                             width: panel.m.SWITCH_WIDTH
                             height: panel.m.SWITCH_HEIGHT
                             radius: height / 2
-                            color: employeeSwitch.checked ? Theme.success : "#B8C2CC"
+                            color: employeeSwitch.checked ? Theme.success : Theme.contactSwitchOff
                             opacity: employeeSwitch.enabled ? 1 : 0.6
 
                             Rectangle {

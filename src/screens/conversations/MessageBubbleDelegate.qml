@@ -20,7 +20,7 @@ Item {
     required property ConversationViewerController controller
     required property ConversationViewerMetrics m
 
-    readonly property color textColor: row.lightText ? "white" : Theme.text
+    readonly property color textColor: row.lightText ? Theme.textOnPrimary : Theme.text
     readonly property real padding: row.m.BUBBLE_PADDING
     readonly property real textWidth: Math.min(row.controller.bubbleTextWidth, row.width - 2 * row.padding)
 
@@ -61,7 +61,7 @@ Item {
                 width: row.controller.pictureBox.width
                 height: visible ? row.controller.pictureBox.height : 0
                 radius: row.m.CORNER_RADIUS / 2
-                color: Qt.rgba(1, 1, 1, 0.35)
+                color: Theme.bubblePicturePlaceholder
                 border.color: Theme.border
                 Accessible.role: Accessible.Button
                 Accessible.name: "صورة من المحادثة"

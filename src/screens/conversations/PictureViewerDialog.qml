@@ -9,7 +9,7 @@ Rectangle {
 
     required property ConversationViewerController controller
 
-    color: Qt.rgba(0, 0, 0, 0.92)
+    color: Theme.viewerBackdrop
 
     ConversationPictureView {
         anchors.centerIn: parent

@@ -156,7 +156,7 @@ QString ConversationViewerController::switchStateLine() const
 
 QColor ConversationViewerController::switchStateColor() const
 {
-    return m_employeeActive ? AppPalette::SUCCESS : AppPalette::MUTED_TEXT;
+    return m_employeeActive ? AppPalette::color(AppPalette::Success) : AppPalette::color(AppPalette::MutedText);
 }
 
 // ---- requests ----

@@ -16,9 +16,9 @@ Rectangle {
     visible: controller.offered
     implicitHeight: visible ? content.implicitHeight + 2 * metrics.CARD_PADDING : 0
     radius: metrics.CARD_RADIUS
-    color: "#B3FFFFFF"
+    color: Theme.glassCard
     border.width: metrics.CARD_BORDER
-    border.color: "#06B6D4"
+    border.color: Theme.linkAccent
 
     Column {
         id: content

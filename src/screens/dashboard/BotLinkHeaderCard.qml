@@ -46,7 +46,7 @@ Item {
         }
         background: Rectangle {
             radius: entry.metrics.LINK_RADIUS
-            color: button.hovered || button.down ? "#D8E9FF" : "#E8F1FF"
+            color: button.hovered || button.down ? Theme.linkChipPressed : Theme.linkChip
         }
         onClicked: entry.controller.open_bot_link()
     }

@@ -22,7 +22,7 @@ ModalDialog {
     padding: layer.margin
     spacing: layer.metrics.px(10)
     radius: layer.metrics.CORNER_RADIUS_LG
-    panelColor: "white"
+    panelColor: Theme.surface
     dimOpacity: 0.58
     popFromScale: 1
     fadeOutScale: 1

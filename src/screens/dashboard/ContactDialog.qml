@@ -38,7 +38,7 @@ DashboardDialog {
         radius: dialog.metrics.CORNER_RADIUS
         fontSize: dialog.metrics.FONT_BUTTON
         text: "🛠️ تواصل مع الدعم الفني"
-        fillColor: "#25D366"
+        fillColor: Theme.whatsapp
         onClicked: dialog.controller.contactSupport()
     }
     PrimaryButton {
@@ -48,7 +48,7 @@ DashboardDialog {
         radius: dialog.metrics.CORNER_RADIUS
         fontSize: dialog.metrics.FONT_BUTTON
         text: "🔙 تراجع"
-        fillColor: "#64748B"
+        fillColor: Theme.mutedButton
         onClicked: dialog.controller.closeDialog()
     }
 }

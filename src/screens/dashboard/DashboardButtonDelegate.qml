@@ -36,7 +36,7 @@ Button {
         Accessible.ignored: true
         text: button.text
         font: button.font
-        color: button.look === DashboardButtonModel.Filled ? "white"
+        color: button.look === DashboardButtonModel.Filled ? Theme.textOnPrimary
              : button.look === DashboardButtonModel.Outlined ? button.accent : Theme.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -48,15 +48,15 @@ Button {
     background: Rectangle {
         radius: button.m.CORNER_RADIUS
         color: button.look === DashboardButtonModel.Filled ? (button.down ? Theme.primaryDark : button.accent)
-             : button.look === DashboardButtonModel.Outlined ? (button.down ? "#EFF5FF" : "transparent")
-             : (button.down ? "#EEF2F7" : Theme.surface)
+             : button.look === DashboardButtonModel.Outlined ? (button.down ? Theme.tonal : "transparent")
+             : (button.down ? Theme.surfacePressed : Theme.surface)
         border.width: button.look === DashboardButtonModel.Filled ? 0 : button.m.BORDER * (button.look === DashboardButtonModel.Outlined ? 2 : 1)
         border.color: button.look === DashboardButtonModel.Outlined ? button.accent : Theme.border
 
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: "white"
+            color: Theme.pressFlash
             opacity: button.flashOpacity
         }
     }

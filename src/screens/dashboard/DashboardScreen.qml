@@ -103,7 +103,7 @@ Rectangle {
                         }
                         background: Rectangle {
                             radius: screen.m.CORNER_RADIUS
-                            color: menuButton.down ? "#DCE8FB" : "#EFF5FF"
+                            color: menuButton.down ? Theme.tonalPressed : Theme.tonal
                         }
                     }
 
@@ -114,7 +114,7 @@ Rectangle {
                         Layout.preferredHeight: screen.m.LOGO_SIZE
                         Layout.alignment: Qt.AlignVCenter
                         radius: screen.m.CORNER_RADIUS
-                        color: "#F1F5F9"
+                        color: Theme.placeholder
                         clip: true
 
                         StoreLogoCard {
@@ -180,7 +180,7 @@ Rectangle {
                 height: screen.m.BUTTON_HEIGHT * 1.1
                 radius: screen.m.CORNER_RADIUS
                 fontSize: screen.m.FONT_BUTTON
-                fillColor: "#06B6D4"
+                fillColor: Theme.linkAccent
                 text: controller.firstProductLabel
                 onClicked: controller.openDestination("first_product")
             }

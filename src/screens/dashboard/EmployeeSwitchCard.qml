@@ -15,8 +15,8 @@ Rectangle {
 
     implicitHeight: Math.max(row.implicitHeight + 2 * m.MARGIN, m.BUTTON_HEIGHT * 1.6)
     radius: m.CORNER_RADIUS_LG
-    color: "#F0F6FF"
-    border.color: "#DCE8FB"
+    color: Theme.tintedCard
+    border.color: Theme.tintedCardBorder
     border.width: m.BORDER
     clip: true
 
@@ -39,8 +39,8 @@ Rectangle {
             Layout.preferredWidth: card.m.EMOJI_HOLDER
             Layout.preferredHeight: card.m.EMOJI_HOLDER
             radius: width / 2
-            color: "white"
-            border.color: "#DCE8FB"
+            color: Theme.surface
+            border.color: Theme.tintedCardBorder
             border.width: card.m.BORDER
 
             AppText {
@@ -114,7 +114,7 @@ Rectangle {
                 implicitHeight: card.m.px(22 * 1.5)
                 radius: height / 2
                 color: card.employee.tint
-                border.color: card.employee.is_active ? "transparent" : "#C9D6E8"
+                border.color: card.employee.is_active ? "transparent" : Theme.employeeSwitchOffBorder
                 border.width: card.m.BORDER
                 opacity: employeeSwitch.enabled ? 1 : 0.6
 
@@ -126,8 +126,8 @@ Rectangle {
                     y: inset
                     // In a right-to-left layout "on" sits at the start, that is on the left.
                     x: employeeSwitch.checked !== employeeSwitch.mirrored ? parent.width - width - inset : inset
-                    color: "white"
-                    border.color: "#D5DEEA"
+                    color: Theme.switchThumb
+                    border.color: Theme.switchThumbBorder
                     border.width: 1
 
                     Behavior on x {

@@ -48,7 +48,7 @@ DashboardDialog {
         radius: dialog.metrics.CORNER_RADIUS
         fontSize: dialog.metrics.FONT_BUTTON
         text: "📱 حذف الحساب من هذا الجهاز فقط"
-        fillColor: "#64748B"
+        fillColor: Theme.mutedButton
         enabled: !dialog.controller.logoutBusy
         onClicked: dialog.controller.logoutFromDevice()
     }

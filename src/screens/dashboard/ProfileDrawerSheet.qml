@@ -52,7 +52,7 @@ Item {
         Layout.leftMargin: drawer.m.MARGIN
         Layout.rightMargin: drawer.m.MARGIN
         radius: drawer.m.CORNER_RADIUS
-        color: "#F8FAFC"
+        color: Theme.surfaceMuted
         border.color: Theme.border
         border.width: drawer.m.BORDER
     }
@@ -61,7 +61,7 @@ Item {
         id: dim
         objectName: "drawerDim"
         anchors.fill: parent
-        color: "black"
+        color: Theme.scrim
         opacity: 0
 
         // A press beside the panel closes the drawer; a screen reader reaches it as a button.
@@ -119,10 +119,10 @@ Item {
                     implicitHeight: headerColumn.implicitHeight + 2 * drawer.m.MARGIN
                     radius: drawer.m.CORNER_RADIUS_LG
                     gradient: Gradient {
-                        GradientStop { position: 0; color: "#EAF6FF" }
-                        GradientStop { position: 1; color: "#F5FAFF" }
+                        GradientStop { position: 0; color: Theme.drawerHeaderStart }
+                        GradientStop { position: 1; color: Theme.drawerHeaderEnd }
                     }
-                    border.color: "#D6EAFB"
+                    border.color: Theme.drawerHeaderBorder
                     border.width: drawer.m.BORDER
 
                     Column {
@@ -138,8 +138,8 @@ Item {
                             width: drawer.m.LOGO_SIZE
                             height: width
                             radius: width / 2
-                            color: "white"
-                            border.color: "#06B6D4"
+                            color: Theme.surface
+                            border.color: Theme.linkAccent
                             border.width: drawer.m.px(2) + 1
 
                             Item {
@@ -226,7 +226,7 @@ Item {
                         onClicked: drawer.controller._show_contact_us_dialog()
 
                         background: Rectangle {
-                            color: contactRow.down ? "#1A0F172A" : contactRow.hovered ? "#0D0F172A" : "transparent"
+                            color: contactRow.down ? Theme.pressOverlay : contactRow.hovered ? Theme.hoverOverlay : "transparent"
                         }
                         // The row reads its name once; its label and chevron only draw it.
                         contentItem: RowLayout {
@@ -270,7 +270,7 @@ Item {
                     Layout.bottomMargin: drawer.m.MARGIN
                     Layout.preferredHeight: drawer.m.BUTTON_HEIGHT
                     text: "🚪 تسجيل الخروج"
-                    fillColor: "#F1F5F9"
+                    fillColor: Theme.secondaryButton
                     textColor: Theme.error
                     radius: drawer.m.CORNER_RADIUS
                     fontSize: drawer.m.FONT_BUTTON

@@ -28,7 +28,7 @@ DashboardDialog {
         radius: dialog.metrics.CORNER_RADIUS
         fontSize: dialog.metrics.FONT_BUTTON
         text: "🔵 فيسبوك - Facebook"
-        fillColor: "#1877F2"
+        fillColor: Theme.facebook
         onClicked: dialog.controller.open_facebook()
     }
     PrimaryButton {
@@ -38,7 +38,7 @@ DashboardDialog {
         radius: dialog.metrics.CORNER_RADIUS
         fontSize: dialog.metrics.FONT_BUTTON
         text: "📸 إنستقرام - Instagram"
-        fillColor: "#E1306C"
+        fillColor: Theme.instagram
         onClicked: dialog.controller.openInstagram()
     }
     PrimaryButton {
@@ -48,7 +48,7 @@ DashboardDialog {
         radius: dialog.metrics.CORNER_RADIUS
         fontSize: dialog.metrics.FONT_BUTTON
         text: "🎵 تيك توك - TikTok"
-        fillColor: "#000000"
+        fillColor: Theme.tiktok
         onClicked: dialog.controller.openTiktok()
     }
     PrimaryButton {
@@ -58,7 +58,7 @@ DashboardDialog {
         radius: dialog.metrics.CORNER_RADIUS
         fontSize: dialog.metrics.FONT_BUTTON
         text: "🔙 العودة للوحة التحكم"
-        fillColor: "#64748B"
+        fillColor: Theme.mutedButton
         onClicked: dialog.controller.closeDialog()
     }
 }

@@ -52,7 +52,7 @@ Item {
         ToolTip.delay: 500
         background: Rectangle {
             radius: card.round ? width / 2 : card.metrics.CORNER_RADIUS
-            color: uploadButton.down ? "#1A0F172A" : "transparent"
+            color: uploadButton.down ? Theme.pressOverlay : "transparent"
         }
         onClicked: card.controller._on_btn_upload_logo_pressed()
     }

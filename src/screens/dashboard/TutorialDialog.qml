@@ -10,7 +10,7 @@ DashboardDialog {
     readonly property TutorialContent tutorial: controller.tutorial
 
     objectName: "tutorialDialog"
-    panelColor: "#F8FAFC"
+    panelColor: Theme.surfaceMuted
     panelBorder: Theme.border
     shown: controller.tutorialShown
 
@@ -48,7 +48,7 @@ DashboardDialog {
         radius: dialog.metrics.CORNER_RADIUS
         fontSize: dialog.metrics.FONT_BUTTON
         text: "🚀 ابدأ الآن"
-        fillColor: "#0EA5E9"
+        fillColor: Theme.tutorialAccent
         onClicked: dialog.controller.dismissTutorial()
     }
 }

@@ -14,7 +14,7 @@ Rectangle {
     objectName: "tutorialStep" + index
     implicitHeight: label.implicitHeight + 2 * metrics.px(12)
     radius: metrics.CORNER_RADIUS
-    color: "white"
+    color: Theme.surface
     border.color: Theme.border
     border.width: metrics.BORDER
 

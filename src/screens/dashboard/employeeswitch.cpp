@@ -7,8 +7,8 @@
 
 namespace {
 
-const QColor ON_TINT = AppPalette::SUCCESS;
-const QColor OFF_TINT(QStringLiteral("#E6EEF8"));
+const QColor ON_TINT = AppPalette::color(AppPalette::Success);
+const QColor OFF_TINT = AppPalette::color(AppPalette::EmployeeSwitchOff);
 
 // clang-format off
 const QString IN_PROGRESS = QStringLiteral("⏳ جاري تحديث حالة المساعد الذكي على السيرفر...");

@@ -1,5 +1,6 @@
 #include "tutorialcontent.h"
 
+#include "apppalette.h"
 #include "dashboardlabels.h"
 #include "labeltext.h"
 #include "storedatarule.h"
@@ -74,15 +75,16 @@ void TutorialContent::setSteps(const std::vector<Step> &steps)
         const Step &step = steps[i];
         const bool last = i + 1 == steps.size();
         m_steps.push_back(step.emoji + QStringLiteral(" <font color=\"")
-            + QString::fromLatin1(last ? LAST_LEAD_COLOR : LEAD_COLOR) + QStringLiteral("\"><b>") + step.leadIn
-            + QStringLiteral("</b></font> ") + step.sentence);
+            + AppPalette::hex(last ? AppPalette::TutorialLastAccent : AppPalette::TutorialAccent)
+            + QStringLiteral("\"><b>") + step.leadIn + QStringLiteral("</b></font> ") + step.sentence);
     }
 }
 
 QString TutorialContent::titleText() const
 {
-    return QStringLiteral("<b>") + m_titleLead + QStringLiteral("</b> <font color=\"") + QString::fromLatin1(LEAD_COLOR)
-        + QStringLiteral("\"><b>") + LabelText::isolateLatinRuns(m_titleBrand) + QStringLiteral("</b></font>");
+    return QStringLiteral("<b>") + m_titleLead + QStringLiteral("</b> <font color=\"")
+        + AppPalette::hex(AppPalette::TutorialAccent) + QStringLiteral("\"><b>")
+        + LabelText::isolateLatinRuns(m_titleBrand) + QStringLiteral("</b></font>");
 }
 
 QString TutorialContent::stepAt(int row) const

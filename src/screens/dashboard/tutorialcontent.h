@@ -21,9 +21,6 @@ class TutorialContent : public QAbstractListModel {
 public:
     enum Role { TextRole = Qt::UserRole + 1 };
 
-    static constexpr auto LEAD_COLOR = "#0EA5E9";
-    static constexpr auto LAST_LEAD_COLOR = "#10B981";
-
     using QAbstractListModel::QAbstractListModel;
 
     // `connectionLabel` is the dashboard's connection button as the merchant sees it, so the

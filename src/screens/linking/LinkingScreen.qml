@@ -100,7 +100,7 @@ Rectangle {
                             width: screen.m.BADGE_SIZE
                             height: width
                             radius: width / 2
-                            color: "#DBEAFE"
+                            color: Theme.stepBadge
 
                             AppText {
                                 anchors.centerIn: parent
@@ -144,7 +144,7 @@ Rectangle {
                         width: qrCard.width + 2 * spread
                         height: qrCard.height + 2 * spread
                         radius: qrCard.radius + spread
-                        color: "#0F172A"
+                        color: Theme.qrCardGlow
                         opacity: 0.035
                     }
                 }
@@ -154,7 +154,7 @@ Rectangle {
                     width: controller.qrSide + 2 * screen.m.CARD_PADDING
                     height: width
                     radius: screen.m.CORNER_RADIUS_LG
-                    color: "white"
+                    color: Theme.qrCard
                     border.width: 1
                     border.color: Theme.border
 

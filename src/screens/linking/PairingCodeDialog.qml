@@ -18,7 +18,7 @@ ModalDialog {
     padding: dialog.m.DIALOG_PADDING
     spacing: dialog.m.SEPARATION
     radius: dialog.m.CORNER_RADIUS_LG
-    panelColor: "white"
+    panelColor: Theme.surface
     dimOpacity: 0.6
     fadeInMs: 200
     popInMs: 350
@@ -55,9 +55,9 @@ ModalDialog {
         width: parent.width
         height: dialog.m.CODE_BOX_HEIGHT
         radius: dialog.m.CORNER_RADIUS_MD
-        color: "#EFF6FF"
+        color: Theme.codeBox
         border.width: dialog.m.BORDER_WIDTH
-        border.color: "#BFDBFE"
+        border.color: Theme.codeBoxBorder
 
         AppText {
             objectName: "pairingCodeText"
@@ -92,7 +92,7 @@ ModalDialog {
         height: dialog.m.BUTTON_HEIGHT
         radius: dialog.m.CORNER_RADIUS_MD
         fontSize: dialog.m.FONT_BUTTON
-        fillColor: "#E5E7EB"
+        fillColor: Theme.neutralButton
         textColor: Theme.text
         text: "إغلاق النافذة"
         onClicked: dialog.controller.closePairingDialog()

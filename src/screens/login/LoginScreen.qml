@@ -89,7 +89,7 @@ Rectangle {
         contentItem: AppText {
             Accessible.ignored: true
             text: tab.text
-            color: tab.active ? "white" : Theme.mutedText
+            color: tab.active ? Theme.textOnPrimary : Theme.mutedText
             font.family: Theme.bodyFont
             font.pixelSize: screen.m.FONT_BODY
             horizontalAlignment: Text.AlignHCenter
@@ -350,7 +350,7 @@ Rectangle {
                             anchors.centerIn: parent
                             visible: termsBox.checked
                             text: "✓"
-                            color: "white"
+                            color: Theme.textOnPrimary
                             font.pixelSize: screen.m.CHECKBOX_ICON * 0.7
                         }
                     }

@@ -153,7 +153,7 @@ ModalDialog {
                         color: Theme.surface
                         border.width: box.nextToFill ? Math.max(2, modal.m.BORDER_WIDTH + 1) : modal.m.BORDER_WIDTH
                         border.color: box.nextToFill ? Theme.primary
-                                    : box.filled ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.6)
+                                    : box.filled ? Theme.otpBoxFilled
                                     : Theme.border
                     }
                     AppText {

@@ -51,7 +51,7 @@ ModalDialog {
         width: parent.width
         height: dialog.m.FIELD_HEIGHT
         radius: dialog.m.CORNER_RADIUS
-        color: "#EEF3FF"
+        color: Theme.phoneBox
         border.width: dialog.m.BORDER_WIDTH
         border.color: Theme.primary
 

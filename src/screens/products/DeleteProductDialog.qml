@@ -66,7 +66,7 @@ ModalDialog {
             height: dialog.m.BUTTON_HEIGHT
             radius: dialog.m.CORNER_RADIUS
             fontSize: dialog.m.FONT_BUTTON
-            fillColor: "#F1F5F9"
+            fillColor: Theme.secondaryButton
             textColor: Theme.mutedText
             text: dialog.confirmation.cancelText
             enabled: dialog.confirmation.buttonsEnabled

@@ -61,14 +61,14 @@ Item {
             anchors.topMargin: -body.shadowSize / 4
             anchors.bottomMargin: -body.shadowSize
             radius: background.radius + body.shadowSize / 2
-            color: Qt.rgba(0, 0, 0, body.shadowOpacity / 2)
+            color: Qt.rgba(Theme.cardShadow.r, Theme.cardShadow.g, Theme.cardShadow.b, body.shadowOpacity / 2)
         }
         Rectangle {
             anchors.fill: background
             anchors.margins: -body.shadowSize / 4
             anchors.bottomMargin: -body.shadowSize / 2
             radius: background.radius + body.shadowSize / 4
-            color: Qt.rgba(0, 0, 0, body.shadowOpacity / 2)
+            color: Qt.rgba(Theme.cardShadow.r, Theme.cardShadow.g, Theme.cardShadow.b, body.shadowOpacity / 2)
         }
         Rectangle {
             id: background
@@ -114,7 +114,7 @@ Item {
                     width: card.m.IMAGE_BOX
                     height: card.m.IMAGE_BOX
                     radius: card.m.CORNER_RADIUS
-                    color: "#EEF2F6"
+                    color: Theme.imagePlaceholder
                     clip: true
                     // The picture, once it shows, is read with the product it belongs to.
                     Accessible.role: Accessible.Graphic

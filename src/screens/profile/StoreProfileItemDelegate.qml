@@ -115,7 +115,7 @@ Item {
                     Accessible.ignored: true
                     visible: box.checked
                     text: "✓"
-                    color: "white"
+                    color: Theme.textOnPrimary
                     font.pixelSize: row.metrics.FONT_BODY
                 }
             }

@@ -55,8 +55,8 @@ Column {
         }
         background: Rectangle {
             radius: row.m.CORNER_RADIUS
-            color: copy.down ? "#DCE8FB" : Theme.surface
-            border.color: row.confirmed ? Theme.success : "#C7D7F5"
+            color: copy.down ? Theme.tonalPressed : Theme.surface
+            border.color: row.confirmed ? Theme.success : Theme.tonalBorder
             border.width: row.m.BORDER
         }
     }

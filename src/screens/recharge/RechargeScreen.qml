@@ -43,7 +43,7 @@ Rectangle {
         contentItem: AppText {
             Accessible.ignored: true
             text: tab.text
-            color: tab.active ? "white" : Theme.mutedText
+            color: tab.active ? Theme.textOnPrimary : Theme.mutedText
             font.pixelSize: screen.m.FONT_TAB
             font.bold: tab.active
             horizontalAlignment: Text.AlignHCenter
@@ -52,7 +52,7 @@ Rectangle {
         }
         background: Rectangle {
             radius: screen.m.CORNER_RADIUS
-            color: tab.active ? Theme.primary : "#E8EEF6"
+            color: tab.active ? Theme.primary : Theme.tabInactive
         }
     }
 
@@ -180,8 +180,8 @@ Rectangle {
                 visible: details.count > 0
                 implicitHeight: detailColumn.implicitHeight + 2 * screen.m.CARD_PADDING
                 radius: screen.m.CORNER_RADIUS
-                color: "#F0F6FF"
-                border.color: "#C7D7F5"
+                color: Theme.tintedCard
+                border.color: Theme.tonalBorder
                 border.width: screen.m.BORDER
 
                 Column {

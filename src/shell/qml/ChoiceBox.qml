@@ -53,7 +53,7 @@ ComboBox {
     }
     background: Rectangle {
         radius: box.radius
-        color: box.enabled ? Theme.surface : "#EEF2F7"
+        color: box.enabled ? Theme.surface : Theme.fieldReadOnly
         border.width: box.activeFocus || box.popup.visible ? box.focusBorderWidth : box.borderWidth
         border.color: box.activeFocus || box.popup.visible ? Theme.primary : Theme.border
     }
@@ -82,7 +82,7 @@ ComboBox {
             elide: Text.ElideRight
         }
         background: Rectangle {
-            color: entry.highlighted || entry.hovered ? "#E0EAFF" : Theme.surface
+            color: entry.highlighted || entry.hovered ? Theme.choiceHighlight : Theme.surface
         }
     }
     popup.height: Math.min(box.count * box.entryHeight + 2, box.popupMaxHeight)

@@ -16,7 +16,7 @@ TextField {
     property real focusBorderWidth: field.borderWidth
     // A line along the bottom edge that takes the accent in place of the frame; none when 0.
     property real underlineWidth: 0
-    property color readOnlyFill: "#EEF2F7"
+    property color readOnlyFill: Theme.fieldReadOnly
 
     leftPadding: field.textMargin
     rightPadding: field.textMargin

@@ -60,7 +60,7 @@ Item {
         id: dim
 
         anchors.fill: parent
-        color: "black"
+        color: Theme.scrim
         opacity: 0
 
         MouseArea {

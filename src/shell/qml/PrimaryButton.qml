@@ -10,7 +10,7 @@ Button {
 
     property string actsOn: ""
     property color fillColor: Theme.primary
-    property color textColor: "white"
+    property color textColor: Theme.textOnPrimary
     property bool outlined: false
     property int radius: 12
     property int fontSize: 16

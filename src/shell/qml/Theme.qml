@@ -3,21 +3,90 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kavora.Shell
 
-// The app's colours and faces. The colours are the palette the controllers choose from.
+// The app's colours and faces. Each colour is a role of the palette the controllers choose from,
+// named after it; a page names a colour only through these.
 QtObject {
     readonly property string bodyFont: "Almarai"
     readonly property string headingFont: "Cairo"
 
-    readonly property color background: AppPalette.background
-    readonly property color surface: AppPalette.surface
-    readonly property color primary: AppPalette.primary
-    readonly property color primaryDark: AppPalette.primaryDark
-    readonly property color success: AppPalette.success
-    readonly property color warning: AppPalette.warning
-    readonly property color error: AppPalette.error
-    readonly property color text: AppPalette.text
-    readonly property color mutedText: AppPalette.mutedText
-    readonly property color border: AppPalette.border
-    readonly property color shadow: AppPalette.shadow
-    readonly property color whatsapp: AppPalette.whatsapp
+    readonly property color background: AppPalette.colors[AppPalette.Background]
+    readonly property color surface: AppPalette.colors[AppPalette.Surface]
+    readonly property color surfaceMuted: AppPalette.colors[AppPalette.SurfaceMuted]
+    readonly property color surfacePressed: AppPalette.colors[AppPalette.SurfacePressed]
+    readonly property color fieldReadOnly: AppPalette.colors[AppPalette.FieldReadOnly]
+    readonly property color primary: AppPalette.colors[AppPalette.Primary]
+    readonly property color primaryDark: AppPalette.colors[AppPalette.PrimaryDark]
+    readonly property color textOnPrimary: AppPalette.colors[AppPalette.TextOnPrimary]
+    readonly property color success: AppPalette.colors[AppPalette.Success]
+    readonly property color warning: AppPalette.colors[AppPalette.Warning]
+    readonly property color error: AppPalette.colors[AppPalette.Error]
+    readonly property color text: AppPalette.colors[AppPalette.Text]
+    readonly property color mutedText: AppPalette.colors[AppPalette.MutedText]
+    readonly property color border: AppPalette.colors[AppPalette.Border]
+    readonly property color shadow: AppPalette.colors[AppPalette.Shadow]
+    readonly property color pressOverlay: AppPalette.colors[AppPalette.PressOverlay]
+    readonly property color hoverOverlay: AppPalette.colors[AppPalette.HoverOverlay]
+    readonly property color pressFlash: AppPalette.colors[AppPalette.PressFlash]
+    readonly property color scrim: AppPalette.colors[AppPalette.Scrim]
+    readonly property color tonal: AppPalette.colors[AppPalette.Tonal]
+    readonly property color tonalPressed: AppPalette.colors[AppPalette.TonalPressed]
+    readonly property color tonalBorder: AppPalette.colors[AppPalette.TonalBorder]
+    readonly property color tintedCard: AppPalette.colors[AppPalette.TintedCard]
+    readonly property color tintedCardBorder: AppPalette.colors[AppPalette.TintedCardBorder]
+    readonly property color tabInactive: AppPalette.colors[AppPalette.TabInactive]
+    readonly property color choiceHighlight: AppPalette.colors[AppPalette.ChoiceHighlight]
+    readonly property color placeholder: AppPalette.colors[AppPalette.Placeholder]
+    readonly property color imagePlaceholder: AppPalette.colors[AppPalette.ImagePlaceholder]
+    readonly property color secondaryButton: AppPalette.colors[AppPalette.SecondaryButton]
+    readonly property color mutedButton: AppPalette.colors[AppPalette.MutedButton]
+    readonly property color neutralButton: AppPalette.colors[AppPalette.NeutralButton]
+    readonly property color linkAccent: AppPalette.colors[AppPalette.LinkAccent]
+    readonly property color linkChip: AppPalette.colors[AppPalette.LinkChip]
+    readonly property color linkChipPressed: AppPalette.colors[AppPalette.LinkChipPressed]
+    readonly property color glassCard: AppPalette.colors[AppPalette.GlassCard]
+    readonly property color stepBadge: AppPalette.colors[AppPalette.StepBadge]
+    readonly property color qrCard: AppPalette.colors[AppPalette.QrCard]
+    readonly property color qrCardGlow: AppPalette.colors[AppPalette.QrCardGlow]
+    readonly property color codeBox: AppPalette.colors[AppPalette.CodeBox]
+    readonly property color codeBoxBorder: AppPalette.colors[AppPalette.CodeBoxBorder]
+    readonly property color phoneBox: AppPalette.colors[AppPalette.PhoneBox]
+    readonly property color otpBoxFilled: AppPalette.colors[AppPalette.OtpBoxFilled]
+    readonly property color adviceTitle: AppPalette.colors[AppPalette.AdviceTitle]
+    readonly property color drawerHeaderStart: AppPalette.colors[AppPalette.DrawerHeaderStart]
+    readonly property color drawerHeaderEnd: AppPalette.colors[AppPalette.DrawerHeaderEnd]
+    readonly property color drawerHeaderBorder: AppPalette.colors[AppPalette.DrawerHeaderBorder]
+    readonly property color switchThumb: AppPalette.colors[AppPalette.SwitchThumb]
+    readonly property color switchThumbBorder: AppPalette.colors[AppPalette.SwitchThumbBorder]
+    readonly property color employeeSwitchOff: AppPalette.colors[AppPalette.EmployeeSwitchOff]
+    readonly property color employeeSwitchOffBorder: AppPalette.colors[AppPalette.EmployeeSwitchOffBorder]
+    readonly property color contactSwitchOff: AppPalette.colors[AppPalette.ContactSwitchOff]
+    readonly property color cardShadow: AppPalette.colors[AppPalette.CardShadow]
+    readonly property color viewerBackdrop: AppPalette.colors[AppPalette.ViewerBackdrop]
+    readonly property color bubblePicturePlaceholder: AppPalette.colors[AppPalette.BubblePicturePlaceholder]
+    readonly property color tutorialAccent: AppPalette.colors[AppPalette.TutorialAccent]
+    readonly property color tutorialLastAccent: AppPalette.colors[AppPalette.TutorialLastAccent]
+    readonly property color whatsapp: AppPalette.colors[AppPalette.Whatsapp]
+    readonly property color facebook: AppPalette.colors[AppPalette.Facebook]
+    readonly property color instagram: AppPalette.colors[AppPalette.Instagram]
+    readonly property color tiktok: AppPalette.colors[AppPalette.Tiktok]
+    readonly property color assistantBackground: AppPalette.colors[AppPalette.AssistantBackground]
+    readonly property color assistantText: AppPalette.colors[AppPalette.AssistantText]
+    readonly property color assistantControl: AppPalette.colors[AppPalette.AssistantControl]
+    readonly property color assistantControlText: AppPalette.colors[AppPalette.AssistantControlText]
+    readonly property color assistantBorder: AppPalette.colors[AppPalette.AssistantBorder]
+    readonly property color assistantAccent: AppPalette.colors[AppPalette.AssistantAccent]
+    readonly property color assistantAccentSoft: AppPalette.colors[AppPalette.AssistantAccentSoft]
+    readonly property color assistantAvatarEnd: AppPalette.colors[AppPalette.AssistantAvatarEnd]
+    readonly property color assistantLauncherBorder: AppPalette.colors[AppPalette.AssistantLauncherBorder]
+    readonly property color assistantBadge: AppPalette.colors[AppPalette.AssistantBadge]
+    readonly property color assistantTypingDot: AppPalette.colors[AppPalette.AssistantTypingDot]
+    readonly property color assistantPicturePlaceholder: AppPalette.colors[AppPalette.AssistantPicturePlaceholder]
+    readonly property color assistantVideoFrame: AppPalette.colors[AppPalette.AssistantVideoFrame]
+    readonly property color assistantViewerButton: AppPalette.colors[AppPalette.AssistantViewerButton]
+    readonly property color assistantAboutBackdrop: AppPalette.colors[AppPalette.AssistantAboutBackdrop]
+    readonly property color assistantViewerBackdrop: AppPalette.colors[AppPalette.AssistantViewerBackdrop]
+    readonly property color assistantBubbleUser: AppPalette.colors[AppPalette.AssistantBubbleUser]
+    readonly property color assistantBubbleUserBorder: AppPalette.colors[AppPalette.AssistantBubbleUserBorder]
+    readonly property color toast: AppPalette.colors[AppPalette.Toast]
+    readonly property color textOnBackdrop: AppPalette.colors[AppPalette.TextOnBackdrop]
 }

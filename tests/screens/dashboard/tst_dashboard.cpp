@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(loading.sentRoutes(), QStringList { QStringLiteral("products-get") });
         QCOMPARE(loading.screen->status()->text(),
             LabelText::forLabel(QStringLiteral("⏳ جاري مزامنة بيانات المتجر من Kavora-AI...")));
-        QCOMPARE(loading.screen->status()->color(), AppPalette::PRIMARY);
+        QCOMPARE(loading.screen->status()->color(), AppPalette::color(AppPalette::Primary));
         loading.answer(DashboardRig::storeAnswer(0, {}));
         QCOMPARE(loading.screen->storeName(), QStringLiteral("متجر النور"));
         QVERIFY(loading.screen->status()->text().isEmpty());

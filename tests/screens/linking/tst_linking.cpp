@@ -22,9 +22,9 @@ const QString LINKED = QStringLiteral("⏳ تم الربط بنجاح! جاري 
 
 QString ready(int seconds) { return QStringLiteral("✅ الكود جاهز للمسح!\n(ينتهي بعد: %1 ثانية)").arg(seconds); }
 
-const QColor AMBER = AppPalette::WARNING;
-const QColor GREEN = AppPalette::SUCCESS;
-const QColor RED = AppPalette::ERROR;
+const QColor AMBER = AppPalette::color(AppPalette::Warning);
+const QColor GREEN = AppPalette::color(AppPalette::Success);
+const QColor RED = AppPalette::color(AppPalette::Error);
 
 // Runs one step of a scripted visit: "qr:CODE" and "code:CODE" are answers that reach the
 // screen through the client's event, with and without a picture; "wait:MS" moves time.
