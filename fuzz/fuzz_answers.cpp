@@ -40,7 +40,14 @@ const std::array<Sender, 15> SENDERS { {
     { "product-delete", [](ApiManager &api) { api.delete_product(7); } },
     { "merchant-profile-update",
         [](ApiManager &api) {
-            api.update_merchant_profile("متجر", "1", "2", "3", "عنوان", "9-5", "{}", true, "", "", "", {});
+            api.update_merchant_profile({ .business_name = "متجر",
+                .business_phone = "1",
+                .whatsapp_linked = "2",
+                .management_phone = "3",
+                .address = "عنوان",
+                .working_hours = "9-5",
+                .financial_info = "{}",
+                .has_delivery = true });
         } },
     { "recharge-request",
         [](ApiManager &api) { api.submit_recharge_request("package", "الباقة", 500, "TX1", "جيب", 100); } },

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markdowntext.h"
+#include "apppalette.h"
 #include "richtextcode.h"
 
 #include <QRegularExpression>
@@ -38,7 +38,7 @@ inline bool onlyTheAssistantsTags(const QString &rich)
         "br",
         "/a",
         "/font",
-        QStringLiteral("font color=\"%1\"").arg(MarkdownText::LINK_COLOR) };
+        QStringLiteral("font color=\"%1\"").arg(AppPalette::hex(AppPalette::AssistantAccent)) };
     static const QRegularExpression link(QStringLiteral("^a href=\"https?://[^\"<>]*\"$"),
         QRegularExpression::CaseInsensitiveOption);
     return onlyTheseTags(rich, tags, link);
