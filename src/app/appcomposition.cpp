@@ -2,6 +2,8 @@
 
 #include "addresspolicy.h"
 #include "apimanager.h"
+#include "appscreens.h"
+#include "appservices.h"
 #include "movariaichat.h"
 #include "networkdownloadservice.h"
 #include "networkhttpchannel.h"
@@ -10,7 +12,6 @@
 #include "pauseflag.h"
 #include "platform.h"
 #include "scenetransition.h"
-#include "servicesingletons.h"
 #include "systemclock.h"
 
 #include <QQmlApplicationEngine>
@@ -24,7 +25,7 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
     m_downloads = std::make_unique<NetworkDownloadService>(&m_network);
     m_platform->setTrustedAddressBases(AddressPolicy::trustedBases(settings));
     m_api = std::make_unique<ApiManager>(std::move(settings), std::move(folder), m_platform.get(), &m_network);
-    m_transition = std::make_unique<SceneTransition>(m_clock.get());
+    m_transition = std::make_unique<SceneTransition>(m_clock.get(), AppScreens::registry());
     m_notifications = std::make_unique<NotificationManager>(m_api.get(), m_platform.get(), &m_network);
     m_assistant = std::make_unique<MovariAiChat>(MovariAiChat::Services { m_api.get(),
         m_transition.get(),
@@ -39,7 +40,7 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
         m_transition.get(),
         &SceneTransition::deliver_back_request);
 
-    publishServices({ m_api.get(),
+    m_services = std::make_unique<AppServices>(AppServices::Services { m_api.get(),
         m_transition.get(),
         m_notifications.get(),
         m_platform.get(),
@@ -47,22 +48,18 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
         m_pause.get(),
         m_downloads.get(),
         m_assistant.get() });
-    MovariAiChatSingleton::s_instance = m_assistant.get();
 
     m_transition->replace_scene(QString::fromLatin1(ScreenRegistry::SPLASH));
 }
 
-AppComposition::~AppComposition()
-{
-    publishServices({});
-    MovariAiChatSingleton::s_instance = nullptr;
-}
+AppComposition::~AppComposition() = default;
 
 QQuickWindow *AppComposition::loadMainPage(QQmlApplicationEngine &engine)
 {
     PasswordFieldAccessible::install();
+    m_services->publishTo(engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kavora/Shell/qml/Main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kavora/App/qml/Main.qml")));
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (window)
         m_platform->attachWindow(window);

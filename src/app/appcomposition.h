@@ -8,6 +8,7 @@
 #include <memory>
 
 class ApiManager;
+class AppServices;
 class Clock;
 class DownloadService;
 class MovariAiChat;
@@ -19,8 +20,8 @@ class Platform;
 class SceneTransition;
 
 // Builds the services of one run, in the order the app needs them, wires them together and
-// publishes them to QML. The app's main builds one; the end-to-end tests build their own,
-// pointed at a sandbox.
+// publishes them to QML, in one handle, on the engine that loads the root page. The app's main
+// builds one; the end-to-end tests build their own, pointed at a sandbox.
 class AppComposition {
 public:
     AppComposition(DeploymentSettings settings, DataFolder folder, std::unique_ptr<Platform> platform);
@@ -52,4 +53,5 @@ private:
     std::unique_ptr<SceneTransition> m_transition;
     std::unique_ptr<NotificationManager> m_notifications;
     std::unique_ptr<MovariAiChat> m_assistant;
+    std::unique_ptr<AppServices> m_services;
 };

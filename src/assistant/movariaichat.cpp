@@ -1,6 +1,7 @@
 #include "movariaichat.h"
 
 #include "apimanager.h"
+#include "appservices.h"
 #include "assistantanswer.h"
 #include "assistantlogging.h"
 #include "assistantmetrics.h"
@@ -491,8 +492,11 @@ qreal MovariAiChat::keyboard_height() const
 
 void MovariAiChat::view_resized() { m_metrics->compute(m_services.platform ? m_services.platform->screenDpi() : 0); }
 
-MovariAiChat *MovariAiChatSingleton::create(QQmlEngine *, QJSEngine *)
+MovariAiChat *MovariAiChatSingleton::create(QQmlEngine *engine, QJSEngine *)
 {
-    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
-    return s_instance;
+    const AppServices *services = AppServices::publishedOn(engine);
+    auto *chat = services ? qobject_cast<MovariAiChat *>(services->chat()) : nullptr;
+    if (chat)
+        QJSEngine::setObjectOwnership(chat, QJSEngine::CppOwnership);
+    return chat;
 }

@@ -221,12 +221,12 @@ struct UsageLimitsForeign {
     QML_ANONYMOUS
 };
 
+// The assistant as its own pages read it: the one the app published with its other services.
 struct MovariAiChatSingleton {
     Q_GADGET
     QML_FOREIGN(MovariAiChat)
     QML_SINGLETON
     QML_NAMED_ELEMENT(MovariAiChat)
 public:
-    static inline MovariAiChat *s_instance = nullptr;
-    static MovariAiChat *create(class QQmlEngine *, class QJSEngine *);
+    static MovariAiChat *create(class QQmlEngine *engine, class QJSEngine *);
 };

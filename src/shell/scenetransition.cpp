@@ -6,10 +6,12 @@
 #include "timer.h"
 
 #include <cmath>
+#include <utility>
 
-SceneTransition::SceneTransition(Clock *clock, QObject *parent)
+SceneTransition::SceneTransition(Clock *clock, ScreenRegistry screens, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
+    , m_registry(std::move(screens))
 {
 }
 

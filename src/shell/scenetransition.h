@@ -26,7 +26,7 @@ class SceneTransition : public QObject {
 public:
     static constexpr int FADE_MS = 400;
 
-    SceneTransition(Clock *clock, QObject *parent = nullptr);
+    SceneTransition(Clock *clock, ScreenRegistry screens, QObject *parent = nullptr);
     ~SceneTransition() override;
 
     void setOverlay(OverlayLayer *overlay) { m_overlay = overlay; }

@@ -1,10 +1,6 @@
 #include "screencontroller.h"
 
-#include "apimanager.h"
-#include "assistantentry.h"
-#include "clock.h"
-#include "downloadservice.h"
-#include "pauseflag.h"
+#include "appservices.h"
 #include "platform.h"
 #include "scenetransition.h"
 
@@ -18,58 +14,26 @@ ScreenController::ScreenController(DensityScale *metrics, QObject *parent)
     m_metrics->setParent(this);
 }
 
+AppServices *ScreenController::services() const { return m_services; }
+
+void ScreenController::setServices(AppServices *services)
+{
+    m_services = services;
+    emit servicesChanged();
+}
+
 // Out of line, so that the header does not need the services' definitions.
-ApiManager *ScreenController::api() const { return m_api; }
-SceneTransition *ScreenController::transition() const { return m_transition; }
-Platform *ScreenController::platform() const { return m_platform; }
-Clock *ScreenController::clock() const { return m_clock; }
-PauseFlag *ScreenController::pause() const { return m_pause; }
-DownloadService *ScreenController::downloads() const { return m_downloads; }
-AssistantEntry *ScreenController::chat() const { return m_chat; }
-
-ScreenServices ScreenController::services() const { return { m_api, m_platform, m_clock, m_pause, m_downloads }; }
-
-void ScreenController::setApi(ApiManager *api)
+ApiManager *ScreenController::api() const { return m_services ? m_services->api() : nullptr; }
+SceneTransition *ScreenController::transition() const { return m_services ? m_services->transition() : nullptr; }
+NotificationManager *ScreenController::notifications() const
 {
-    m_api = api;
-    emit servicesChanged();
+    return m_services ? m_services->notifications() : nullptr;
 }
-
-void ScreenController::setTransition(SceneTransition *transition)
-{
-    m_transition = transition;
-    emit servicesChanged();
-}
-
-void ScreenController::setPlatform(Platform *platform)
-{
-    m_platform = platform;
-    emit servicesChanged();
-}
-
-void ScreenController::setClock(Clock *clock)
-{
-    m_clock = clock;
-    emit servicesChanged();
-}
-
-void ScreenController::setPause(PauseFlag *pause)
-{
-    m_pause = pause;
-    emit servicesChanged();
-}
-
-void ScreenController::setDownloads(DownloadService *downloads)
-{
-    m_downloads = downloads;
-    emit servicesChanged();
-}
-
-void ScreenController::setChat(AssistantEntry *chat)
-{
-    m_chat = chat;
-    emit servicesChanged();
-}
+Platform *ScreenController::platform() const { return m_services ? m_services->platform() : nullptr; }
+Clock *ScreenController::clock() const { return m_services ? m_services->clock() : nullptr; }
+PauseFlag *ScreenController::pause() const { return m_services ? m_services->pause() : nullptr; }
+DownloadService *ScreenController::downloads() const { return m_services ? m_services->downloads() : nullptr; }
+AssistantEntry *ScreenController::chat() const { return m_services ? m_services->chat() : nullptr; }
 
 void ScreenController::setViewSize(QSizeF size)
 {
@@ -111,7 +75,11 @@ qreal ScreenController::metricOrShare(qreal metric, qreal shareOfWidth) const
     return width > 0 ? std::min(metric, shareOfWidth * width) : metric;
 }
 
-void ScreenController::_compute_ui_scale() { m_metrics->compute(m_platform ? m_platform->screenDpi() : 0.0); }
+void ScreenController::_compute_ui_scale()
+{
+    const Platform *phone = platform();
+    m_metrics->compute(phone ? phone->screenDpi() : 0.0);
+}
 
 void ScreenController::start()
 {
@@ -119,10 +87,11 @@ void ScreenController::start()
         return;
     m_started = true;
     _compute_ui_scale();
-    if (m_transition)
-        m_transition->screenStarted(this);
+    if (SceneTransition *scenes = transition())
+        scenes->screenStarted(this);
+    const ScreenServices handed = m_services ? m_services->forParts() : ScreenServices {};
     for (ScreenPart *part : m_parts)
-        part->attach(services());
+        part->attach(handed);
     onStart();
     _apply_fit_to_screen_scale();
 }
@@ -131,8 +100,8 @@ bool ScreenController::goTo(const char *screen, double waitSeconds)
 {
     if (std::exchange(m_leaving, true))
         return false;
-    if (m_transition)
-        m_transition->change_scene(QString::fromLatin1(screen), waitSeconds);
+    if (SceneTransition *scenes = transition())
+        scenes->change_scene(QString::fromLatin1(screen), waitSeconds);
     return true;
 }
 
@@ -140,7 +109,7 @@ bool ScreenController::replaceWith(const char *screen)
 {
     if (std::exchange(m_leaving, true))
         return false;
-    if (m_transition)
-        m_transition->replace_scene(QString::fromLatin1(screen));
+    if (SceneTransition *scenes = transition())
+        scenes->replace_scene(QString::fromLatin1(screen));
     return true;
 }

@@ -11,37 +11,28 @@
 #include <vector>
 
 class ApiManager;
+class AppServices;
 class AssistantEntry;
 class Clock;
 class DownloadService;
+class NotificationManager;
 class PauseFlag;
 class Platform;
 class SceneTransition;
-Q_MOC_INCLUDE("apimanager.h")
-Q_MOC_INCLUDE("assistantentry.h")
-Q_MOC_INCLUDE("clock.h")
-Q_MOC_INCLUDE("downloadservice.h")
-Q_MOC_INCLUDE("pauseflag.h")
-Q_MOC_INCLUDE("platform.h")
-Q_MOC_INCLUDE("scenetransition.h")
+Q_MOC_INCLUDE("appservices.h")
 
 // The logic of one screen: its page creates it, hands it the services, and draws what it
 // exposes. Everything a screen decides lives in its controller, so a test drives a screen
 // without drawing it. A controller missing some of its services stays inert rather than crash.
 //
-// Services reach a screen one way: the page sets them on the controller, and the controller
-// hands them on to the parts it owns (ScreenPart::attach) when it starts.
+// Services reach a screen one way: the page hands the controller the app's services handle, the
+// controller takes from it what it uses and hands the parts it owns theirs (ScreenPart::attach)
+// when it starts.
 class ScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ANONYMOUS
-    Q_PROPERTY(ApiManager *api READ api WRITE setApi NOTIFY servicesChanged)
-    Q_PROPERTY(SceneTransition *transition READ transition WRITE setTransition NOTIFY servicesChanged)
-    Q_PROPERTY(Platform *platform READ platform WRITE setPlatform NOTIFY servicesChanged)
-    Q_PROPERTY(Clock *clock READ clock WRITE setClock NOTIFY servicesChanged)
-    Q_PROPERTY(PauseFlag *pause READ pause WRITE setPause NOTIFY servicesChanged)
-    Q_PROPERTY(DownloadService *downloads READ downloads WRITE setDownloads NOTIFY servicesChanged)
-    Q_PROPERTY(AssistantEntry *chat READ chat WRITE setChat NOTIFY servicesChanged)
+    Q_PROPERTY(AppServices *services READ services WRITE setServices NOTIFY servicesChanged)
     Q_PROPERTY(QSizeF viewSize READ viewSize WRITE setViewSize NOTIFY viewSizeChanged)
     Q_PROPERTY(qreal naturalHeight READ naturalHeight WRITE setNaturalHeight NOTIFY pageScaleChanged)
     Q_PROPERTY(qreal pageScale READ pageScale NOTIFY pageScaleChanged)
@@ -49,21 +40,17 @@ public:
     // Takes ownership of the screen's metrics.
     explicit ScreenController(DensityScale *metrics, QObject *parent = nullptr);
 
+    AppServices *services() const;
+    void setServices(AppServices *services);
+    // The services the handle holds, null while the controller has none.
     ApiManager *api() const;
-    void setApi(ApiManager *api);
     SceneTransition *transition() const;
-    void setTransition(SceneTransition *transition);
+    NotificationManager *notifications() const;
     Platform *platform() const;
-    void setPlatform(Platform *platform);
     Clock *clock() const;
-    void setClock(Clock *clock);
     PauseFlag *pause() const;
-    void setPause(PauseFlag *pause);
     DownloadService *downloads() const;
-    void setDownloads(DownloadService *downloads);
     AssistantEntry *chat() const;
-    void setChat(AssistantEntry *chat);
-    ScreenServices services() const;
     DensityScale *densityScale() const { return m_metrics; }
     QSizeF viewSize() const { return m_viewSize; }
     void setViewSize(QSizeF size);
@@ -118,13 +105,7 @@ protected:
     qreal metricOrShare(qreal metric, qreal shareOfWidth) const;
 
 private:
-    QPointer<ApiManager> m_api;
-    QPointer<SceneTransition> m_transition;
-    QPointer<Platform> m_platform;
-    QPointer<Clock> m_clock;
-    QPointer<PauseFlag> m_pause;
-    QPointer<DownloadService> m_downloads;
-    QPointer<AssistantEntry> m_chat;
+    QPointer<AppServices> m_services;
     std::vector<ScreenPart *> m_parts;
     DensityScale *m_metrics;
     QSizeF m_viewSize;

@@ -5,7 +5,8 @@
 #include <QUrl>
 #include <vector>
 
-// Screen ids and the pages that draw them.
+// Screen ids and the pages that draw them. The ids are what screens name when they leave for
+// another; which page draws each is the app's table, handed in.
 class ScreenRegistry {
 public:
     static constexpr auto SPLASH = "splash_screen";
@@ -20,16 +21,17 @@ public:
     static constexpr auto RECHARGE = "scenes/recharge_screen";
     static constexpr auto CHAT_VIEWER = "scenes/merchant_chat_viewer";
 
-    ScreenRegistry();
+    struct Entry {
+        QString id;
+        QUrl page;
+    };
+
+    explicit ScreenRegistry(std::vector<Entry> entries);
 
     bool contains(const QString &id) const;
     QUrl pageFor(const QString &id) const;
     QStringList ids() const;
 
 private:
-    struct Entry {
-        QString id;
-        QUrl page;
-    };
     std::vector<Entry> m_entries;
 };

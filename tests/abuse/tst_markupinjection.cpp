@@ -1,3 +1,4 @@
+#include "appscreens.h"
 #include "cannedhttpserver.h"
 #include "chatcontext.h"
 #include "chathistory.h"
@@ -313,7 +314,7 @@ private slots:
         QFETCH(QString, screen);
         StoreRig rig(m_settings);
         QVERIFY(rig.loadStore());
-        PageHarness page(rig, ScreenRegistry().pageFor(screen).toString(), { 360, 640 });
+        PageHarness page(rig, AppScreens::registry().pageFor(screen).toString(), { 360, 640 });
         QVERIFY(page.page());
         QTRY_VERIFY(checkLabels(page).hostileLabels > 0);
         letItSettle(page);
@@ -337,7 +338,7 @@ private slots:
     {
         StoreRig rig(m_settings);
         QVERIFY(rig.loadStore());
-        PageHarness page(rig, ScreenRegistry().pageFor(ScreenRegistry::CHAT_VIEWER).toString(), { 360, 640 });
+        PageHarness page(rig, AppScreens::registry().pageFor(ScreenRegistry::CHAT_VIEWER).toString(), { 360, 640 });
         QTRY_VERIFY(page.find("contactRow0"));
         letItSettle(page);
         VERIFY_LABELS(page);
@@ -368,7 +369,7 @@ private slots:
             QUrl(m_settings.MOVARI_WEBHOOK_URL),
             [&rig] { return new NetworkHttpChannel(&rig.network); } });
         rig.transition.setOverlay(&chat);
-        MovariAiChatSingleton::s_instance = &chat;
+        rig.chat = &chat;
         {
             PageHarness page(rig,
                 QStringLiteral("qrc:/qt/qml/Kavora/Assistant/qml/AssistantOverlaySheet.qml"),
@@ -384,7 +385,7 @@ private slots:
             page.screenshot(QStringLiteral("long_texts_assistant"));
         }
         rig.transition.setOverlay(nullptr);
-        MovariAiChatSingleton::s_instance = nullptr;
+        rig.chat = &rig.assistant;
     }
 };
 

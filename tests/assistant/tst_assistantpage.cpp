@@ -1,3 +1,4 @@
+#include "appscreens.h"
 #include "assistantmetrics.h"
 #include "assistantreplies.h"
 #include "cannedhttpserver.h"
@@ -38,13 +39,11 @@ struct AssistantPageRig : ServiceRig {
         transition.replace_scene(QString::fromLatin1(ScreenRegistry::DASHBOARD));
         restart();
     }
-    ~AssistantPageRig() { MovariAiChatSingleton::s_instance = nullptr; }
 
     // The app starts again on the same data folder: the assistant reads its stored conversation.
     void restart()
     {
         transition.setOverlay(nullptr);
-        MovariAiChatSingleton::s_instance = nullptr;
         chat = std::make_unique<MovariAiChat>(MovariAiChat::Services { api.get(),
             &transition,
             &pause,
@@ -53,7 +52,7 @@ struct AssistantPageRig : ServiceRig {
             QUrl(api->settings().MOVARI_WEBHOOK_URL),
             [this] { return new NetworkHttpChannel(&network); } });
         transition.setOverlay(chat.get());
-        MovariAiChatSingleton::s_instance = chat.get();
+        ServiceRig::chat = chat.get();
     }
 
     // Sends a message and waits until its answer is in the list.
@@ -283,7 +282,7 @@ void AssistantPageTest::theOpenOverlayKeepsTheScreenBelowOutOfReach()
         QStringLiteral("import QtQuick\nItem {\n"
                        "    Loader { anchors.fill: parent; source: \"%1\" }\n"
                        "    Loader { anchors.fill: parent; source: \"%2\" }\n}\n")
-            .arg(ScreenRegistry().pageFor(ScreenRegistry::DASHBOARD).toString(), PAGE)
+            .arg(AppScreens::registry().pageFor(ScreenRegistry::DASHBOARD).toString(), PAGE)
             .toUtf8());
     PageHarness page(rig, stacked, { 360, 640 });
     QTRY_VERIFY(page.find("button_products"));

@@ -1,3 +1,4 @@
+#include "appscreens.h"
 #include "firstframereport.h"
 #include "manualclock.h"
 #include "scenetransition.h"
@@ -35,7 +36,7 @@ private slots:
     void overlappingAnswersCountOnceAndTheHandOverEndsTheCount()
     {
         ManualClock clock;
-        SceneTransition transition(&clock);
+        SceneTransition transition(&clock, AppScreens::registry());
         StartWaits waits(&transition);
         HeldReply probe;
         HeldReply data;

@@ -1,3 +1,5 @@
+#include "appscreens.h"
+#include "appservices.h"
 #include "densityscale.h"
 #include "labeltext.h"
 #include "manualclock.h"
@@ -113,7 +115,7 @@ private slots:
     void transitionFadesHoldsReplacesAndFades()
     {
         ManualClock clock;
-        SceneTransition transition(&clock);
+        SceneTransition transition(&clock, AppScreens::registry());
         transition.replace_scene("splash_screen");
         QSignalSpy replaced(&transition, &SceneTransition::sceneReplaced);
 
@@ -136,7 +138,7 @@ private slots:
     void secondTransitionRunsBesideTheFirst()
     {
         ManualClock clock;
-        SceneTransition transition(&clock);
+        SceneTransition transition(&clock, AppScreens::registry());
         QStringList scenes;
         connect(&transition, &SceneTransition::sceneReplaced, this, [&scenes](const QString &id) { scenes << id; });
         transition.change_scene("scenes/recharge_screen", 1.0);
@@ -152,7 +154,7 @@ private slots:
     void unknownScreenIsRefused()
     {
         ManualClock clock;
-        SceneTransition transition(&clock);
+        SceneTransition transition(&clock, AppScreens::registry());
         transition.replace_scene("scenes/login_screen");
         transition.replace_scene("scenes/nowhere");
         QCOMPARE(transition.currentScene(), QStringLiteral("scenes/login_screen"));
@@ -161,11 +163,12 @@ private slots:
     void backRequestDoesOneThingAtATime()
     {
         ManualClock clock;
-        SceneTransition transition(&clock);
+        SceneTransition transition(&clock, AppScreens::registry());
         Overlay overlay;
         transition.setOverlay(&overlay);
         LayeredScreen screen;
-        screen.setTransition(&transition);
+        AppServices services({ .transition = &transition });
+        screen.setServices(&services);
         screen.start();
         screen.layers = 1;
         overlay.open = true;

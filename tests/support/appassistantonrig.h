@@ -17,13 +17,13 @@ struct AppAssistantOnRig {
         , chat(servicesOf(onRig, screen))
     {
         rig.chat = &chat;
+        rig.assistantAbovePages = true;
         rig.transition.setOverlay(&chat);
-        MovariAiChatSingleton::s_instance = &chat;
     }
     ~AppAssistantOnRig()
     {
-        MovariAiChatSingleton::s_instance = nullptr;
         rig.transition.setOverlay(nullptr);
+        rig.assistantAbovePages = false;
         rig.chat = &rig.assistant;
     }
     AppAssistantOnRig(const AppAssistantOnRig &) = delete;

@@ -8,7 +8,6 @@
 #include "quickitems.h"
 #include "screenreadershade.h"
 #include "servicerig.h"
-#include "servicesingletons.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -62,14 +61,7 @@ public:
     {
         AppFonts::load();
         PasswordFieldAccessible::install();
-        publishServices({ rig.api.get(),
-            &rig.transition,
-            &rig.notifications,
-            &rig.platform,
-            &rig.clock,
-            &rig.pause,
-            &rig.downloads,
-            rig.chat });
+        rig.services()->publishTo(m_engine);
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&m_engine);
         component.setData(
@@ -88,7 +80,7 @@ public:
         }
         m_window->resize(size);
         m_window->findChild<QQuickItem *>(QStringLiteral("harnessLoader"))->setProperty("source", QUrl(page));
-        if (rig.chat != &rig.assistant)
+        if (rig.assistantAbovePages)
             m_window->findChild<QQuickItem *>(QStringLiteral("harnessOverlay"))
                 ->setProperty("source", QUrl(ASSISTANT_OVERLAY));
         m_window->show();
@@ -96,11 +88,7 @@ public:
             qWarning() << "the page window was never exposed";
     }
 
-    ~PageHarness()
-    {
-        m_window.reset();
-        publishServices({});
-    }
+    ~PageHarness() { m_window.reset(); }
 
     QQuickWindow *window() const { return m_window.get(); }
     QQuickItem *page() const { return m_window ? m_window->property("page").value<QQuickItem *>() : nullptr; }

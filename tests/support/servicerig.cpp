@@ -59,15 +59,22 @@ void ServiceRig::restore(const MerchantSession &session) const
     api->check_auto_login();
 }
 
-void ServiceRig::wire(ScreenController &screen)
+AppServices::Services ServiceRig::handed()
 {
-    screen.setApi(api.get());
-    screen.setTransition(&transition);
-    screen.setPlatform(&platform);
-    screen.setClock(&clock);
-    screen.setPause(&pause);
-    screen.setDownloads(&downloads);
-    screen.setChat(chat);
+    return { api.get(), &transition, &notifications, &platform, &clock, &pause, &downloads, chat };
+}
+
+AppServices *ServiceRig::services()
+{
+    if (!m_own || m_own->chat() != chat)
+        m_own = services(handed());
+    return m_own;
+}
+
+AppServices *ServiceRig::services(const AppServices::Services &given)
+{
+    m_handles.push_back(std::make_unique<AppServices>(given));
+    return m_handles.back().get();
 }
 
 bool ServiceRig::loadStore() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "apimanager.h"
+#include "appscreens.h"
+#include "appservices.h"
 #include "demomerchants.h"
 #include "fakeassistant.h"
 #include "fakehttpchannel.h"
@@ -15,6 +17,7 @@
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 // The services a screen is handed, pointed at a backend of the test's choice (a sandbox, or
 // fake channels the test answers), with a data folder of its own or, for a restart of the
@@ -41,7 +44,10 @@ struct ServiceRig {
     // The assistant the screens are handed: the fake, unless a test puts the app's own in its place
     // (whose overlay the page harness then draws above the page, as the app does).
     AssistantEntry *chat = &assistant;
-    SceneTransition transition { &clock };
+    // Whether a page harness draws the assistant's overlay above the page, as the app does: for the
+    // app's own assistant, on a page that is not the overlay itself.
+    bool assistantAbovePages = false;
+    SceneTransition transition { &clock, AppScreens::registry() };
     std::unique_ptr<ApiManager> api;
     NotificationManager notifications { api.get(), &platform, &network };
     // Every screen the transition replaced the current one with, in order.
@@ -55,11 +61,20 @@ struct ServiceRig {
     // Stores a session as a sign-in would, and restores it into the client.
     void signIn(const QString &phone, const QString &sessionId, const QString &sector, bool isFirst = false) const;
     void signIn(const DemoMerchant &merchant, bool isFirst = false) const;
-    void wire(ScreenController &screen);
+    // The services as the app hands them to its screens, the assistant the one in `chat`.
+    AppServices::Services handed();
+    // The handle a page or a test hands a controller: of the rig's services, or of those given. A
+    // handle lives as long as the rig, so a screen keeps its own when the rig's assistant changes.
+    AppServices *services();
+    AppServices *services(const AppServices::Services &given);
+    void wire(ScreenController &screen) { screen.setServices(services()); }
     // Loads the store into the client's cache as the splash screen does; true when it loaded.
     bool loadStore() const;
 
 private:
+    std::vector<std::unique_ptr<AppServices>> m_handles;
+    AppServices *m_own = nullptr;
+
     // The client's time limits on `timeLimits`, the system's time when null.
     ServiceRig(const DeploymentSettings &settings, const QString &folder, Clock *timeLimits);
     void restore(const MerchantSession &session) const;

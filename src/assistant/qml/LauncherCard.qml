@@ -35,7 +35,7 @@ Item {
     Component.onCompleted: entrance.start()
 
     Connections {
-        target: SceneTransition
+        target: AppServices.transition
         function onSceneReplaced() {
             launcher.placeAtStart();
             entrance.restart();

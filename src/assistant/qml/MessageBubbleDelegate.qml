@@ -228,7 +228,7 @@ Item {
             spacing: row.m.PADDING
             SoundClip {
                 id: clip
-                downloads: AppDownloads
+                downloads: AppServices.downloads
                 url: row.content.url
             }
             PrimaryButton {

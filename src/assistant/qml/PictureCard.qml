@@ -21,7 +21,7 @@ Rectangle {
 
     MessagePicture {
         id: picture
-        downloads: AppDownloads
+        downloads: AppServices.downloads
         url: card.url
         onLoadedChanged: if (loaded) MovariAiChat.picture_placed()
     }

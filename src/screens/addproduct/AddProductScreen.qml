@@ -21,11 +21,7 @@ Rectangle {
     AddProductController {
         id: controller
         objectName: "addProductController"
-        api: ApiManager
-        transition: SceneTransition
-        platform: AppPlatform
-        clock: AppClock
-        pause: AppPause
+        services: AppServices
         viewSize: Qt.size(screen.width, screen.height)
         onFocusReleaseRequested: focusSink.forceActiveFocus()
     }

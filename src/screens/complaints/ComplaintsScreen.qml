@@ -17,12 +17,7 @@ Rectangle {
     ComplaintsController {
         id: controller
         objectName: "complaintsController"
-        api: ApiManager
-        transition: SceneTransition
-        platform: AppPlatform
-        clock: AppClock
-        pause: AppPause
-        downloads: AppDownloads
+        services: AppServices
         viewSize: Qt.size(screen.width, screen.height)
     }
 

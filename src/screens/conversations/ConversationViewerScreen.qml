@@ -16,12 +16,7 @@ Rectangle {
     ConversationViewerController {
         id: controller
         objectName: "conversationViewerController"
-        api: ApiManager
-        transition: SceneTransition
-        platform: AppPlatform
-        clock: AppClock
-        pause: AppPause
-        downloads: AppDownloads
+        services: AppServices
         viewSize: Qt.size(screen.width, screen.height)
     }
 

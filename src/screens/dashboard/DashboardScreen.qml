@@ -24,15 +24,9 @@ Rectangle {
     DashboardController {
         id: controller
         objectName: "dashboardController"
-        api: ApiManager
-        transition: SceneTransition
-        platform: AppPlatform
-        clock: AppClock
-        pause: AppPause
-        downloads: AppDownloads
-        notifications: NotificationManager
+        services: AppServices
         viewSize: Qt.size(screen.width, screen.height)
-        naturalHeight: column.implicitHeight + 2 * screen.m.MARGIN + AppAssistant.launcher_room
+        naturalHeight: column.implicitHeight + 2 * screen.m.MARGIN + AppServices.chat.launcher_room
     }
 
     // A page still taller than the window at its least scale scrolls, its end clear of the assistant's button.

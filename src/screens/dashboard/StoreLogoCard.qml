@@ -32,7 +32,7 @@ Item {
         anchors.centerIn: parent
         width: parent.width * 0.5
         height: width
-        running: !card.controller.upload_enabled && !AppPause.paused
+        running: !card.controller.upload_enabled && !AppServices.pause.paused
         visible: running
     }
 

@@ -74,18 +74,12 @@ DashboardController::DashboardController(QObject *parent)
         });
 }
 
-void DashboardController::setNotifications(NotificationManager *notifications)
-{
-    m_notifications = notifications;
-    emit servicesChanged();
-}
-
 void DashboardController::onStart()
 {
     if (!api())
         return;
-    if (m_notifications)
-        m_notifications->setup_notifications_for_user(api()->session_id());
+    if (NotificationManager *notifications = this->notifications())
+        notifications->setup_notifications_for_user(api()->session_id());
     m_status.setTimeSource(clock(), pause());
     m_isNetworks = StoreDataRule::isNetworks(api()->user_sector());
     _build_navigation_buttons();

@@ -4,13 +4,10 @@
 #include "botlinkcontroller.h"
 #include "dashboardbuttonmodel.h"
 #include "employeeswitch.h"
-#include "notificationmanager.h"
 #include "screencontroller.h"
 #include "statusline.h"
 #include "storelogocontroller.h"
 #include "tutorialcontent.h"
-
-#include <QPointer>
 
 // The sizes of the screen, from the screen's DPI.
 #define DASHBOARD_METRICS(METRIC)                                                                                      \
@@ -67,7 +64,6 @@ class DashboardController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(DashboardMetrics *metrics READ metrics CONSTANT)
-    Q_PROPERTY(NotificationManager *notifications READ notifications WRITE setNotifications NOTIFY servicesChanged)
     Q_PROPERTY(StatusLine *status READ status CONSTANT)
     Q_PROPERTY(EmployeeSwitch *employee READ employee CONSTANT)
     Q_PROPERTY(StoreLogoController *storeLogo READ storeLogo CONSTANT)
@@ -95,9 +91,6 @@ public:
     explicit DashboardController(QObject *parent = nullptr);
 
     DashboardMetrics *metrics() const { return static_cast<DashboardMetrics *>(densityScale()); }
-
-    NotificationManager *notifications() const { return m_notifications; }
-    void setNotifications(NotificationManager *notifications);
 
     StatusLine *status() { return &m_status; }
     EmployeeSwitch *employee() { return &m_employee; }
@@ -162,7 +155,6 @@ protected:
     void onViewResized() override;
 
 private:
-    QPointer<NotificationManager> m_notifications;
     StatusLine m_status;
     EmployeeSwitch m_employee;
     StoreLogoController m_storeLogo;

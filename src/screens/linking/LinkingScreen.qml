@@ -15,11 +15,7 @@ Rectangle {
     LinkingController {
         id: controller
         objectName: "linkingController"
-        api: ApiManager
-        transition: SceneTransition
-        platform: AppPlatform
-        clock: AppClock
-        pause: AppPause
+        services: AppServices
         viewSize: Qt.size(screen.width, screen.height)
         naturalHeight: column.implicitHeight + screen.m.MARGIN_TOP + screen.m.MARGIN_BOTTOM
     }

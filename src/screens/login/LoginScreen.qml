@@ -19,11 +19,7 @@ Rectangle {
     LoginController {
         id: controller
         objectName: "loginController"
-        api: ApiManager
-        transition: SceneTransition
-        platform: AppPlatform
-        clock: AppClock
-        pause: AppPause
+        services: AppServices
         viewSize: Qt.size(screen.width, screen.height)
     }
 

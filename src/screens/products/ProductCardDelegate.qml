@@ -28,7 +28,7 @@ Item {
     opacity: controller.leavingRow === card.index ? 0 : 1
 
     Behavior on opacity {
-        NumberAnimation { duration: 200; paused: running && AppPause.paused }
+        NumberAnimation { duration: 200; paused: running && AppServices.pause.paused }
     }
 
     Item {
@@ -45,13 +45,13 @@ Item {
         property real shadowSize: card.focused ? card.m.SHADOW_LG : card.m.SHADOW_MD
 
         Behavior on scale {
-            NumberAnimation { duration: card.focused ? 250 : 200; easing.type: Easing.OutCubic; paused: running && AppPause.paused }
+            NumberAnimation { duration: card.focused ? 250 : 200; easing.type: Easing.OutCubic; paused: running && AppServices.pause.paused }
         }
         Behavior on shadowOpacity {
-            NumberAnimation { duration: card.focused ? 250 : 200; easing.type: Easing.OutCubic; paused: running && AppPause.paused }
+            NumberAnimation { duration: card.focused ? 250 : 200; easing.type: Easing.OutCubic; paused: running && AppServices.pause.paused }
         }
         Behavior on shadowSize {
-            NumberAnimation { duration: card.focused ? 250 : 200; easing.type: Easing.OutCubic; paused: running && AppPause.paused }
+            NumberAnimation { duration: card.focused ? 250 : 200; easing.type: Easing.OutCubic; paused: running && AppServices.pause.paused }
         }
 
         // The shadow: a wide faint layer and a tighter darker one, both below the card.
@@ -123,7 +123,7 @@ Item {
 
                     ProductPicture {
                         id: picture
-                        downloads: card.networks ? null : card.controller.downloads
+                        downloads: card.networks ? null : card.controller.services.downloads
                         url: card.imageUrl
                         side: Math.ceil(pictureBox.width * Screen.devicePixelRatio)
                     }

@@ -16,13 +16,7 @@ Rectangle {
     ProductsController {
         id: controller
         objectName: "productsController"
-        api: ApiManager
-        transition: SceneTransition
-        platform: AppPlatform
-        clock: AppClock
-        pause: AppPause
-        downloads: AppDownloads
-        chat: AppAssistant
+        services: AppServices
         viewSize: Qt.size(screen.width, screen.height)
     }
 

@@ -74,7 +74,7 @@ Item {
             onTextEdited: row.controller.setFieldText(row.index, field.text)
             onActiveFocusChanged: if (field.activeFocus) scroller.reveal()
             // The keyboard that rises under a focused field must not cover it.
-            readonly property real keyboardHeight: AppPlatform.keyboardHeight
+            readonly property real keyboardHeight: AppServices.platform.keyboardHeight
             onKeyboardHeightChanged: if (field.activeFocus) scroller.reveal()
 
             ScrollIntoView {

@@ -15,11 +15,7 @@ Rectangle {
     StoreProfileController {
         id: controller
         objectName: "storeProfileController"
-        api: ApiManager
-        transition: SceneTransition
-        platform: AppPlatform
-        clock: AppClock
-        pause: AppPause
+        services: AppServices
         viewSize: Qt.size(screen.width, screen.height)
     }
 
@@ -30,7 +26,7 @@ Rectangle {
         contentWidth: width
         contentHeight: column.implicitHeight + 2 * screen.m.MARGIN
         // The virtual keyboard covers the bottom of the window: the column can scroll above it.
-        bottomMargin: AppPlatform.keyboardHeight
+        bottomMargin: AppServices.platform.keyboardHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 

@@ -18,13 +18,7 @@ Rectangle {
     RechargeController {
         id: controller
         objectName: "rechargeController"
-        api: ApiManager
-        transition: SceneTransition
-        platform: AppPlatform
-        clock: AppClock
-        pause: AppPause
-        downloads: AppDownloads
-        chat: AppAssistant
+        services: AppServices
         viewSize: Qt.size(screen.width, screen.height)
     }
 
@@ -82,7 +76,7 @@ Rectangle {
         objectName: "rechargeFlick"
 
         anchors.fill: parent
-        contentHeight: form.implicitHeight + 2 * screen.m.MARGIN + AppAssistant.launcher_room
+        contentHeight: form.implicitHeight + 2 * screen.m.MARGIN + AppServices.chat.launcher_room
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true

@@ -54,7 +54,7 @@ Rectangle {
 
     SequentialAnimation {
         id: pressFeedback
-        paused: running && AppPause.paused
+        paused: running && AppServices.pause.paused
         NumberAnimation { target: retryButton; property: "scale"; to: 0.94; duration: 80 }
         NumberAnimation { target: retryButton; property: "scale"; to: 1.0; duration: 80 }
     }

@@ -15,12 +15,7 @@ Rectangle {
     SplashController {
         id: controller
         objectName: "splashController"
-        api: ApiManager
-        transition: SceneTransition
-        platform: AppPlatform
-        clock: AppClock
-        pause: AppPause
-        downloads: AppDownloads
+        services: AppServices
         viewSize: Qt.size(screen.width, screen.height)
     }
 
@@ -61,7 +56,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: title.bottom
             anchors.topMargin: screen.m.SEPARATION_LG
-            running: !controller.panelShown && !AppPause.paused
+            running: !controller.panelShown && !AppServices.pause.paused
             width: screen.m.ICON_SIZE * 0.6
             height: width
         }

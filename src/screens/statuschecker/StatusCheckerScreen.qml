@@ -15,11 +15,7 @@ Rectangle {
     StatusCheckerController {
         id: controller
         objectName: "statusCheckerController"
-        api: ApiManager
-        transition: SceneTransition
-        platform: AppPlatform
-        clock: AppClock
-        pause: AppPause
+        services: AppServices
         viewSize: Qt.size(screen.width, screen.height)
     }
 
@@ -38,7 +34,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: screen.m.ICON_SIZE * 0.75
                 height: width
-                running: !AppPause.paused
+                running: !AppServices.pause.paused
             }
             StatusLineCard {
                 objectName: "statusLabel"

@@ -134,7 +134,7 @@ Item {
 
     ParallelAnimation {
         id: popInAnimation
-        paused: running && AppPause.paused
+        paused: running && AppServices.pause.paused
         NumberAnimation { target: dim; property: "opacity"; from: 0; to: dialog.dimOpacity; duration: dialog.fadeInMs }
         NumberAnimation { target: panel; property: "opacity"; from: 0; to: 1; duration: dialog.fadeInMs }
         NumberAnimation {
@@ -145,7 +145,7 @@ Item {
 
     ParallelAnimation {
         id: fadeOut
-        paused: running && AppPause.paused
+        paused: running && AppServices.pause.paused
         NumberAnimation { target: dim; property: "opacity"; to: 0; duration: dialog.dimFadeOutMs }
         NumberAnimation { target: panel; property: "opacity"; to: 0; duration: dialog.fadeOutMs }
         NumberAnimation { target: panel; property: "scale"; to: dialog.fadeOutScale; duration: dialog.shrinkOutMs; easing.type: Easing.InQuad }

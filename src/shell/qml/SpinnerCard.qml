@@ -17,6 +17,6 @@ ImageView {
         duration: 1000
         loops: Animation.Infinite
         running: spinner.visible
-        paused: running && AppPause.paused
+        paused: running && AppServices.pause.paused
     }
 }

@@ -1,5 +1,6 @@
 #include "addproductform.h"
 #include "addproductrig.h"
+#include "appscreens.h"
 #include "multilinetext.h"
 #include "pageharness.h"
 #include "sandboxprocess.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::ADD_PRODUCT).toString();
+const QString PAGE = AppScreens::registry().pageFor(ScreenRegistry::ADD_PRODUCT).toString();
 QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "appscreens.h"
 #include "complaintscontroller.h"
 #include "pageharness.h"
 #include "sandboxprocess.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::COMPLAINTS).toString();
+const QString PAGE = AppScreens::registry().pageFor(ScreenRegistry::COMPLAINTS).toString();
 
 // A merchant of the sandbox, signed in, its store loaded as the dashboard leaves it.
 struct MerchantRig : ServiceRig {

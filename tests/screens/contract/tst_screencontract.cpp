@@ -1,3 +1,4 @@
+#include "appscreens.h"
 #include "pageharness.h"
 #include "screenregistry.h"
 
@@ -164,7 +165,7 @@ class ScreenContractTest : public QObject {
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<Back>("back");
-        for (const QString &id : ScreenRegistry().ids())
+        for (const QString &id : AppScreens::registry().ids())
             QTest::newRow(qPrintable(id)) << id << backOn(id);
     }
 
@@ -198,7 +199,7 @@ class ScreenContractTest : public QObject {
 private slots:
     void theExceptionsAreRegisteredScreens()
     {
-        const ScreenRegistry registry;
+        const ScreenRegistry registry = AppScreens::registry();
         for (const Exception &exception : NOT_TO_DASHBOARD)
             QVERIFY2(registry.contains(QString::fromLatin1(exception.id)), exception.id);
     }
@@ -208,7 +209,7 @@ private slots:
     {
         QFETCH(QString, id);
         ServiceRig rig { ServiceRig::FakeBackend {} };
-        const QUrl page = ScreenRegistry().pageFor(id);
+        const QUrl page = AppScreens::registry().pageFor(id);
         PageHarness harness(rig, page.toString());
         ScreenController *drawn = controllerOf(harness);
         QVERIFY2(drawn, "the page names its controller");
@@ -245,7 +246,7 @@ private slots:
     {
         QFETCH(QString, id);
         ServiceRig rig { ServiceRig::FakeBackend {} };
-        PageHarness harness(rig, ScreenRegistry().pageFor(id).toString());
+        PageHarness harness(rig, AppScreens::registry().pageFor(id).toString());
         QVERIFY(controllerOf(harness));
         VERIFY_EVERY_SIZE(harness, QStringLiteral("contract-") + id.section(QLatin1Char('/'), -1));
     }
@@ -256,7 +257,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(Back, back);
         ServiceRig rig { ServiceRig::FakeBackend {} };
-        PageHarness harness(rig, ScreenRegistry().pageFor(id).toString());
+        PageHarness harness(rig, AppScreens::registry().pageFor(id).toString());
         QVERIFY(controllerOf(harness));
         QCOMPARE(rig.transition.currentScreen(), controllerOf(harness));
         verifyBackRequest(rig, back);
@@ -279,7 +280,7 @@ private slots:
         ServiceRig rig { ServiceRig::FakeBackend {} };
         if (dialog.id == std::string_view(ScreenRegistry::PRODUCTS))
             loadOneProduct(rig);
-        PageHarness harness(rig, ScreenRegistry().pageFor(QString::fromLatin1(dialog.id)).toString());
+        PageHarness harness(rig, AppScreens::registry().pageFor(QString::fromLatin1(dialog.id)).toString());
         ScreenController *screen = controllerOf(harness);
         QVERIFY(screen);
         dialog.open(screen, rig);
@@ -306,7 +307,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(Back, back);
         ServiceRig rig { ServiceRig::FakeBackend {} };
-        PageHarness harness(rig, ScreenRegistry().pageFor(id).toString());
+        PageHarness harness(rig, AppScreens::registry().pageFor(id).toString());
         QVERIFY(controllerOf(harness));
 
         // What the pause stops may first fade out (a busy indicator does), and then nothing moves.

@@ -1,3 +1,4 @@
+#include "appscreens.h"
 #include "pageharness.h"
 #include "sandboxprocess.h"
 #include "screenregistry.h"
@@ -5,7 +6,7 @@
 
 namespace {
 
-const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::CHAT_VIEWER).toString();
+const QString PAGE = AppScreens::registry().pageFor(ScreenRegistry::CHAT_VIEWER).toString();
 
 } // namespace
 

@@ -37,7 +37,9 @@ struct ViewerRig : ServiceRig {
         screen = std::make_unique<ConversationViewerController>();
         wire(*screen);
         if (fakeWebhook) {
-            screen->setDownloads(&fakeDownloads);
+            AppServices::Services withFakeDownloads = handed();
+            withFakeDownloads.downloads = &fakeDownloads;
+            screen->setServices(services(withFakeDownloads));
             screen->setChannelFactory([this](QObject *owner) {
                 auto *channel = new FakeHttpChannel(owner);
                 channels.append(channel);

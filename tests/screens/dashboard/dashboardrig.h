@@ -53,7 +53,6 @@ struct DashboardRig : ServiceRig {
     {
         screen = std::make_unique<DashboardController>();
         wire(*screen);
-        screen->setNotifications(&notifications);
         screen->setViewSize({ 412, 860 });
         screen->start();
     }

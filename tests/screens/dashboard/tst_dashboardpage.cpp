@@ -1,4 +1,5 @@
 #include "appassistantonrig.h"
+#include "appscreens.h"
 #include "atomicfile.h"
 #include "dashboardcontroller.h"
 #include "dashboardrig.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::DASHBOARD).toString();
+const QString PAGE = AppScreens::registry().pageFor(ScreenRegistry::DASHBOARD).toString();
 
 // A merchant signed in on a device of its own (or on the device an earlier rig left), its store
 // loaded as the splash screen leaves it, the assistant's button over the dashboard.

@@ -1,3 +1,4 @@
+#include "appscreens.h"
 #include "labeltext.h"
 #include "linkingcontroller.h"
 #include "pageharness.h"
@@ -37,7 +38,8 @@ private slots:
         m_rig->api->refresh_whatsapp_qr();
         QTRY_VERIFY(!m_rig->api->current_qr_texture().isNull());
 
-        m_page = std::make_unique<PageHarness>(*m_rig, ScreenRegistry().pageFor(ScreenRegistry::LINKING).toString());
+        m_page
+            = std::make_unique<PageHarness>(*m_rig, AppScreens::registry().pageFor(ScreenRegistry::LINKING).toString());
         QTRY_VERIFY(m_controller = m_page->find<LinkingController>("linkingController"));
     }
 

@@ -1,3 +1,4 @@
+#include "appscreens.h"
 #include "labeltext.h"
 #include "logincontroller.h"
 #include "pageharness.h"
@@ -44,7 +45,7 @@ private slots:
     {
         m_rig = std::make_unique<ServiceRig>(ServiceRig::FakeBackend {});
         m_page = std::make_unique<PageHarness>(*m_rig,
-            ScreenRegistry().pageFor(ScreenRegistry::LOGIN).toString(),
+            AppScreens::registry().pageFor(ScreenRegistry::LOGIN).toString(),
             QSize(360, 640));
         QTRY_VERIFY(m_controller = m_page->window()->findChild<LoginController *>());
     }

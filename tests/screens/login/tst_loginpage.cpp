@@ -1,3 +1,4 @@
+#include "appscreens.h"
 #include "logincontroller.h"
 #include "pageharness.h"
 #include "sandboxprocess.h"
@@ -69,7 +70,8 @@ private slots:
     {
         QVERIFY(m_sandbox.start());
         m_rig = std::make_unique<ServiceRig>(m_sandbox.settings());
-        m_page = std::make_unique<PageHarness>(*m_rig, ScreenRegistry().pageFor(ScreenRegistry::LOGIN).toString());
+        m_page
+            = std::make_unique<PageHarness>(*m_rig, AppScreens::registry().pageFor(ScreenRegistry::LOGIN).toString());
         QVERIFY(m_page->window());
         QTRY_VERIFY(m_controller = m_page->window()->findChild<LoginController *>());
         VERIFY_ACCESSIBLE(*m_page);

@@ -1,3 +1,4 @@
+#include "appscreens.h"
 #include "fakedownloadservice.h"
 #include "labeltext.h"
 #include "pageharness.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::PRODUCTS).toString();
+const QString PAGE = AppScreens::registry().pageFor(ScreenRegistry::PRODUCTS).toString();
 
 // A merchant signed in, its store loaded as the dashboard leaves it, and the assistant overlay
 // above the screen.
@@ -153,7 +154,9 @@ private slots:
             PageHarness page(rig, PAGE, { 360, 640 });
             auto *controller = page.find<ProductsController>("productsController");
             QTRY_VERIFY(page.find("productCard0"));
-            controller->setDownloads(&downloads);
+            AppServices::Services withFakeDownloads = rig.handed();
+            withFakeDownloads.downloads = &downloads;
+            controller->setServices(rig.services(withFakeDownloads));
             QTRY_VERIFY(downloads.pending() > 0);
             const int shown = downloads.pending();
             QVERIFY(downloads.requests.constFirst().url.scheme().startsWith(u"http"));

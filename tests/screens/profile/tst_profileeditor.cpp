@@ -71,7 +71,6 @@ QString storeDataActionOnTheDashboard(ServiceRig &rig)
 {
     DashboardController dashboard;
     rig.wire(dashboard);
-    dashboard.setNotifications(&rig.notifications);
     dashboard.setViewSize({ 412, 860 });
     dashboard.start();
     for (const auto &button : dashboard.quickActions()->buttons()) {

@@ -1,3 +1,4 @@
+#include "appscreens.h"
 #include "pageharness.h"
 #include "profilerig.h"
 #include "sandboxprocess.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::PROFILE_EDITOR).toString();
+const QString PAGE = AppScreens::registry().pageFor(ScreenRegistry::PROFILE_EDITOR).toString();
 
 // Scrolls the form so that a finger can reach the item, as the merchant would before pressing it.
 void scrollTo(const PageHarness &page, const char *objectName)

@@ -1,4 +1,5 @@
 #include "appassistantonrig.h"
+#include "appscreens.h"
 #include "pageharness.h"
 #include "rechargecontroller.h"
 #include "rechargescreentexts.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QString PAGE = ScreenRegistry().pageFor(ScreenRegistry::RECHARGE).toString();
+const QString PAGE = AppScreens::registry().pageFor(ScreenRegistry::RECHARGE).toString();
 // A build pointed at the sandbox, with receiving accounts of its own.
 DeploymentSettings withReceivingDetails(DeploymentSettings settings)
 {

@@ -1,3 +1,4 @@
+#include "appscreens.h"
 #include "pageharness.h"
 #include "sandboxprocess.h"
 #include "screenregistry.h"
@@ -140,7 +141,7 @@ private slots:
     void thePageShowsThePanelAndItsButtonRetries()
     {
         ServiceRig rig(nothingListening());
-        PageHarness harness(rig, ScreenRegistry().pageFor(ScreenRegistry::SPLASH).toString());
+        PageHarness harness(rig, AppScreens::registry().pageFor(ScreenRegistry::SPLASH).toString());
         auto *controller = harness.find<SplashController>(QStringLiteral("splashController"));
         QVERIFY(controller);
         harness.screenshot(QStringLiteral("splash-checking"));

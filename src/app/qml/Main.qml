@@ -24,19 +24,19 @@ Window {
         width: root.width
         height: root.height
         focus: true
-        Component.onCompleted: setSource(SceneTransition.currentPage)
+        Component.onCompleted: setSource(AppServices.transition.currentPage)
     }
 
     Connections {
-        target: SceneTransition
+        target: AppServices.transition
         function onSceneReplaced() {
             page.source = "";
-            page.setSource(SceneTransition.currentPage);
+            page.setSource(AppServices.transition.currentPage);
         }
     }
 
     // The assistant lies above every screen and below the transition layer. It is loaded by its
-    // address, so the shell does not depend on the assistant's module, and only once the first
+    // address, so the root page does not depend on the assistant's module, and only once the first
     // frame is on screen, a few items a frame: the splash shows first, its animation unbroken.
     Loader {
         id: overlayLayer
@@ -58,6 +58,6 @@ Window {
     TransitionLayer {
         objectName: "transitionLayer"
         anchors.fill: parent
-        transition: SceneTransition
+        transition: AppServices.transition
     }
 }
