@@ -4,11 +4,18 @@
 #include "labeltext.h"
 #include "manualclock.h"
 #include "overlaylayer.h"
+#include "pauseflag.h"
 #include "scenetransition.h"
 #include "screencontroller.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Kavora_ShellPlugin)
 
 using Kind = DensityScale::Kind;
 
@@ -181,6 +188,37 @@ private slots:
         QCOMPARE(screen.leaves, 0);
         transition.deliver_back_request();
         QCOMPARE(screen.leaves, 1);
+    }
+
+    // QML reads the handle published on its own engine, and none once that handle has gone.
+    void eachEngineReadsTheServicesPublishedOnIt()
+    {
+        PauseFlag firstPause;
+        PauseFlag secondPause;
+        auto first = std::make_unique<AppServices>(AppServices::Services { .pause = &firstPause });
+        AppServices second({ .pause = &secondPause });
+        QQmlEngine firstEngine;
+        QQmlEngine secondEngine;
+        QQmlEngine unpublished;
+        first->publishTo(firstEngine);
+        second.publishTo(secondEngine);
+
+        QCOMPARE(pauseReadBy(firstEngine), &firstPause);
+        QCOMPARE(pauseReadBy(secondEngine), &secondPause);
+        QCOMPARE(AppServices::publishedOn(&unpublished), nullptr);
+        first.reset();
+        QCOMPARE(AppServices::publishedOn(&firstEngine), nullptr);
+    }
+
+private:
+    static QObject *pauseReadBy(QQmlEngine &engine)
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Kavora.Shell\nQtObject { property QtObject pause: AppServices.pause }",
+            QUrl(QStringLiteral("qrc:/reader.qml")));
+        std::unique_ptr<QObject> reader(component.create());
+        return reader ? reader->property("pause").value<QObject *>() : nullptr;
     }
 };
 
