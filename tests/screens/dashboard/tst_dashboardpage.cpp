@@ -182,6 +182,55 @@ private slots:
         VERIFY_EVERY_SIZE(page, "dashboard_logout_dialog");
     }
 
+    // The store's figures under the switch, and the undo that follows a switch-off, as a merchant and a
+    // screen reader meet them.
+    void theGlanceAndTheUndoOfASwitchOff()
+    {
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE);
+        auto *controller = page.find<DashboardController>("dashboardController");
+        QVERIFY(controller);
+        QVERIFY(page.find("storeGlance")->isVisible());
+        QCOMPARE(page.accessibleName("glanceValue2"),
+            QStringLiteral("💬 محادثات متبقية: ") + QString::number(rig.api->cache_remaining_chats()));
+        QVERIFY(!page.reaches("glanceLabel2"));
+
+        EmployeeSwitch &employee = *controller->employee();
+        if (!employee.is_active()) {
+            QVERIFY(page.click("employeeSwitch"));
+            QTRY_VERIFY(employee.enabled());
+        }
+        QVERIFY(employee.is_active());
+        QVERIFY(page.click("employeeSwitch"));
+        QTRY_VERIFY(employee.undo_offered());
+        QVERIFY(page.settle());
+        QVERIFY(page.find("switchOffUndo")->isVisible());
+        QCOMPARE(page.accessible("switchOffUndoLine")->role(), QAccessible::AlertMessage);
+        QVERIFY(page.find("switchOffUndoButton")->hasActiveFocus());
+        VERIFY_ACCESSIBLE(page);
+        VERIFY_EVERY_SIZE(page, "dashboard_switch_off_undo");
+        QVERIFY(page.click("switchOffUndoButton"));
+        QTRY_VERIFY(employee.enabled());
+        QVERIFY(employee.is_active());
+        QVERIFY(!page.find("switchOffUndo")->isVisible());
+
+        // A balance running low and a package about to end: the warning leads to the recharge.
+        StoreGlance::Figures low;
+        low.chatsLeft = 4;
+        low.daysLeft = 2;
+        low.chatsLow = true;
+        low.packageEnding = true;
+        controller->glance()->setFigures(low);
+        QVERIFY(page.settle());
+        QVERIFY(page.find("glanceWarning")->isVisible());
+        VERIFY_ACCESSIBLE(page);
+        VERIFY_EVERY_SIZE(page, "dashboard_glance_warning");
+        QVERIFY(page.click("glanceRecharge"));
+        rig.clock.advance(SceneTransition::FADE_MS + 500);
+        QCOMPARE(rig.scenes, QStringList { QString::fromLatin1(ScreenRegistry::RECHARGE) });
+    }
+
     void aTapOnTheLogoUploadsTheSampleAndARestartKeepsIt()
     {
         MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
