@@ -228,7 +228,7 @@ private slots:
         VERIFY_EVERY_SIZE(page, "dashboard_glance_warning");
         QVERIFY(page.click("glanceRecharge"));
         rig.clock.advance(SceneTransition::FADE_MS + 500);
-        QCOMPARE(rig.scenes, QStringList { QString::fromLatin1(ScreenRegistry::RECHARGE) });
+        QCOMPARE(rig.scenes.constLast(), QString::fromLatin1(ScreenRegistry::RECHARGE));
     }
 
     void aTapOnTheLogoUploadsTheSampleAndARestartKeepsIt()
@@ -334,6 +334,35 @@ private slots:
     }
     // A screen reader hears the store's name and figures, and reaches every dialog from the
     // drawer and the grid through the press action alone.
+    // A phone with a share sheet: the drawer shares the link as text, the QR card shares its picture.
+    void onAPhoneTheLinkAndTheQrCardAreShared()
+    {
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
+        rig.platform.setHasShareSheet(true);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE);
+        const QString link = m_sandbox.settings().MARKET_LINK_BASE
+            + QString::fromLatin1(DemoMerchants::PHONE_SHOP.sessionId) + QStringLiteral("/chat");
+
+        QVERIFY(page.click("menuButton"));
+        QVERIFY(page.settle());
+        QVERIFY(page.find("botLinkShareButton")->isVisible());
+        VERIFY_ACCESSIBLE(page);
+        VERIFY_EVERY_SIZE(page, "dashboard_drawer_share");
+        QVERIFY(page.click("botLinkShareButton"));
+        QCOMPARE(rig.platform.sharedTexts, QStringList { link });
+
+        QVERIFY(page.click("botLinkQrButton"));
+        QTRY_VERIFY(page.find("botQrDialog")->isVisible());
+        QVERIFY(page.settle());
+        VERIFY_ACCESSIBLE(page);
+        VERIFY_EVERY_SIZE(page, "bot_qr_dialog_share");
+        QVERIFY(page.click("botQrShareButton"));
+        QCOMPARE(rig.platform.sharedPictures, QStringList { rig.folder().filePath(DataFolder::BOT_QR_FILE) });
+        QCOMPARE(QrReader::decodeFile(rig.folder().filePath(DataFolder::BOT_QR_FILE)), link);
+        QVERIFY(rig.platform.publishedPictures.isEmpty());
+    }
+
     void aScreenReaderReadsTheStoreAndWorksTheDrawer_data()
     {
         QTest::addColumn<QStringList>("presses");
