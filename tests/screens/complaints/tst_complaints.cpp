@@ -178,8 +178,8 @@ private slots:
             // The rig's merchant is in Yemen: a local number reaches the customer's chat.
             { "canChat", card.customerPhone.has_value() },
             { "chatSubject",
-                LabelText::forLabel(card.customerPhone.value_or(QString()) + QStringLiteral("، ") + card.type
-                    + u' ' + card.date) },
+                LabelText::forLabel(
+                    card.customerPhone.value_or(QString()) + QStringLiteral("، ") + card.type + u' ' + card.date) },
         };
         QCOMPARE(rig.screen->records()->roleNames().size(), expected.size());
         for (auto it = expected.begin(); it != expected.end(); ++it)
