@@ -1,5 +1,6 @@
 #include "movariaichat.h"
 
+#include "addressopening.h"
 #include "apimanager.h"
 #include "appservices.h"
 #include "assistantanswer.h"
@@ -461,11 +462,14 @@ void MovariAiChat::long_press_feedback() const
         m_services.platform->vibrate(LONG_PRESS_VIBRATION_MS);
 }
 
-bool MovariAiChat::open_address(const QString &address) const
+bool MovariAiChat::open_address(const QString &address)
 {
     if (!m_services.platform || !MediaRules::isWebAddress(address))
         return false;
-    return m_services.platform->openUrl(QUrl(address.trimmed()));
+    if (m_services.platform->openUrl(QUrl(address.trimmed())))
+        return true;
+    show_toast(AddressOpening::notOpenedText());
+    return false;
 }
 
 void MovariAiChat::recharge_requested()

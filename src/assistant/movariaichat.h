@@ -142,8 +142,8 @@ public:
     Q_INVOKABLE void show_toast(const QString &message);
     Q_INVOKABLE void copy_text(const QString &text) const;
     Q_INVOKABLE void long_press_feedback() const;
-    // Links, "file" and "video" addresses open only for http and https.
-    Q_INVOKABLE bool open_address(const QString &address) const;
+    // Links, "file" and "video" addresses open only for http and https; one the phone cannot open is told in a toast.
+    Q_INVOKABLE bool open_address(const QString &address);
     // The limits banner's recharge button.
     Q_INVOKABLE void recharge_requested();
     // The floating button on the screens that show one.

@@ -8,5 +8,7 @@
 namespace ClickToChat {
 
 QUrl address(const QString &base, const QString &number, const QString &message);
+// The chat with a number, opened without a prepared message.
+QUrl chat(const QString &base, const QString &number);
 
 } // namespace ClickToChat

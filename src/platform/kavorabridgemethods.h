@@ -31,6 +31,8 @@ inline constexpr JavaMethod WRITE_PICTURE { "writePicture",
 inline constexpr JavaMethod FINISH_PICTURE { "finishPicture",
     "(Landroid/app/Activity;Ljava/lang/String;)Ljava/lang/String;" };
 inline constexpr JavaMethod DELETE_PICTURE { "deletePicture", "(Landroid/app/Activity;Ljava/lang/String;)V" };
+inline constexpr JavaMethod SHARE_TEXT { "shareText", "(Landroid/app/Activity;Ljava/lang/String;)Z" };
+inline constexpr JavaMethod SHARE_PICTURE { "sharePicture", "(Landroid/app/Activity;Ljava/lang/String;)Z" };
 
 inline constexpr std::array CALLED_FROM_CPP { NATIVE_READY,
     WATCH_WINDOW_INSETS,
@@ -42,7 +44,9 @@ inline constexpr std::array CALLED_FROM_CPP { NATIVE_READY,
     CREATE_PENDING_PICTURE,
     WRITE_PICTURE,
     FINISH_PICTURE,
-    DELETE_PICTURE };
+    DELETE_PICTURE,
+    SHARE_TEXT,
+    SHARE_PICTURE };
 
 // Native methods the glue declares and the C++ side registers.
 inline constexpr JavaMethod ON_GALLERY_RESULT { "onGalleryResult", "(I[B)V" };

@@ -40,6 +40,13 @@ public:
     void setTrustedAddressBases(const QStringList &bases);
     Q_INVOKABLE virtual void quitApp() = 0;
 
+    // The phone's share sheet; absent on a desktop, where the link is copied and the picture saved.
+    // False when the sheet could not be opened.
+    virtual bool hasShareSheet() const = 0;
+    virtual bool shareText(const QString &text) = 0;
+    // A PNG picture of the data folder.
+    virtual bool sharePicture(const QString &localPath) = 0;
+
     // The cloud project configuration, handed over once at start.
     virtual void configureFirebase(const nlohmann::ordered_json &config) = 0;
 

@@ -1,3 +1,4 @@
+#include "addressopening.h"
 #include "assistantreplies.h"
 #include "assistantrig.h"
 #include "jsonread.h"
@@ -26,6 +27,7 @@ private slots:
     void aUsedUpBalanceRefusesEverySend();
     void theBackRequestClosesTheViewerFirstAndResumesTheApp();
     void aProductNeedsItsNameAndPriceBeforeSending();
+    void aLinkThePhoneCannotOpenIsToldInAToast();
     void theListShowsOnlyTheNewestSixty();
     void aHugeAnswerHoldsTheInterfaceAFrameOrTwo();
     void theConversationFollowsTheMerchantSignedIn();
@@ -253,6 +255,20 @@ void AssistantFlowTest::aProductNeedsItsNameAndPriceBeforeSending()
     rig.chat->send_quick_message(QStringLiteral("سؤال عام"));
     QCOMPARE(rig.lastBody().value("context_id").toInt(), 0);
     QVERIFY(!rig.lastBody().contains("target_product"));
+}
+
+void AssistantFlowTest::aLinkThePhoneCannotOpenIsToldInAToast()
+{
+    AssistantRig rig;
+    QSignalSpy toasts(rig.chat.get(), &MovariAiChat::toast_requested);
+    const QString link = QStringLiteral("https://kavora.example/help");
+    QVERIFY(rig.chat->open_address(link));
+    QCOMPARE(toasts.count(), 0);
+    rig.platform.opensAddresses = false;
+    QVERIFY(!rig.chat->open_address(link));
+    QCOMPARE(toasts.count(), 1);
+    QCOMPARE(toasts.constFirst().constFirst().toString(), AddressOpening::notOpenedText());
+    QCOMPARE(rig.platform.openedUrls.size(), 2);
 }
 
 void AssistantFlowTest::theListShowsOnlyTheNewestSixty()

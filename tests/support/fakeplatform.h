@@ -13,6 +13,8 @@ public:
     using Platform::Platform;
 
     QList<QUrl> openedUrls;
+    // What the phone's opener answers: false stands for a phone with no app to take the address.
+    bool opensAddresses = true;
     QStringList copiedTexts;
     QList<int> vibrations;
     int quitRequests = 0;
@@ -21,11 +23,16 @@ public:
     std::optional<GalleryPickerOptions> galleryPickerOptions;
     int pushTokenRequests = 0;
     QStringList publishedPictures;
+    QStringList sharedTexts;
+    QStringList sharedPictures;
+    // What the share sheet answers when the fake has one.
+    bool sharesOpen = true;
     nlohmann::ordered_json firebaseConfig;
 
     void setDpi(qreal dpi) { m_dpi = dpi; }
     void setHasGalleryPicker(bool has) { m_gallery = has; }
     void setHasPushMessaging(bool has) { m_push = has; }
+    void setHasShareSheet(bool has) { m_share = has; }
     void setKeyboardHeight(qreal height);
 
     void attachWindow(QWindow *) override { }
@@ -39,9 +46,20 @@ public:
     bool openAllowedUrl(const QUrl &url) override
     {
         openedUrls.append(url);
-        return true;
+        return opensAddresses;
     }
     void quitApp() override { ++quitRequests; }
+    bool hasShareSheet() const override { return m_share; }
+    bool shareText(const QString &text) override
+    {
+        sharedTexts.append(text);
+        return sharesOpen;
+    }
+    bool sharePicture(const QString &localPath) override
+    {
+        sharedPictures.append(localPath);
+        return sharesOpen;
+    }
     void configureFirebase(const nlohmann::ordered_json &config) override { firebaseConfig = config; }
     bool hasGalleryPicker() const override { return m_gallery; }
     void setGalleryPickerOptions(const GalleryPickerOptions &options) override { galleryPickerOptions = options; }
@@ -55,4 +73,5 @@ private:
     qreal m_keyboardHeight = 0;
     bool m_gallery = false;
     bool m_push = false;
+    bool m_share = false;
 };

@@ -185,6 +185,24 @@ bool AndroidPlatform::openAllowedUrl(const QUrl &url) { return QDesktopServices:
 
 void AndroidPlatform::quitApp() { QCoreApplication::quit(); }
 
+bool AndroidPlatform::shareText(const QString &text)
+{
+    return QJniObject::callStaticMethod<jboolean>(Bridge::CLASS_NAME,
+        Bridge::SHARE_TEXT.name.data(),
+        Bridge::SHARE_TEXT.signature.data(),
+        activity().object(),
+        QJniObject::fromString(text).object<jstring>());
+}
+
+bool AndroidPlatform::sharePicture(const QString &localPath)
+{
+    return QJniObject::callStaticMethod<jboolean>(Bridge::CLASS_NAME,
+        Bridge::SHARE_PICTURE.name.data(),
+        Bridge::SHARE_PICTURE.signature.data(),
+        activity().object(),
+        QJniObject::fromString(localPath).object<jstring>());
+}
+
 void AndroidPlatform::configureFirebase(const nlohmann::ordered_json &config)
 {
     // The cloud client is set up when the process starts, before this side runs, from the resources the

@@ -31,6 +31,9 @@ public:
     void vibrate(int milliseconds) override;
     bool openAllowedUrl(const QUrl &url) override;
     void quitApp() override;
+    bool hasShareSheet() const override { return true; }
+    bool shareText(const QString &text) override;
+    bool sharePicture(const QString &localPath) override;
     void configureFirebase(const nlohmann::ordered_json &config) override;
     bool hasGalleryPicker() const override { return true; }
     void setGalleryPickerOptions(const GalleryPickerOptions &options) override { m_gallery.setOptions(options); }

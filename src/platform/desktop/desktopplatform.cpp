@@ -56,6 +56,19 @@ bool DesktopPlatform::openAllowedUrl(const QUrl &url)
 
 void DesktopPlatform::quitApp() { QCoreApplication::quit(); }
 
+bool DesktopPlatform::shareText(const QString &text)
+{
+    qCInfo(lcPlatform) << "no share sheet on a desktop; a text of" << text.size() << "characters stays unshared";
+    return false;
+}
+
+bool DesktopPlatform::sharePicture(const QString &localPath)
+{
+    qCInfo(lcPlatform) << "no share sheet on a desktop; the picture stays in the data folder:"
+                       << QFileInfo(localPath).fileName();
+    return false;
+}
+
 void DesktopPlatform::configureFirebase(const nlohmann::ordered_json &config)
 {
     qCDebug(lcPlatform) << "no cloud client on a desktop; configuration of" << config.size() << "keys kept unused";

@@ -103,4 +103,29 @@ Rectangle {
             }
         }
     }
+
+    // Over the list's foot, where the merchant's eye is after pressing a card's button.
+    Rectangle {
+        objectName: "complaintsNotice"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: screen.m.MARGIN
+        height: noticeLine.implicitHeight + 2 * screen.m.CARD_PADDING
+        visible: controller.notice.text.length > 0
+        radius: screen.m.CORNER_RADIUS
+        color: Theme.surface
+        border.color: controller.notice.color
+        border.width: screen.m.BORDER
+
+        StatusLineCard {
+            id: noticeLine
+            objectName: "complaintsNoticeText"
+            anchors.centerIn: parent
+            width: parent.width - 2 * screen.m.CARD_PADDING
+            status: controller.notice
+            font.pixelSize: screen.m.FONT_BODY
+            Accessible.role: Accessible.AlertMessage
+        }
+    }
 }

@@ -6,7 +6,8 @@ import Kavora.Shell
 import Kavora.Screens.Complaints
 
 // One order or complaint: a white card with an accent bar in the colour of its kind on its
-// leading edge, and the record's lines. The phone and the card or device number copy with a tap.
+// leading edge, and the record's lines. The phone and the card or device number copy with a tap;
+// a phone that reads as a number also opens the customer's WhatsApp chat.
 Rectangle {
     id: card
 
@@ -21,6 +22,8 @@ Rectangle {
     required property string cardButton
     required property string summary
     required property bool isComplaint
+    required property bool canChat
+    required property string chatSubject
     required property color accent
 
     // The buttons that confirm a copy now, by key.
@@ -136,6 +139,18 @@ Rectangle {
             confirmation: card.controller.phoneCopiedText
             confirmed: card.confirmedKeys.indexOf(card.controller.phoneKey(card.index)) >= 0
             onCopyRequested: card.controller.copyPhone(card.index)
+        }
+        PrimaryButton {
+            objectName: "openChat" + card.index
+            Layout.preferredHeight: card.m.COPY_BUTTON_HEIGHT
+            Layout.maximumWidth: card.width * 0.8
+            visible: card.canChat
+            text: "💬 مراسلة العميل على واتساب"
+            actsOn: card.chatSubject
+            fillColor: Theme.whatsapp
+            radius: card.m.COPY_RADIUS
+            fontSize: card.m.FONT_SMALL
+            onClicked: card.controller.openCustomerChat(card.index)
         }
         AppText {
             Layout.fillWidth: true

@@ -1,8 +1,11 @@
 #include "complaintscontroller.h"
 
+#include "addressopening.h"
 #include "apimanager.h"
 #include "apppalette.h"
+#include "clicktochat.h"
 #include "customerrecord.h"
+#include "customerwhatsapp.h"
 #include "labeltext.h"
 #include "screenregistry.h"
 #include "timer.h"
@@ -28,7 +31,14 @@ QVariant copyButton(const std::optional<QString> &value)
 
 using Card = CustomerRecord::Card;
 
-std::vector<RecordListModel::RoleOf<Card>> cardRoles()
+QString chatNumberOf(const Card &card, const ApiManager *api)
+{
+    return card.customerPhone && api
+        ? CustomerWhatsApp::internationalNumber(*card.customerPhone, api->user_country_code())
+        : QString();
+}
+
+std::vector<RecordListModel::RoleOf<Card>> cardRoles(const ScreenController &screen)
 {
     return {
         { "typeLine", [](const Card &card) { return shown(QStringLiteral("🏷️ ") + card.type); } },
@@ -43,6 +53,13 @@ std::vector<RecordListModel::RoleOf<Card>> cardRoles()
         { "cardButton", [](const Card &card) { return copyButton(card.cardOrDeviceNumber); } },
         { "summary", [](const Card &card) { return shown(card.summary); } },
         { "isComplaint", [](const Card &card) { return QVariant(card.isComplaint); } },
+        { "canChat", [&screen](const Card &card) { return QVariant(!chatNumberOf(card, screen.api()).isEmpty()); } },
+        // Every card has the chat button: what it names says whom it reaches and about which record.
+        { "chatSubject",
+            [](const Card &card) {
+                return shown(QStringLiteral("%1، %2 %3")
+                                 .arg(card.customerPhone.value_or(QString()), card.type, LabelText::capped(card.date)));
+            } },
         { "accent",
             [](const Card &card) {
                 return QVariant(
@@ -55,7 +72,7 @@ std::vector<RecordListModel::RoleOf<Card>> cardRoles()
 
 ComplaintsController::ComplaintsController(QObject *parent)
     : ScreenController(new ComplaintsMetrics, parent)
-    , m_records(cardRoles(), BATCH_SIZE, &CustomerRecord::card)
+    , m_records(cardRoles(*this), BATCH_SIZE, &CustomerRecord::card)
     , m_copies(COPIED_SHOWN_MS)
 {
     addPart(&m_copies);
@@ -67,6 +84,7 @@ void ComplaintsController::onStart()
 {
     if (!api())
         return;
+    m_notice.setTimeSource(clock(), pause());
     m_buildingTimer = std::make_unique<Timer>(clock(), pause());
     connect(m_buildingTimer.get(), &Timer::timeout, this, [this] { setBuilding(false); });
     m_batchTimer = std::make_unique<Timer>(clock(), pause());
@@ -140,6 +158,15 @@ void ComplaintsController::copyCardOrDevice(int row)
 {
     if (const auto *card = m_records.rowAt<Card>(row))
         m_copies.copy(cardKey(row), card->cardOrDeviceNumber.value_or(QString()));
+}
+
+void ComplaintsController::openCustomerChat(int row)
+{
+    const auto *card = m_records.rowAt<Card>(row);
+    const QString number = card ? chatNumberOf(*card, api()) : QString();
+    if (number.isEmpty())
+        return;
+    AddressOpening::open(platform(), ClickToChat::chat(api()->settings().CLICK_TO_CHAT_BASE, number), m_notice);
 }
 
 void ComplaintsController::leaveOnBack() { goTo(ScreenRegistry::DASHBOARD, BACK_WAIT_SECONDS); }

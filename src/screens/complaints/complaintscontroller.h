@@ -3,6 +3,7 @@
 #include "copyconfirmations.h"
 #include "recordlistmodel.h"
 #include "screencontroller.h"
+#include "statusline.h"
 
 #include <QImage>
 #include <memory>
@@ -50,6 +51,7 @@ class ComplaintsController : public ScreenController {
     Q_PROPERTY(ComplaintsMetrics *metrics READ metrics CONSTANT)
     Q_PROPERTY(RecordListModel *records READ records CONSTANT)
     Q_PROPERTY(CopyConfirmations *copies READ copies CONSTANT)
+    Q_PROPERTY(StatusLine *notice READ notice CONSTANT)
     Q_PROPERTY(State state READ state NOTIFY listChanged)
     Q_PROPERTY(QString storeName READ storeName NOTIFY listChanged)
     Q_PROPERTY(QImage logo READ logo NOTIFY listChanged)
@@ -78,6 +80,8 @@ public:
     ComplaintsMetrics *metrics() const { return static_cast<ComplaintsMetrics *>(densityScale()); }
     RecordListModel *records() { return &m_records; }
     CopyConfirmations *copies() { return &m_copies; }
+    // What the merchant is told when a customer's chat cannot be opened.
+    StatusLine *notice() { return &m_notice; }
     State state() const { return m_state; }
     QString storeName() const { return m_storeName; }
     QImage logo() const { return m_logo; }
@@ -92,6 +96,8 @@ public:
     // The copy buttons of a shown record, by its row.
     Q_INVOKABLE void copyPhone(int row);
     Q_INVOKABLE void copyCardOrDevice(int row);
+    // The customer's WhatsApp chat, for a record whose phone reads as a number.
+    Q_INVOKABLE void openCustomerChat(int row);
     // The keys of a row's copy buttons among the confirmations.
     Q_INVOKABLE QString phoneKey(int row) const;
     Q_INVOKABLE QString cardKey(int row) const;
@@ -110,6 +116,7 @@ protected:
 private:
     RecordListModel m_records;
     CopyConfirmations m_copies;
+    StatusLine m_notice;
     std::unique_ptr<Timer> m_buildingTimer;
     std::unique_ptr<Timer> m_batchTimer;
     State m_state = State::Blank;

@@ -33,13 +33,30 @@ Item {
             objectName: "messagesTitle"
             anchors.left: back.right
             anchors.leftMargin: panel.m.SEPARATION
-            anchors.right: refresh.left
+            anchors.right: chat.visible ? chat.left : refresh.left
             anchors.rightMargin: panel.m.SEPARATION
             anchors.verticalCenter: parent.verticalCenter
             text: panel.controller.openCustomerTitle
             font.pixelSize: panel.m.FONT_TITLE
             font.bold: true
             elide: Text.ElideRight
+        }
+        PrimaryButton {
+            id: chat
+            objectName: "messagesOpenChat"
+            anchors.right: refresh.left
+            anchors.rightMargin: panel.m.SEPARATION
+            width: panel.m.ICON_BUTTON
+            height: panel.m.ICON_BUTTON
+            visible: panel.controller.canChatOpenCustomer
+            text: "💬"
+            Accessible.name: "مراسلة العميل على واتساب"
+            ToolTip.visible: chat.hovered
+            ToolTip.text: "مراسلة العميل على واتساب"
+            fillColor: Theme.whatsapp
+            radius: panel.m.CORNER_RADIUS
+            fontSize: panel.m.FONT_BODY
+            onClicked: panel.controller.openCustomerChat()
         }
         PrimaryButton {
             id: refresh

@@ -1,13 +1,16 @@
 #include "conversationviewercontroller.h"
 
+#include "addressopening.h"
 #include "apimanager.h"
 #include "apppalette.h"
 #include "attractionmessage.h"
 #include "chatanswer.h"
+#include "clicktochat.h"
 #include "conversationbubble.h"
 #include "conversationhistoryfile.h"
 #include "conversationmessage.h"
 #include "conversationtext.h"
+#include "customerwhatsapp.h"
 #include "freedmemory.h"
 #include "jsonread.h"
 #include "labeltext.h"
@@ -411,6 +414,20 @@ void ConversationViewerController::_open_customer_messages(const QString &custom
     m_openCustomer = customer_id;
     emit panelChanged();
     _render_customer_messages(customer_id);
+}
+
+QString ConversationViewerController::openCustomerNumber() const
+{
+    return api() ? CustomerWhatsApp::internationalNumber(m_openCustomer, api()->user_country_code()) : QString();
+}
+
+void ConversationViewerController::openCustomerChat()
+{
+    const QString number = openCustomerNumber();
+    if (!number.isEmpty())
+        AddressOpening::open(platform(),
+            ClickToChat::chat(api()->settings().CLICK_TO_CHAT_BASE, number),
+            m_messagesStatus);
 }
 
 void ConversationViewerController::_render_customer_messages(const QString &customer_id)

@@ -69,6 +69,7 @@ class ConversationViewerController : public ScreenController {
     Q_PROPERTY(bool messagesShown READ messagesShown NOTIFY panelChanged)
     Q_PROPERTY(QString openCustomer READ openCustomer NOTIFY panelChanged)
     Q_PROPERTY(QString openCustomerTitle READ openCustomerTitle NOTIFY panelChanged)
+    Q_PROPERTY(bool canChatOpenCustomer READ canChatOpenCustomer NOTIFY panelChanged)
     Q_PROPERTY(bool employeeActive READ employeeActive NOTIFY switchChanged)
     Q_PROPERTY(bool switchEnabled READ switchEnabled NOTIFY switchChanged)
     Q_PROPERTY(QString switchStateLine READ switchStateLine NOTIFY switchChanged)
@@ -108,6 +109,7 @@ public:
     bool messagesShown() const { return !m_openCustomer.isEmpty(); }
     QString openCustomer() const { return m_openCustomer; }
     QString openCustomerTitle() const;
+    bool canChatOpenCustomer() const { return !openCustomerNumber().isEmpty(); }
     bool employeeActive() const { return m_employeeActive; }
     bool switchEnabled() const { return m_switchEnabled; }
     QString switchStateLine() const;
@@ -130,6 +132,8 @@ public:
     Q_INVOKABLE void _refresh_all();
     Q_INVOKABLE void showMoreContacts() { m_contacts.load_next_batch(); }
     Q_INVOKABLE void _open_customer_messages(const QString &customer_id);
+    // The open customer's WhatsApp chat, when their id reads as a number.
+    Q_INVOKABLE void openCustomerChat();
     Q_INVOKABLE void flipSwitch();
     Q_INVOKABLE void setAttractionText(const QString &text);
     // While the merchant edits the attraction message an answer does not overwrite it.
@@ -158,6 +162,7 @@ protected:
     void leaveOnBack() override;
 
 private:
+    QString openCustomerNumber() const;
     // What a "get_chat" answer gives the viewer: its messages grouped by customer and the contacts
     // list's rows, newest conversation first.
     struct ChatRead {

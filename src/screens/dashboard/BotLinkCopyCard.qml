@@ -69,6 +69,16 @@ Rectangle {
             onClicked: card.controller._on_copy_bot_link_pressed()
         }
         PrimaryButton {
+            objectName: "botLinkShareButton"
+            width: parent.width
+            height: 0.85 * card.metrics.BUTTON_HEIGHT
+            visible: card.controller.share_offered
+            radius: card.metrics.LINK_RADIUS
+            fontSize: card.metrics.FONT_LINK
+            text: card.controller.share_link_text
+            onClicked: card.controller.share_bot_link()
+        }
+        PrimaryButton {
             objectName: "botLinkQrButton"
             width: parent.width
             height: 0.85 * card.metrics.BUTTON_HEIGHT

@@ -98,6 +98,16 @@ ModalDialog {
         onClicked: layer.controller._save_branded_qr_image()
     }
     PrimaryButton {
+        objectName: "botQrShareButton"
+        width: parent.width
+        height: layer.metrics.BUTTON_HEIGHT
+        visible: layer.controller.share_offered
+        radius: layer.metrics.CORNER_RADIUS
+        fontSize: layer.metrics.FONT_BUTTON
+        text: layer.controller.share_qr_text
+        onClicked: layer.controller.share_bot_qr()
+    }
+    PrimaryButton {
         objectName: "botQrCloseButton"
         width: parent.width
         height: layer.metrics.BUTTON_HEIGHT

@@ -166,6 +166,18 @@ Rectangle {
                 controller: screen.controller
             }
 
+            SwitchOffUndoBar {
+                width: parent.width
+                height: implicitHeight
+                controller: screen.controller
+            }
+
+            StoreGlanceCard {
+                width: parent.width
+                height: implicitHeight
+                controller: screen.controller
+            }
+
             PrimaryButton {
                 objectName: "button_first_product"
                 visible: controller.catalogueEmpty

@@ -1,5 +1,6 @@
 #include "botlinkcontroller.h"
 
+#include "addressopening.h"
 #include "apimanager.h"
 #include "brandedqrcomposer.h"
 #include "datafolder.h"
@@ -18,12 +19,17 @@ const QString SAVE_TEXT = QStringLiteral("⬇ تنزيل QR");
 const QString SAVED_TEXT = QStringLiteral("✅ تم الحفظ في المعرض");
 const QString UNKNOWN_STOP = QStringLiteral("توقف غير معروف قبل MediaStore");
 const QString PUBLISH_STARTED = QStringLiteral("بدء نشر الصورة");
+const QString SHARE_LINK_TEXT = QStringLiteral("📤 مشاركة الرابط");
+const QString SHARE_QR_TEXT = QStringLiteral("📤 مشاركة QR");
+const QString SHARE_SHEET_FAILED = QStringLiteral("تعذر فتح قائمة المشاركة على جهازك");
 
 } // namespace
 
 BotLinkController::BotLinkController(QObject *parent)
     : ScreenPart(parent)
     , m_saveText(SAVE_TEXT)
+    , m_shareLinkText(SHARE_LINK_TEXT)
+    , m_shareQrText(SHARE_QR_TEXT)
 {
 }
 
@@ -43,6 +49,12 @@ void BotLinkController::onAttached()
         m_saveText = SAVE_TEXT;
         emit saveChanged();
     });
+    m_shareTimer = std::make_unique<Timer>(clock(), pause());
+    connect(m_shareTimer.get(), &Timer::timeout, this, [this] {
+        m_shareLinkText = SHARE_LINK_TEXT;
+        m_shareQrText = SHARE_QR_TEXT;
+        emit shareChanged();
+    });
     emit linkChanged();
 }
 
@@ -61,8 +73,11 @@ QString BotLinkController::copy_button_text() const { return m_copied ? COPIED_T
 
 void BotLinkController::open_bot_link()
 {
-    if (isAttached() && offered())
-        platform()->openUrl(QUrl(_get_store_market_link()));
+    if (!isAttached() || !offered() || platform()->openUrl(QUrl(_get_store_market_link())))
+        return;
+    emit status_requested(AddressOpening::notOpenedText(),
+        StatusLine::Kind::Warning,
+        AddressOpening::NOT_OPENED_SHOWN_MS);
 }
 
 void BotLinkController::_on_copy_bot_link_pressed()
@@ -96,26 +111,57 @@ bool BotLinkController::close_bot_qr_dialog()
     return true;
 }
 
+BotLinkController::WrittenCard BotLinkController::writeBrandedCard() const
+{
+    const auto composed = BrandedQrComposer::compose(m_qrImage, QString::fromLatin1(QR_LOGO_PATH));
+    if (!composed.ok())
+        return { {}, composed.error };
+    const QString path = api()->dataFolder().filePath(DataFolder::BOT_QR_FILE);
+    if (const auto error = BrandedQrComposer::writePng(composed.image, path))
+        return { {}, *error };
+    return { path, {} };
+}
+
 void BotLinkController::_save_branded_qr_image()
 {
     if (!isAttached())
         return;
     setGalleryError({});
-    const auto composed = BrandedQrComposer::compose(m_qrImage, QString::fromLatin1(QR_LOGO_PATH));
-    if (!composed.ok()) {
-        setGalleryError(composed.error);
-        showSaveOutcome(false);
-        return;
-    }
-    const QString path = api()->dataFolder().filePath(DataFolder::BOT_QR_FILE);
-    if (const auto error = BrandedQrComposer::writePng(composed.image, path)) {
-        setGalleryError(*error);
+    const WrittenCard card = writeBrandedCard();
+    if (card.path.isEmpty()) {
+        setGalleryError(card.error);
         showSaveOutcome(false);
         return;
     }
     setGalleryError(PUBLISH_STARTED);
     ++m_publishesOut;
-    platform()->publishToGallery(path, QString::fromLatin1(GALLERY_ALBUM), QString::fromLatin1(GALLERY_FILE_NAME));
+    platform()->publishToGallery(card.path, QString::fromLatin1(GALLERY_ALBUM), QString::fromLatin1(GALLERY_FILE_NAME));
+}
+
+bool BotLinkController::share_offered() const { return isAttached() && offered() && platform()->hasShareSheet(); }
+
+void BotLinkController::share_bot_link()
+{
+    if (share_offered() && !platform()->shareText(_get_store_market_link()))
+        showShareFailure(m_shareLinkText, SHARE_SHEET_FAILED);
+}
+
+void BotLinkController::share_bot_qr()
+{
+    if (!share_offered())
+        return;
+    const WrittenCard card = writeBrandedCard();
+    if (card.path.isEmpty())
+        showShareFailure(m_shareQrText, card.error);
+    else if (!platform()->sharePicture(card.path))
+        showShareFailure(m_shareQrText, SHARE_SHEET_FAILED);
+}
+
+void BotLinkController::showShareFailure(QString &buttonText, const QString &reason)
+{
+    buttonText = QStringLiteral("⚠️ ") + reason;
+    emit shareChanged();
+    m_shareTimer->start(FEEDBACK_MS);
 }
 
 void BotLinkController::_on_gallery_publish_finished(bool published, const QString &message)

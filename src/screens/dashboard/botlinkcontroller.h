@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screenpart.h"
+#include "statusline.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,7 +15,8 @@ class Timer;
 
 // The store's bot link: the public chat page of the store on the market, offered in the
 // dashboard's header, copied from the drawer, and shown as a QR card that the merchant can
-// save to the phone's gallery. Merchants of the networks sector have no chat page. The
+// save to the phone's gallery. What the merchant must be told goes to the dashboard's status line
+// through status_requested. Merchants of the networks sector have no chat page. The
 // dashboard owns it and hands it its services.
 class BotLinkController : public ScreenPart {
     Q_OBJECT
@@ -28,6 +30,9 @@ class BotLinkController : public ScreenPart {
     Q_PROPERTY(QImage qr_image READ qr_image NOTIFY dialogChanged)
     Q_PROPERTY(QString save_button_text READ save_button_text NOTIFY saveChanged)
     Q_PROPERTY(QString qr_gallery_error READ qr_gallery_error NOTIFY saveChanged)
+    Q_PROPERTY(bool share_offered READ share_offered NOTIFY linkChanged)
+    Q_PROPERTY(QString share_link_text READ share_link_text NOTIFY shareChanged)
+    Q_PROPERTY(QString share_qr_text READ share_qr_text NOTIFY shareChanged)
     Q_PROPERTY(double qr_logo_ratio READ qr_logo_ratio CONSTANT)
     Q_PROPERTY(QColor qr_light_color READ qr_light_color CONSTANT)
     Q_PROPERTY(QUrl qr_logo_source READ qr_logo_source CONSTANT)
@@ -54,6 +59,10 @@ public:
     QImage qr_image() const { return m_qrImage; }
     QString save_button_text() const { return m_saveText; }
     QString qr_gallery_error() const { return m_galleryError; }
+    // The phone's share sheet; a desktop keeps the copy and save buttons alone.
+    bool share_offered() const;
+    QString share_link_text() const { return m_shareLinkText; }
+    QString share_qr_text() const { return m_shareQrText; }
     static double qr_logo_ratio() { return QR_LOGO_RATIO; }
     static QColor qr_light_color() { return { QR_LIGHT_COLOR }; }
     static QUrl qr_logo_source() { return { QStringLiteral("qrc") + QString::fromLatin1(QR_LOGO_PATH) }; }
@@ -67,12 +76,18 @@ public:
     // The save button: composes the branded card, writes it to the data folder and
     // publishes it to the gallery; the outcome comes back through the button's text.
     Q_INVOKABLE void _save_branded_qr_image();
+    // The link as text, and the branded card as a picture, through the phone's share sheet.
+    Q_INVOKABLE void share_bot_link();
+    Q_INVOKABLE void share_bot_qr();
 
 signals:
     void linkChanged();
     void copyChanged();
     void dialogChanged();
     void saveChanged();
+    void shareChanged();
+    // A text for the host's status line; 0 keeps it until the next text.
+    void status_requested(const QString &text, StatusLine::Kind kind, int clear_after_ms);
 
 protected:
     void onAttached() override;
@@ -86,8 +101,19 @@ private:
     int m_publishesOut = 0;
     std::unique_ptr<Timer> m_copyTimer;
     std::unique_ptr<Timer> m_saveTimer;
+    QString m_shareLinkText;
+    QString m_shareQrText;
+    std::unique_ptr<Timer> m_shareTimer;
 
     void _on_gallery_publish_finished(bool published, const QString &message);
     void showSaveOutcome(bool saved);
+    // Composes the branded card and writes it to the data folder: its path, or why it could not be.
+    struct WrittenCard {
+        QString path;
+        QString error;
+    };
+    WrittenCard writeBrandedCard() const;
+    // The drawer and the dialog cover the status line: the share button that was pressed says what went wrong.
+    void showShareFailure(QString &buttonText, const QString &reason);
     void setGalleryError(const QString &error);
 };

@@ -1,8 +1,10 @@
 #include "dashboardcontroller.h"
 
+#include "addressopening.h"
 #include "apimanager.h"
 #include "atomicfile.h"
 #include "clicktochat.h"
+#include "clock.h"
 #include "dashboardlabels.h"
 #include "labeltext.h"
 #include "notificationmanager.h"
@@ -63,15 +65,16 @@ DashboardController::DashboardController(QObject *parent)
     addPart(&m_botLink);
     connect(&m_employee, &EmployeeSwitch::storeDataMissing, this, &DashboardController::updateDataFlashRequested);
     connect(metrics(), &DensityScale::scaleChanged, this, &DashboardController::layoutChanged);
-    connect(&m_storeLogo,
-        &StoreLogoController::status_requested,
-        this,
-        [this](const QString &text, StatusLine::Kind kind, int clearAfterMs) {
-            if (clearAfterMs > 0)
-                m_status.showFor(text, kind, clearAfterMs);
-            else
-                m_status.show(text, kind);
-        });
+    connect(&m_storeLogo, &StoreLogoController::status_requested, this, &DashboardController::showPartStatus);
+    connect(&m_botLink, &BotLinkController::status_requested, this, &DashboardController::showPartStatus);
+}
+
+void DashboardController::showPartStatus(const QString &text, StatusLine::Kind kind, int clearAfterMs)
+{
+    if (clearAfterMs > 0)
+        m_status.showFor(text, kind, clearAfterMs);
+    else
+        m_status.show(text, kind);
 }
 
 void DashboardController::onStart()
@@ -162,6 +165,12 @@ void DashboardController::_on_dashboard_data_loaded(bool success)
         api()->cache_total_chats_all_time(),
         api()->cache_max_products_allowed(),
         LabelText::forLabel(api()->cache_package_expiry()));
+    if (clock())
+        m_glance.setFigures(StoreGlance::figures(*api()->cache_orders(),
+            *api()->cache_complaints(),
+            api()->cache_remaining_chats(),
+            api()->cache_package_expiry(),
+            clock()->now()));
     m_catalogueEmpty = api()->cache_products()->empty();
     emit storeChanged();
     _refresh_connection_button();
@@ -291,46 +300,48 @@ void DashboardController::closeDialog()
         setDialog({});
 }
 
-void DashboardController::openAddress(const QString &address)
+void DashboardController::openAddress(const QUrl &address)
 {
-    if (platform() && !address.isEmpty())
-        platform()->openUrl(QUrl(address));
+    if (!platform() || address.isEmpty() || AddressOpening::open(platform(), address, m_status))
+        return;
+    // The dialog would hide the status line that says why nothing opened.
+    closeDialog();
 }
 
 void DashboardController::open_facebook()
 {
     if (api())
-        openAddress(api()->settings().FACEBOOK_URL);
+        openAddress(QUrl(api()->settings().FACEBOOK_URL));
 }
 
 void DashboardController::openInstagram()
 {
     if (api())
-        openAddress(api()->settings().INSTAGRAM_URL);
+        openAddress(QUrl(api()->settings().INSTAGRAM_URL));
 }
 
 void DashboardController::openTiktok()
 {
     if (api())
-        openAddress(api()->settings().TIKTOK_URL);
+        openAddress(QUrl(api()->settings().TIKTOK_URL));
 }
 
 void DashboardController::contactAssistant()
 {
-    if (!api() || !platform())
+    if (!api())
         return;
     const DeploymentSettings &settings = api()->settings();
-    platform()->openUrl(ClickToChat::address(settings.CLICK_TO_CHAT_BASE,
+    openAddress(ClickToChat::address(settings.CLICK_TO_CHAT_BASE,
         settings.AI_ASSISTANT_WHATSAPP_NUMBER,
         QStringLiteral("مرحباً، أريد التحدث مع المساعد الذكي")));
 }
 
 void DashboardController::contactSupport()
 {
-    if (!api() || !platform())
+    if (!api())
         return;
     const DeploymentSettings &settings = api()->settings();
-    platform()->openUrl(ClickToChat::address(settings.CLICK_TO_CHAT_BASE,
+    openAddress(ClickToChat::address(settings.CLICK_TO_CHAT_BASE,
         settings.SUPPORT_WHATSAPP_NUMBER,
         QStringLiteral("مرحباً، أحتاج إلى مساعدة تقنية في تطبيق Kavora-AI")));
 }

@@ -6,6 +6,7 @@
 #include "employeeswitch.h"
 #include "screencontroller.h"
 #include "statusline.h"
+#include "storeataglance.h"
 #include "storelogocontroller.h"
 #include "tutorialcontent.h"
 
@@ -71,6 +72,7 @@ class DashboardController : public ScreenController {
     Q_PROPERTY(DashboardButtonModel *gridButtons READ gridButtons CONSTANT)
     Q_PROPERTY(DashboardButtonModel *quickActions READ quickActions CONSTANT)
     Q_PROPERTY(AccountStatsModel *accountStats READ accountStats CONSTANT)
+    Q_PROPERTY(StoreAtAGlance *glance READ glance CONSTANT)
     Q_PROPERTY(TutorialContent *tutorial READ tutorial CONSTANT)
     Q_PROPERTY(QString storeName READ storeName NOTIFY storeChanged)
     Q_PROPERTY(bool isNetworks READ isNetworks NOTIFY storeChanged)
@@ -99,6 +101,7 @@ public:
     DashboardButtonModel *gridButtons() { return &m_grid; }
     DashboardButtonModel *quickActions() { return &m_quickActions; }
     AccountStatsModel *accountStats() { return &m_accountStats; }
+    StoreAtAGlance *glance() { return &m_glance; }
     TutorialContent *tutorial() { return &m_tutorial; }
 
     QString storeName() const { return m_storeName; }
@@ -162,6 +165,7 @@ private:
     DashboardButtonModel m_grid;
     DashboardButtonModel m_quickActions;
     AccountStatsModel m_accountStats;
+    StoreAtAGlance m_glance;
     TutorialContent m_tutorial;
     QString m_storeName;
     bool m_isNetworks = false;
@@ -182,5 +186,6 @@ private:
     void setTutorialAside();
     void _on_logout_finished(bool success);
     void setDialog(const QString &dialog);
-    void openAddress(const QString &address);
+    void openAddress(const QUrl &address);
+    void showPartStatus(const QString &text, StatusLine::Kind kind, int clearAfterMs);
 };

@@ -4,6 +4,7 @@
 #include "apppalette.h"
 #include "statusline.h"
 #include "storedatarule.h"
+#include "timer.h"
 
 namespace {
 
@@ -28,8 +29,21 @@ EmployeeSwitch::EmployeeSwitch(StatusLine *status, QObject *parent)
     setActive(false);
 }
 
+EmployeeSwitch::~EmployeeSwitch() = default;
+
+QString EmployeeSwitch::undo_line()
+{
+    return QStringLiteral("🛑 أوقفت المساعد الذكي عن الرد على عملائك");
+}
+
+QString EmployeeSwitch::undo_button() { return QStringLiteral("تراجع"); }
+
+QString EmployeeSwitch::undo_button_name() { return QStringLiteral("تراجع عن إيقاف المساعد الذكي وأعِد تشغيله"); }
+
 void EmployeeSwitch::_setup_employee_toggle_ui()
 {
+    m_undoTimer = std::make_unique<Timer>(clock(), pause());
+    connect(m_undoTimer.get(), &Timer::timeout, this, [this] { setUndoOffered(false); });
     setActive(api()->cache_employee_status());
     connect(api(), &ApiManager::employee_action_finished, this, [this](bool success, const QString &message) {
         _on_employee_toggle_confirmed(success, message);
@@ -42,10 +56,18 @@ void EmployeeSwitch::flip()
         _on_employee_toggle_requested(!m_active);
 }
 
+void EmployeeSwitch::undo_switch_off()
+{
+    if (m_undoOffered)
+        _on_employee_toggle_requested(true);
+}
+
 void EmployeeSwitch::_on_employee_toggle_requested(bool is_active)
 {
     if (!api() || !m_enabled)
         return;
+    // Any new change takes the place of the one that could be undone.
+    setUndoOffered(false);
     m_active = is_active;
     _update_toggle_color(is_active);
     const QString sector = api()->user_sector();
@@ -70,6 +92,7 @@ void EmployeeSwitch::_on_employee_toggle_confirmed(bool success, const QString &
     if (success) {
         api()->setCachedEmployeeStatus(m_active);
         m_status->showFor(m_active ? SWITCHED_ON : SWITCHED_OFF, StatusLine::Kind::Success, ANSWER_SHOWN_MS);
+        setUndoOffered(!m_active);
     } else {
         const QString reason = server_message.isEmpty() ? DEFAULT_FAILURE : server_message;
         m_status->showFor(QStringLiteral("❌ ") + reason, StatusLine::Kind::Error, ANSWER_SHOWN_MS);
@@ -85,6 +108,18 @@ void EmployeeSwitch::setActive(bool is_active)
     _update_toggle_color(is_active);
     _update_employee_status_hint(is_active);
     emit changed();
+}
+
+void EmployeeSwitch::setUndoOffered(bool offered)
+{
+    if (offered && m_undoTimer)
+        m_undoTimer->start(UNDO_OFFERED_MS);
+    else if (m_undoTimer)
+        m_undoTimer->stop();
+    if (m_undoOffered == offered)
+        return;
+    m_undoOffered = offered;
+    emit undoChanged();
 }
 
 void EmployeeSwitch::_update_toggle_color(bool is_active) { m_tint = is_active ? ON_TINT : OFF_TINT; }

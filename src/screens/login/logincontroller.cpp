@@ -1,5 +1,6 @@
 #include "logincontroller.h"
 
+#include "addressopening.h"
 #include "apimanager.h"
 #include "clicktochat.h"
 #include "labeltext.h"
@@ -222,8 +223,9 @@ void LoginController::contactSupport()
     if (!api() || !platform())
         return;
     const DeploymentSettings &settings = api()->settings();
-    platform()->openUrl(
-        ClickToChat::address(settings.CLICK_TO_CHAT_BASE, settings.SUPPORT_WHATSAPP_NUMBER, SUPPORT_MESSAGE));
+    AddressOpening::open(platform(),
+        ClickToChat::address(settings.CLICK_TO_CHAT_BASE, settings.SUPPORT_WHATSAPP_NUMBER, SUPPORT_MESSAGE),
+        m_status);
 }
 
 void LoginController::fieldFocused(qreal y)

@@ -1,3 +1,4 @@
+#include "addressopening.h"
 #include "apppalette.h"
 #include "complaintscontroller.h"
 #include "customerrecord.h"
@@ -174,6 +175,11 @@ private slots:
             { "isComplaint", card.isComplaint },
             { "accent",
                 card.isComplaint ? AppPalette::color(AppPalette::Error) : AppPalette::color(AppPalette::Primary) },
+            // The rig's merchant is in Yemen: a local number reaches the customer's chat.
+            { "canChat", card.customerPhone.has_value() },
+            { "chatSubject",
+                LabelText::forLabel(
+                    card.customerPhone.value_or(QString()) + QStringLiteral("، ") + card.type + u' ' + card.date) },
         };
         QCOMPARE(rig.screen->records()->roleNames().size(), expected.size());
         for (auto it = expected.begin(); it != expected.end(); ++it)
@@ -215,6 +221,40 @@ private slots:
         // A row not shown yet copies nothing.
         phone ? rig.screen->copyPhone(20) : rig.screen->copyCardOrDevice(20);
         QCOMPARE(rig.platform.copiedTexts.size(), 2);
+    }
+
+    // A card whose phone reads as a number opens the customer's chat; one the phone cannot open says so.
+    void theChatButtonOpensTheCustomersWhatsApp()
+    {
+        ComplaintsRig rig;
+        rig.start();
+        QJsonObject answer = storeAnswer(1, 1);
+        QJsonArray orders = answer["orders"].toArray();
+        QJsonObject order = orders[0].toObject();
+        QJsonObject fields = order["fields"].toObject();
+        fields["phone"] = "12";
+        order["fields"] = fields;
+        orders[0] = order;
+        answer["orders"] = orders;
+        rig.answer(answer);
+        const int chat = rig.roleOf("canChat");
+        const auto *records = rig.screen->records();
+        // The complaint reaches its customer; the order's phone is too short to be a number.
+        const int complaint = records->data(records->index(0), chat).toBool() ? 0 : 1;
+        QVERIFY(!records->data(records->index(1 - complaint), chat).toBool());
+        QVERIFY(rig.shown(complaint, "chatSubject").startsWith(QStringLiteral("777100001، ")));
+
+        rig.screen->openCustomerChat(1 - complaint);
+        QVERIFY(rig.platform.openedUrls.isEmpty());
+        rig.screen->openCustomerChat(complaint);
+        QCOMPARE(rig.platform.openedUrls, QList<QUrl> { QUrl(QStringLiteral("https://wa.me/967777100001")) });
+        QVERIFY(rig.screen->notice()->text().isEmpty());
+
+        rig.platform.opensAddresses = false;
+        rig.screen->openCustomerChat(complaint);
+        QCOMPARE(rig.screen->notice()->text(), AddressOpening::notOpenedText());
+        rig.clock.advance(AddressOpening::NOT_OPENED_SHOWN_MS);
+        QVERIFY(rig.screen->notice()->text().isEmpty());
     }
 
     void everySuccessfulLoadRebuildsFromTheFirstBatch()

@@ -1,5 +1,7 @@
+#include "addressopening.h"
 #include "appscreens.h"
 #include "complaintscontroller.h"
+#include "labeltext.h"
 #include "pageharness.h"
 #include "sandboxprocess.h"
 #include "screenregistry.h"
@@ -101,6 +103,31 @@ private slots:
 
         QVERIFY(page.click("copyPhone0"));
         QCOMPARE(rig.platform.copiedTexts.size(), 2);
+    }
+
+    // From an order, the customer's chat: the click-to-chat address with the customer's number; on a
+    // phone that cannot open it, the notice over the list's foot says so.
+    void aCardOpensTheCustomersChatOrSaysWhyNot()
+    {
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE, { 360, 640 });
+        QTRY_VERIFY(page.find("openChat0"));
+        const QString number = page.find("copyPhone0")->property("text").toString().trimmed();
+        QVERIFY(page.pressAccessibly("openChat0"));
+        QCOMPARE(rig.platform.openedUrls,
+            QList<QUrl> { QUrl(m_sandbox.settings().CLICK_TO_CHAT_BASE + LabelText::withoutDirectionMarks(number)) });
+        QVERIFY(!page.find("complaintsNotice")->isVisible());
+
+        rig.platform.opensAddresses = false;
+        QVERIFY(page.click("openChat0"));
+        QVERIFY(page.settle());
+        QVERIFY(page.find("complaintsNotice")->isVisible());
+        QCOMPARE(page.accessible("complaintsNoticeText")->role(), QAccessible::AlertMessage);
+        VERIFY_ACCESSIBLE(page);
+        VERIFY_EVERY_SIZE(page, "complaints_chat_not_opened");
+        rig.clock.advance(AddressOpening::NOT_OPENED_SHOWN_MS);
+        QVERIFY(!page.find("complaintsNotice")->isVisible());
     }
 
     void anEmptyLogShowsItsCard()

@@ -1,3 +1,4 @@
+#include "addressopening.h"
 #include "merchantchatprotocol.h"
 #include "sandboxprocess.h"
 #include "viewerrig.h"
@@ -250,6 +251,42 @@ private slots:
         QCOMPARE(rig.screen->attractionStatus()->text(), failure);
         QCOMPARE(rig.screen->attractionText(), QStringLiteral("جديد"));
         QVERIFY(rig.screen->canSaveAttraction());
+    }
+
+    void theOpenCustomersChatOpensOnWhatsApp_data()
+    {
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QString>("address"); // "" when the id reads as no number
+        QTest::newRow("international digits") << "967700000001"
+                                              << "https://wa.me/967700000001";
+        QTest::newRow("a whatsapp id") << "967733445566@s.whatsapp.net"
+                                       << "https://wa.me/967733445566";
+        QTest::newRow("not a number") << "visitor-7"
+                                      << "";
+    }
+
+    void theOpenCustomersChatOpensOnWhatsApp()
+    {
+        QFETCH(QString, customer);
+        QFETCH(QString, address);
+        ViewerRig rig { ServiceRig::FakeBackend {} };
+        rig.start(true);
+        rig.answer(ViewerRig::chatOf(1,
+            QJsonArray { QJsonObject { { "customer_id", customer },
+                { "text", "مرحبا" },
+                { "created_at", "2025-01-01T12:00:00" } } }));
+        rig.screen->_open_customer_messages(customer);
+        QCOMPARE(rig.screen->canChatOpenCustomer(), !address.isEmpty());
+        rig.screen->openCustomerChat();
+        QCOMPARE(rig.platform.openedUrls, address.isEmpty() ? QList<QUrl>() : QList<QUrl> { QUrl(address) });
+        QVERIFY(rig.screen->messagesStatus()->text().isEmpty());
+        if (address.isEmpty())
+            return;
+
+        // A phone without WhatsApp or a browser: the messages panel says so.
+        rig.platform.opensAddresses = false;
+        rig.screen->openCustomerChat();
+        QCOMPARE(rig.screen->messagesStatus()->text(), AddressOpening::notOpenedText());
     }
 
     void theBackRequestClosesThePictureThenTheMessagesThenLeaves()

@@ -1,6 +1,7 @@
 #include "dashboardrig.h"
 #include "labeltext.h"
 
+#include "addressopening.h"
 #include "apppalette.h"
 #include "atomicfile.h"
 #include "screenregistry.h"
@@ -281,6 +282,116 @@ private slots:
         QVERIFY(rig.screen->status()->text().isEmpty());
     }
 
+    void undoASwitchOff_data()
+    {
+        QTest::addColumn<int>("undoAfterMs");
+        QTest::addColumn<QString>("answer"); // "accepted", "refused", "transport"; "" when nothing may be sent
+        QTest::addColumn<bool>("endsOn");
+        QTest::addColumn<QString>("status");
+
+        const QString switchedOn = QStringLiteral(
+            "✔️ تم تفعيل المساعد الذكي بنجاح، وهو جاهز للرد على عملائك الآن!");
+        QTest::newRow("at once") << 0 << "accepted" << true << switchedOn;
+        QTest::newRow("in its last moment") << EmployeeSwitch::UNDO_OFFERED_MS - 1 << "accepted" << true << switchedOn;
+        QTest::newRow("too late") << EmployeeSwitch::UNDO_OFFERED_MS << "" << false << QString();
+        QTest::newRow("refused by the backend") << 1000 << "refused" << false << QStringLiteral("❌ الباقة منتهية");
+        QTest::newRow("lost in transport") << 1000 << "transport" << false << SWITCH_DEFAULT_FAILURE;
+    }
+
+    // A confirmed switch-off offers for five seconds to switch the bot on again by the same request.
+    void undoASwitchOff()
+    {
+        QFETCH(int, undoAfterMs);
+        QFETCH(QString, answer);
+        QFETCH(bool, endsOn);
+        QFETCH(QString, status);
+
+        DashboardRig rig;
+        rig.loadStore(DashboardRig::storeAnswer(1, DashboardRig::completeProfile(), true));
+        rig.start();
+        EmployeeSwitch &toggle = *rig.screen->employee();
+        toggle.flip();
+        QVERIFY(!toggle.undo_offered());
+        rig.answer({ { "route", "employee-toggle" }, { "success", true } });
+        QVERIFY(toggle.undo_offered());
+        const qsizetype sent = rig.main->sent.size();
+
+        rig.clock.advance(undoAfterMs);
+        toggle.undo_switch_off();
+        QVERIFY(!toggle.undo_offered());
+        if (answer.isEmpty()) {
+            QCOMPARE(rig.main->sent.size(), sent);
+        } else {
+            QCOMPARE(rig.main->sent.size(), sent + 1);
+            QCOMPARE(rig.sentRoutes().constLast(), QStringLiteral("employee-toggle"));
+            QCOMPARE(rig.lastBody().value("employee_status").toBool(), true);
+            if (answer == u"transport") {
+                rig.main->respond(13, 0, {});
+            } else {
+                QJsonObject body { { "route", "employee-toggle" }, { "success", answer == u"accepted" } };
+                if (answer == u"refused")
+                    body["message"] = "الباقة منتهية";
+                rig.answer(body);
+            }
+            QCOMPARE(rig.screen->status()->text(), status);
+        }
+        QCOMPARE(toggle.is_active(), endsOn);
+        QCOMPARE(rig.api->cache_employee_status(), endsOn);
+        QVERIFY(toggle.enabled());
+        // A failed undo leaves the bot off with nothing more to undo.
+        QVERIFY(!toggle.undo_offered());
+    }
+
+    void onlyAConfirmedSwitchOffIsUndone_data()
+    {
+        QTest::addColumn<bool>("startsOn");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("a switch-on") << false << "accepted";
+        QTest::newRow("a refused switch-off") << true << "refused";
+        QTest::newRow("a switch-off lost in transport") << true << "transport";
+    }
+
+    void onlyAConfirmedSwitchOffIsUndone()
+    {
+        QFETCH(bool, startsOn);
+        QFETCH(QString, answer);
+        DashboardRig rig;
+        rig.loadStore(DashboardRig::storeAnswer(1, DashboardRig::completeProfile(), startsOn));
+        rig.start();
+        EmployeeSwitch &toggle = *rig.screen->employee();
+        QSignalSpy offers(&toggle, &EmployeeSwitch::undoChanged);
+        toggle.flip();
+        if (answer == u"transport")
+            rig.main->respond(13, 0, {});
+        else
+            rig.answer({ { "route", "employee-toggle" }, { "success", answer == u"accepted" } });
+        QVERIFY(!toggle.undo_offered());
+        QCOMPARE(offers.size(), 0);
+        const qsizetype sent = rig.main->sent.size();
+        toggle.undo_switch_off();
+        QCOMPARE(rig.main->sent.size(), sent);
+    }
+
+    // The undo lasts five seconds of the screen's time: the assistant's pause holds it.
+    void theUndoWaitsOutThePause()
+    {
+        DashboardRig rig;
+        rig.loadStore(DashboardRig::storeAnswer(1, DashboardRig::completeProfile(), true));
+        rig.start();
+        EmployeeSwitch &toggle = *rig.screen->employee();
+        toggle.flip();
+        rig.answer({ { "route", "employee-toggle" }, { "success", true } });
+        rig.clock.advance(1000);
+        rig.pause.setPaused(true);
+        rig.clock.advance(EmployeeSwitch::UNDO_OFFERED_MS * 2);
+        QVERIFY(toggle.undo_offered());
+        rig.pause.setPaused(false);
+        rig.clock.advance(EmployeeSwitch::UNDO_OFFERED_MS - 1001);
+        QVERIFY(toggle.undo_offered());
+        rig.clock.advance(1);
+        QVERIFY(!toggle.undo_offered());
+    }
+
     void aNewerStatusOutlivesTheOlderTimer()
     {
         DashboardRig rig(QStringLiteral("cars"));
@@ -396,6 +507,109 @@ private slots:
                 "https://wa.me/967770000001?text=%D9%85%D8%B1%D8%AD%D8%A8%D8%A7%D9%8B%D8%8C%20%D8%A3%D8%AD%D8%AA%D8%A7%D8%AC%20%D8%A5%D9%84%D9%89%20%D9%85%D8%B3%D8%A7%D8%B9%D8%AF%D8%A9%20%D8%AA%D9%82%D9%86%D9%8A%D8%A9%20%D9%81%D9%8A%20%D8%AA%D8%B7%D8%A8%D9%8A%D9%82%20Kavora-AI",
                 "https://www.facebook.com/kavora.ai",
             }));
+    }
+
+    void anAddressThePhoneCannotOpenIsReported_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("address"); // "": the store's bot link
+        QTest::newRow("the bot link in the header") << "botLink"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("facebook, from its dialog") << "facebook"
+                                                   << "social"
+                                                   << "https://www.facebook.com/kavora.ai";
+        QTest::newRow("support, from the contact dialog") << "support"
+                                                          << "contact"
+                                                          << "https://wa.me/967770000001";
+    }
+
+    // Nothing opening is said in the status line; a dialog that would hide it closes.
+    void anAddressThePhoneCannotOpenIsReported()
+    {
+        QFETCH(QString, press);
+        QFETCH(QString, dialog);
+        QFETCH(QString, address);
+        DashboardRig rig;
+        rig.loadStore(DashboardRig::storeAnswer(1, DashboardRig::completeProfile()));
+        rig.start();
+        rig.platform.opensAddresses = false;
+        if (dialog == u"social")
+            rig.screen->_show_social_media_dialog();
+        if (dialog == u"contact")
+            rig.screen->_show_contact_us_dialog();
+        if (press == u"botLink")
+            rig.screen->botLink()->open_bot_link();
+        else if (press == u"facebook")
+            rig.screen->open_facebook();
+        else
+            rig.screen->contactSupport();
+
+        QCOMPARE(rig.platform.openedUrls.size(), 1);
+        const QString expected = address.isEmpty() ? rig.screen->botLink()->bot_link() : address;
+        QVERIFY(rig.platform.openedUrls.constFirst().toString().startsWith(expected));
+        QCOMPARE(rig.screen->status()->text(), AddressOpening::notOpenedText());
+        QCOMPARE(rig.screen->status()->kind(), StatusLine::Kind::Warning);
+        QVERIFY(rig.screen->openDialog().isEmpty());
+        rig.clock.advance(AddressOpening::NOT_OPENED_SHOWN_MS);
+        QVERIFY(rig.screen->status()->text().isEmpty());
+
+        // An address the phone takes says nothing, and a dialog stays open.
+        rig.platform.opensAddresses = true;
+        rig.screen->_show_social_media_dialog();
+        rig.screen->open_facebook();
+        QVERIFY(rig.screen->status()->text().isEmpty());
+        QCOMPARE(rig.screen->openDialog(), QStringLiteral("social"));
+    }
+
+    // The glance reads the cache's records and figures against the screen's clock.
+    void theGlanceShowsTheCachesFigures()
+    {
+        DashboardRig rig;
+        rig.clock.setNow(QDateTime(QDate(2026, 12, 31), QTime(15, 0), Qt::UTC));
+        QJsonObject answer = DashboardRig::storeAnswer(1, DashboardRig::completeProfile());
+        const auto dated = [](std::initializer_list<const char *> dates) {
+            QJsonArray list;
+            for (const char *date : dates)
+                list.append(QJsonObject { { "fields", QJsonObject { { "date", date }, { "phone", "777100001" } } } });
+            return list;
+        };
+        answer["orders"] = dated({ "2026-12-31 09:00", "31/12/2026 11:30", "2026-12-30" });
+        answer["complaints"] = dated({ "2026-12-31", "2026-11-02" });
+        answer["remaining_chats"] = 15;
+        answer["package_expiry"] = "2027-03-31";
+        rig.loadStore(answer);
+        rig.start();
+        const StoreAtAGlance &glance = *rig.screen->glance();
+        const auto values = [&glance] {
+            QStringList shown;
+            for (const QVariant &tile : glance.tiles())
+                shown << tile.toMap().value("value").toString();
+            return shown;
+        };
+        QVERIFY(glance.loaded());
+        QCOMPARE(values(), (QStringList { "2", "1", "15", "90" }));
+        QCOMPARE(glance.tiles().constFirst().toMap().value("spoken").toString(),
+            QStringLiteral("🛒 طلبات اليوم: 2"));
+        QVERIFY(glance.warningShown());
+        QCOMPARE(glance.warningText(),
+            QStringLiteral(
+                "⚠️ رصيد المحادثات يوشك على النفاد، المتبقي منه: 15."));
+
+        // A later load (a recharge, the next day) is what the glance shows next.
+        rig.clock.setNow(QDateTime(QDate(2027, 3, 28), QTime(12, 0), Qt::UTC));
+        answer["remaining_chats"] = 400;
+        rig.api->fetch_all_data_to_cache(true);
+        rig.answer(answer);
+        QCOMPARE(values(), (QStringList { "0", "0", "400", "3" }));
+        QCOMPARE(glance.warningText(),
+            QStringLiteral("⏰ تنتهي باقتك خلال 3 أيام، جدّدها ليبقى المساعد الذكي في خدمة عملائك."));
+
+        // A failed load keeps the figures the merchant saw.
+        rig.api->fetch_all_data_to_cache(true);
+        rig.main->respond(2, 0, {});
+        QCOMPARE(values(), (QStringList { "0", "0", "400", "3" }));
     }
 
     void bothLogoutsWipeTheSessionAndLeadToTheLogin_data()

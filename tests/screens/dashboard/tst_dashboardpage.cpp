@@ -183,6 +183,55 @@ private slots:
         VERIFY_EVERY_SIZE(page, "dashboard_logout_dialog");
     }
 
+    // The store's figures under the switch, and the undo that follows a switch-off, as a merchant and a
+    // screen reader meet them.
+    void theGlanceAndTheUndoOfASwitchOff()
+    {
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE);
+        auto *controller = page.find<DashboardController>("dashboardController");
+        QVERIFY(controller);
+        QVERIFY(page.find("storeGlance")->isVisible());
+        QCOMPARE(page.accessibleName("glanceValue2"),
+            QStringLiteral("💬 محادثات متبقية: ") + QString::number(rig.api->cache_remaining_chats()));
+        QVERIFY(!page.reaches("glanceLabel2"));
+
+        EmployeeSwitch &employee = *controller->employee();
+        if (!employee.is_active()) {
+            QVERIFY(page.click("employeeSwitch"));
+            QTRY_VERIFY(employee.enabled());
+        }
+        QVERIFY(employee.is_active());
+        QVERIFY(page.click("employeeSwitch"));
+        QTRY_VERIFY(employee.undo_offered());
+        QVERIFY(page.settle());
+        QVERIFY(page.find("switchOffUndo")->isVisible());
+        QCOMPARE(page.accessible("switchOffUndoLine")->role(), QAccessible::AlertMessage);
+        QVERIFY(page.find("switchOffUndoButton")->hasActiveFocus());
+        VERIFY_ACCESSIBLE(page);
+        VERIFY_EVERY_SIZE(page, "dashboard_switch_off_undo");
+        QVERIFY(page.click("switchOffUndoButton"));
+        QTRY_VERIFY(employee.enabled());
+        QVERIFY(employee.is_active());
+        QVERIFY(!page.find("switchOffUndo")->isVisible());
+
+        // A balance running low and a package about to end: the warning leads to the recharge.
+        StoreGlance::Figures low;
+        low.chatsLeft = 4;
+        low.daysLeft = 2;
+        low.chatsLow = true;
+        low.packageEnding = true;
+        controller->glance()->setFigures(low);
+        QVERIFY(page.settle());
+        QVERIFY(page.find("glanceWarning")->isVisible());
+        VERIFY_ACCESSIBLE(page);
+        VERIFY_EVERY_SIZE(page, "dashboard_glance_warning");
+        QVERIFY(page.click("glanceRecharge"));
+        rig.clock.advance(SceneTransition::FADE_MS + 500);
+        QCOMPARE(rig.scenes.constLast(), QString::fromLatin1(ScreenRegistry::RECHARGE));
+    }
+
     void aTapOnTheLogoUploadsTheSampleAndARestartKeepsIt()
     {
         MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
@@ -286,6 +335,35 @@ private slots:
     }
     // A screen reader hears the store's name and figures, and reaches every dialog from the
     // drawer and the grid through the press action alone.
+    // A phone with a share sheet: the drawer shares the link as text, the QR card shares its picture.
+    void onAPhoneTheLinkAndTheQrCardAreShared()
+    {
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
+        rig.platform.setHasShareSheet(true);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE);
+        const QString link = m_sandbox.settings().MARKET_LINK_BASE
+            + QString::fromLatin1(DemoMerchants::PHONE_SHOP.sessionId) + QStringLiteral("/chat");
+
+        QVERIFY(page.click("menuButton"));
+        QVERIFY(page.settle());
+        QVERIFY(page.find("botLinkShareButton")->isVisible());
+        VERIFY_ACCESSIBLE(page);
+        VERIFY_EVERY_SIZE(page, "dashboard_drawer_share");
+        QVERIFY(page.click("botLinkShareButton"));
+        QCOMPARE(rig.platform.sharedTexts, QStringList { link });
+
+        QVERIFY(page.click("botLinkQrButton"));
+        QTRY_VERIFY(page.find("botQrDialog")->isVisible());
+        QVERIFY(page.settle());
+        VERIFY_ACCESSIBLE(page);
+        VERIFY_EVERY_SIZE(page, "bot_qr_dialog_share");
+        QVERIFY(page.click("botQrShareButton"));
+        QCOMPARE(rig.platform.sharedPictures, QStringList { rig.folder().filePath(DataFolder::BOT_QR_FILE) });
+        QCOMPARE(QrReader::decodeFile(rig.folder().filePath(DataFolder::BOT_QR_FILE)), link);
+        QVERIFY(rig.platform.publishedPictures.isEmpty());
+    }
+
     void aScreenReaderReadsTheStoreAndWorksTheDrawer_data()
     {
         QTest::addColumn<QStringList>("presses");

@@ -1,3 +1,4 @@
+#include "addressopening.h"
 #include "logincontroller.h"
 #include "passwordfilter.h"
 #include "sandboxprocess.h"
@@ -526,6 +527,12 @@ private slots:
         QVERIFY(!address.toEncoded().contains(' '));
         QCOMPARE(QUrlQuery(address).queryItemValue("text", QUrl::FullyDecoded),
             QStringLiteral("مرحباً، أحتاج مساعدة في استعادة كلمة المرور لحسابي في Kavora-AI"));
+
+        // A phone without WhatsApp or a browser: the line says so instead of waiting on a redirect.
+        rig.platform.opensAddresses = false;
+        rig.login.contactSupport();
+        QCOMPARE(rig.login.status()->text(), AddressOpening::notOpenedText());
+        QCOMPARE(rig.login.status()->kind(), Status::Warning);
     }
 
     void theKeyboardBringsTheFocusedFieldIntoView()

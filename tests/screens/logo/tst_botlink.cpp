@@ -46,6 +46,10 @@ private slots:
         m_platform.copiedTexts.clear();
         m_platform.openedUrls.clear();
         m_platform.publishedPictures.clear();
+        m_platform.sharedTexts.clear();
+        m_platform.sharedPictures.clear();
+        m_platform.setHasShareSheet(false);
+        m_platform.sharesOpen = true;
         signIn(QStringLiteral("s1"), QStringLiteral("phones"));
     }
 
@@ -141,6 +145,50 @@ private slots:
         m_link->_save_branded_qr_image();
         QCOMPARE(m_link->save_button_text(), QStringLiteral("⚠️ صورة QR لم تكتمل بعد"));
         QVERIFY(m_platform.publishedPictures.isEmpty());
+    }
+
+    void sharing_data()
+    {
+        QTest::addColumn<bool>("sheet");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a desktop keeps copy and save") << false << true;
+        QTest::newRow("a phone shares") << true << true;
+        QTest::newRow("a phone whose sheet does not open") << true << false;
+    }
+
+    // The link goes as text and the branded card as the picture of the data folder.
+    void sharing()
+    {
+        QFETCH(bool, sheet);
+        QFETCH(bool, opens);
+        m_platform.setHasShareSheet(sheet);
+        m_platform.sharesOpen = opens;
+        QCOMPARE(m_link->share_offered(), sheet);
+        m_link->_show_bot_qr_dialog();
+        m_link->share_bot_link();
+        m_link->share_bot_qr();
+        const QString path = m_api->dataFolder().filePath(DataFolder::BOT_QR_FILE);
+        QCOMPARE(m_platform.sharedTexts, sheet ? QStringList { BASE + "s1/chat" } : QStringList());
+        QCOMPARE(m_platform.sharedPictures, sheet ? QStringList { path } : QStringList());
+        if (sheet)
+            QCOMPARE(QrReader::decodeFile(path), BASE + "s1/chat");
+        QVERIFY(m_platform.publishedPictures.isEmpty());
+
+        const QString failed = QStringLiteral("⚠️ تعذر فتح قائمة المشاركة على جهازك");
+        const bool failedShown = sheet && !opens;
+        QCOMPARE(m_link->share_link_text(), failedShown ? failed : QStringLiteral("📤 مشاركة الرابط"));
+        QCOMPARE(m_link->share_qr_text(), failedShown ? failed : QStringLiteral("📤 مشاركة QR"));
+        m_clock.advance(BotLinkController::FEEDBACK_MS);
+        QCOMPARE(m_link->share_link_text(), QStringLiteral("📤 مشاركة الرابط"));
+        QCOMPARE(m_link->share_qr_text(), QStringLiteral("📤 مشاركة QR"));
+    }
+
+    void sharingWithoutAQrSaysSo()
+    {
+        m_platform.setHasShareSheet(true);
+        m_link->share_bot_qr();
+        QCOMPARE(m_link->share_qr_text(), QStringLiteral("⚠️ صورة QR لم تكتمل بعد"));
+        QVERIFY(m_platform.sharedPictures.isEmpty());
     }
 };
 

@@ -2,6 +2,8 @@ package org.kavora.console;
 
 import android.Manifest;
 import android.app.Activity;
+import android.content.ActivityNotFoundException;
+import android.content.ClipData;
 import android.content.ContentResolver;
 import android.content.ContentValues;
 import android.content.Context;
@@ -17,6 +19,7 @@ import android.os.Vibrator;
 import android.provider.MediaStore;
 import android.view.View;
 import android.view.WindowInsets;
+import androidx.core.content.FileProvider;
 import com.google.firebase.messaging.FirebaseMessaging;
 import java.io.ByteArrayOutputStream;
 import java.io.File;
@@ -34,6 +37,8 @@ public final class KavoraBridge {
     static final int GALLERY_REQUEST = 4711;
     static final int NOTIFICATION_PERMISSION_REQUEST = 4712;
     static final int STORAGE_PERMISSION_REQUEST = 4713;
+    // The manifest's provider of the data folder's pictures, after the package's name.
+    static final String SHARED_PICTURES_AUTHORITY = ".pictures";
 
     // How a gallery pick ended, as onGalleryResult reports it.
     static final int GALLERY_PICKED = 0;
@@ -306,6 +311,42 @@ public final class KavoraBridge {
         } catch (Exception error) {
             // Nothing more can be done about an entry the store will not delete; the failure
             // that led here is what the merchant reads.
+        }
+    }
+
+    // ---- the share sheet ----
+
+    public static boolean shareText(Activity activity, String text) {
+        Intent send = new Intent(Intent.ACTION_SEND);
+        send.setType("text/plain");
+        send.putExtra(Intent.EXTRA_TEXT, text);
+        return openShareSheet(activity, send);
+    }
+
+    // The picture stays in the app's private folder: the receiving app reads it through the
+    // provider, for as long as the permission this intent grants lasts.
+    public static boolean sharePicture(Activity activity, String path) {
+        Uri picture;
+        try {
+            picture = FileProvider.getUriForFile(activity, activity.getPackageName() + SHARED_PICTURES_AUTHORITY,
+                                                 new File(path));
+        } catch (IllegalArgumentException error) {
+            return false;
+        }
+        Intent send = new Intent(Intent.ACTION_SEND);
+        send.setType("image/png");
+        send.putExtra(Intent.EXTRA_STREAM, picture);
+        send.setClipData(ClipData.newRawUri("", picture));
+        send.addFlags(Intent.FLAG_GRANT_READ_URI_PERMISSION);
+        return openShareSheet(activity, send);
+    }
+
+    private static boolean openShareSheet(Activity activity, Intent send) {
+        try {
+            activity.startActivity(Intent.createChooser(send, null));
+            return true;
+        } catch (ActivityNotFoundException error) {
+            return false;
         }
     }
 }
