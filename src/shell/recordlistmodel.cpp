@@ -93,8 +93,10 @@ void RecordListModel::replace(std::vector<std::shared_ptr<const void>> owners,
     m_owners = std::move(owners);
     m_records = std::move(records);
     m_makeRow = std::move(makeRow);
-    m_entries.resize(count);
-    std::iota(m_entries.begin(), m_entries.end(), std::size_t(0));
+    m_listed.resize(count);
+    std::iota(m_listed.begin(), m_listed.end(), std::size_t(0));
+    m_entries = m_listed;
+    m_filtered = false;
     m_shown.clear();
     endReset();
 }
@@ -116,10 +118,10 @@ void RecordListModel::beginReset()
     beginResetModel();
 }
 
-void RecordListModel::endReset()
+void RecordListModel::endReset(std::size_t shownAtLeast)
 {
     // The rows of the first batch stay made; the others are let go until they are shown again.
-    const std::size_t first = std::min(m_entries.size(), static_cast<std::size_t>(m_batchSize));
+    const std::size_t first = std::min(m_entries.size(), std::max(shownAtLeast, static_cast<std::size_t>(m_batchSize)));
     if (m_shown.size() > first)
         m_shown.resize(first);
     std::vector<std::any> made = rowsUpTo(first);
@@ -144,13 +146,44 @@ bool RecordListModel::load_next_batch()
     return true;
 }
 
+void RecordListModel::showOnly(const std::vector<std::size_t> &entries)
+{
+    if (!m_filtered)
+        m_shownUnfiltered = m_shown.size();
+    beginReset();
+    m_filtered = true;
+    m_entries.clear();
+    std::set_intersection(m_listed.begin(),
+        m_listed.end(),
+        entries.begin(),
+        entries.end(),
+        std::back_inserter(m_entries));
+    m_shown.clear();
+    endReset();
+}
+
+void RecordListModel::showEveryEntry()
+{
+    if (!m_filtered)
+        return;
+    beginReset();
+    m_filtered = false;
+    m_entries = m_listed;
+    m_shown.clear();
+    endReset(m_shownUnfiltered);
+}
+
 bool RecordListModel::removeRecord(int row)
 {
     if (m_changing || !shown(row))
         return false;
     m_changing = true;
     beginRemoveRows({}, row, row);
-    m_entries.erase(m_entries.begin() + row);
+    const auto entry = m_entries.begin() + row;
+    if (const auto listed = std::lower_bound(m_listed.begin(), m_listed.end(), *entry);
+        listed != m_listed.end() && *listed == *entry)
+        m_listed.erase(listed);
+    m_entries.erase(entry);
     m_shown.erase(m_shown.begin() + row);
     endRemoveRows();
     m_changing = false;

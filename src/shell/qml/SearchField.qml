@@ -1,0 +1,91 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Kavora.Shell
+
+// The search field at the top of a list: what the merchant types narrows the list at once, and
+// the clear button brings the whole list back at the place it was scrolled to before the search.
+Item {
+    id: box
+
+    required property ListSearch search
+    // The list the search narrows, whose place is kept while a search shows.
+    required property Flickable list
+    // What a screen reader hears the field as: what it searches.
+    property string name: "ابحث"
+    property int fontSize: 15
+    property real radius: 10
+    property real textMargin: 12
+
+    implicitHeight: Math.round(box.fontSize * 2.8)
+
+    // How far the whole list was scrolled when a search narrowed it.
+    property real keptOffset: 0
+
+    function restorePlace() {
+        box.list.contentY = Math.max(box.list.originY, Math.min(box.list.originY + box.keptOffset,
+            box.list.originY + box.list.contentHeight - box.list.height))
+    }
+
+    Connections {
+        target: box.search
+        function onAboutToFilter() {
+            box.keptOffset = box.list.contentY - box.list.originY
+        }
+        function onRowsFiltered() {
+            if (box.search.filtering)
+                box.list.contentY = box.list.originY
+        }
+        function onUnfiltered() {
+            Qt.callLater(box.restorePlace)
+        }
+    }
+
+    FormField {
+        id: field
+        objectName: "searchInput"
+
+        anchors.fill: parent
+        placeholderText: "ابحث…"
+        Accessible.name: box.name
+        fontSize: box.fontSize
+        radius: box.radius
+        textMargin: box.textMargin
+        // Room at the end of the text for the clear button.
+        leftPadding: field.mirrored ? clear.width + box.textMargin : box.textMargin
+        rightPadding: field.mirrored ? box.textMargin : clear.width + box.textMargin
+        horizontalAlignment: TextInput.AlignLeft
+        maximumLength: 100
+        // Each keystroke reaches the list, not each word a predictive keyboard commits.
+        inputMethodHints: Qt.ImhNoPredictiveText
+        onTextChanged: box.search.text = field.text
+    }
+
+    Button {
+        id: clear
+        objectName: "searchClear"
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.rightMargin: box.textMargin / 2
+        width: box.height - box.textMargin / 2
+        height: width
+        visible: field.length > 0
+        Accessible.name: "امسح البحث"
+        Accessible.onPressAction: clear.clicked()
+        onClicked: field.clear()
+
+        contentItem: AppText {
+            Accessible.ignored: true
+            text: "✕"
+            color: Theme.mutedText
+            font.pixelSize: box.fontSize
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: width / 2
+            color: clear.down ? Theme.surfacePressed : "transparent"
+        }
+    }
+}
