@@ -71,6 +71,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        // The cards scrolled up pass under the search field, not over it.
+        clip: true
         topMargin: screen.m.MARGIN
         bottomMargin: screen.m.MARGIN
         spacing: screen.m.SEPARATION

@@ -19,10 +19,31 @@ Item {
 
     implicitHeight: Math.round(box.fontSize * 2.8)
 
-    // How far the whole list was scrolled when a search narrowed it.
+    // Where the whole list was scrolled when a search narrowed it: a list view's top row and how
+    // far into it (its rows' places are estimates until they are made), or a flickable's offset.
+    property int keptRow: -1
     property real keptOffset: 0
 
+    function keepPlace() {
+        const view = box.list as ListView
+        box.keptRow = -1
+        if (view) {
+            for (let y = view.contentY; box.keptRow < 0 && y < view.contentY + view.height; y += 4)
+                box.keptRow = view.indexAt(view.width / 2, y)
+        }
+        const row = view && box.keptRow >= 0 ? view.itemAtIndex(box.keptRow) : null
+        box.keptOffset = row ? box.list.contentY - row.y : box.list.contentY - box.list.originY
+    }
+
     function restorePlace() {
+        const view = box.list as ListView
+        if (view && box.keptRow >= 0 && box.keptRow < view.count) {
+            view.positionViewAtIndex(box.keptRow, ListView.Beginning)
+            const row = view.itemAtIndex(box.keptRow)
+            if (row)
+                view.contentY = row.y + box.keptOffset
+            return
+        }
         box.list.contentY = Math.max(box.list.originY, Math.min(box.list.originY + box.keptOffset,
             box.list.originY + box.list.contentHeight - box.list.height))
     }
@@ -30,7 +51,7 @@ Item {
     Connections {
         target: box.search
         function onAboutToFilter() {
-            box.keptOffset = box.list.contentY - box.list.originY
+            box.keepPlace()
         }
         function onRowsFiltered() {
             if (box.search.filtering)
