@@ -23,8 +23,15 @@ Item {
     // far into it (its rows' places are estimates until they are made), or a flickable's offset.
     property int keptRow: -1
     property real keptOffset: 0
+    // The list is whole again and goes back to its place once its rows are laid out.
+    property bool restoring: false
 
     function keepPlace() {
+        // Narrowed again before it got back: the place kept is still the one to go back to.
+        if (box.restoring) {
+            box.restoring = false
+            return
+        }
         const view = box.list as ListView
         box.keptRow = -1
         if (view) {
@@ -36,6 +43,9 @@ Item {
     }
 
     function restorePlace() {
+        if (!box.restoring)
+            return
+        box.restoring = false
         const view = box.list as ListView
         if (view && box.keptRow >= 0 && box.keptRow < view.count) {
             view.positionViewAtIndex(box.keptRow, ListView.Beginning)
@@ -44,8 +54,9 @@ Item {
                 view.contentY = row.y + box.keptOffset
             return
         }
-        box.list.contentY = Math.max(box.list.originY, Math.min(box.list.originY + box.keptOffset,
-            box.list.originY + box.list.contentHeight - box.list.height))
+        // The rows shown before are shown again, so the place is there once the content is laid
+        // out, which may be after this frame.
+        box.list.contentY = box.list.originY + Math.max(0, box.keptOffset)
     }
 
     Connections {
@@ -58,6 +69,7 @@ Item {
                 box.list.contentY = box.list.originY
         }
         function onUnfiltered() {
+            box.restoring = true
             Qt.callLater(box.restorePlace)
         }
     }
