@@ -8,7 +8,8 @@ import Kavora.Shell
 Flow {
     id: chips
 
-    property list<string> texts
+    // The chips' texts, one each.
+    property var texts: []
     property int current: 0
     property int fontSize: 13
     property real chipHeight: 34

@@ -23,15 +23,8 @@ Item {
     // far into it (its rows' places are estimates until they are made), or a flickable's offset.
     property int keptRow: -1
     property real keptOffset: 0
-    // The list is whole again and goes back to its place once its rows are laid out.
-    property bool restoring: false
 
     function keepPlace() {
-        // Narrowed again before it got back: the place kept is still the one to go back to.
-        if (box.restoring) {
-            box.restoring = false
-            return
-        }
         const view = box.list as ListView
         box.keptRow = -1
         if (view) {
@@ -43,9 +36,6 @@ Item {
     }
 
     function restorePlace() {
-        if (!box.restoring)
-            return
-        box.restoring = false
         const view = box.list as ListView
         if (view && box.keptRow >= 0 && box.keptRow < view.count) {
             view.positionViewAtIndex(box.keptRow, ListView.Beginning)
@@ -69,8 +59,7 @@ Item {
                 box.list.contentY = box.list.originY
         }
         function onUnfiltered() {
-            box.restoring = true
-            Qt.callLater(box.restorePlace)
+            box.restorePlace()
         }
     }
 
@@ -85,9 +74,11 @@ Item {
         radius: box.radius
         textMargin: box.textMargin
         // Room at the end of the text for the clear button.
-        leftPadding: field.mirrored ? clear.width + box.textMargin : box.textMargin
-        rightPadding: field.mirrored ? box.textMargin : clear.width + box.textMargin
+        leftPadding: field.mirroredText ? clear.width + box.textMargin : box.textMargin
+        rightPadding: field.mirroredText ? box.textMargin : clear.width + box.textMargin
         horizontalAlignment: TextInput.AlignLeft
+        // The text starts on the right in the app's right-to-left layout.
+        readonly property bool mirroredText: field.effectiveHorizontalAlignment === TextInput.AlignRight
         maximumLength: 100
         // Each keystroke reaches the list, not each word a predictive keyboard commits.
         inputMethodHints: Qt.ImhNoPredictiveText
