@@ -118,10 +118,10 @@ void RecordListModel::beginReset()
     beginResetModel();
 }
 
-void RecordListModel::endReset(std::size_t shownAtLeast)
+void RecordListModel::endReset()
 {
     // The rows of the first batch stay made; the others are let go until they are shown again.
-    const std::size_t first = std::min(m_entries.size(), std::max(shownAtLeast, static_cast<std::size_t>(m_batchSize)));
+    const std::size_t first = std::min(m_entries.size(), static_cast<std::size_t>(m_batchSize));
     if (m_shown.size() > first)
         m_shown.resize(first);
     std::vector<std::any> made = rowsUpTo(first);
@@ -150,27 +150,47 @@ void RecordListModel::showOnly(const std::vector<std::size_t> &entries)
 {
     if (!m_filtered)
         m_shownUnfiltered = m_shown.size();
-    beginReset();
     m_filtered = true;
-    m_entries.clear();
+    std::vector<std::size_t> matching;
     std::set_intersection(m_listed.begin(),
         m_listed.end(),
         entries.begin(),
         entries.end(),
-        std::back_inserter(m_entries));
-    m_shown.clear();
-    endReset();
+        std::back_inserter(matching));
+    showEntries(std::move(matching), m_batchSize);
 }
 
 void RecordListModel::showEveryEntry()
 {
     if (!m_filtered)
         return;
-    beginReset();
     m_filtered = false;
-    m_entries = m_listed;
-    m_shown.clear();
-    endReset(m_shownUnfiltered);
+    showEntries(m_listed, std::max(m_shownUnfiltered, static_cast<std::size_t>(m_batchSize)));
+}
+
+// The shown rows that lead both lists stay as they are, delegates and all: a search typed a
+// letter further mostly keeps its first matches.
+void RecordListModel::showEntries(std::vector<std::size_t> entries, std::size_t shownAtLeast)
+{
+    const std::size_t wanted = std::min(entries.size(), shownAtLeast);
+    std::size_t kept = 0;
+    while (kept < m_shown.size() && kept < wanted && m_entries[kept] == entries[kept])
+        ++kept;
+    m_changing = true;
+    if (kept < m_shown.size()) {
+        beginRemoveRows({}, static_cast<int>(kept), static_cast<int>(m_shown.size()) - 1);
+        m_shown.resize(kept);
+        endRemoveRows();
+    }
+    m_entries = std::move(entries);
+    if (wanted > kept) {
+        std::vector<std::any> made = rowsUpTo(wanted);
+        beginInsertRows({}, static_cast<int>(kept), static_cast<int>(wanted) - 1);
+        std::move(made.begin(), made.end(), std::back_inserter(m_shown));
+        endInsertRows();
+    }
+    m_changing = false;
+    emit countChanged();
 }
 
 bool RecordListModel::removeRecord(int row)

@@ -149,7 +149,9 @@ private:
     void replaceRecords(std::vector<std::shared_ptr<const void>> owners, std::vector<const Record *> records);
     // The rows from the shown ones up to the given count, made.
     std::vector<std::any> rowsUpTo(std::size_t count) const;
-    // A reset that shows the first batch of the rows, or at least the given number.
+    // A reset that shows the first batch of the rows.
     void beginReset();
-    void endReset(std::size_t shownAtLeast = 0);
+    void endReset();
+    // Shows other entries, at least the given number of rows of them.
+    void showEntries(std::vector<std::size_t> entries, std::size_t shownAtLeast);
 };
