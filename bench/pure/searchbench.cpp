@@ -76,7 +76,7 @@ void catalogueCardsReadAlone(benchmark::State &state)
 }
 
 // One keystroke on the products list: the list's search narrowed, or widened, by a letter and
-// the list reset to its first batch of matches.
+// the list's rows changed to its first batch of matches.
 void keystrokeSearched(benchmark::State &state)
 {
     RecordListModel list(std::vector<RecordListModel::Role> { { "id",
@@ -119,5 +119,5 @@ KAVORA_BENCH_AGAINST_FLOOR(catalogueIndexed,
     2);
 KAVORA_BENCH_WITHIN_FRAME(keystrokeSearched,
     keystrokeScannedAlone,
-    "a keystroke's search of 10,000 products, the list reset to its first matches (floor: a bare scan of the "
+    "a keystroke's search of 10,000 products, the list's rows changed to its first matches (floor: a bare scan of the "
     "folded texts)");
