@@ -92,6 +92,22 @@ private slots:
         QCOMPARE(list.shown().at(59), nameOf(59));
     }
 
+    // A letter typed further mostly keeps the first matches: their rows stay, and with them the
+    // view's delegates, rather than the whole list being reset on every keystroke.
+    void theRowsThatLeadBothMatchesStay()
+    {
+        SearchedList list(100);
+        QVERIFY(list.ready());
+        list.search.setText(QStringLiteral("سامسونج"));
+        QSignalSpy resets(&list.model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&list.model, &QAbstractItemModel::rowsRemoved);
+        list.search.setText(QStringLiteral("سامسونج 1"));
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.constFirst().at(1).toInt(), 1);
+        QCOMPARE(list.shown().mid(0, 3), (QStringList { nameOf(1), nameOf(10), nameOf(11) }));
+    }
+
     void aRemovedRowStaysOutOfTheSearchAndOfTheWholeList()
     {
         SearchedList list(10);
