@@ -87,7 +87,8 @@ private slots:
     }
 
     // A customer is found by the digits of its id in either script, keeps its number in the whole
-    // list, and opens as itself; the attraction message steps aside while the search shows.
+    // list, and opens as itself; the attraction message steps aside while the search shows, and the
+    // list is back where it was once the search is cleared.
     void aSearchFindsACustomerByItsNumber()
     {
         ViewerRig rig(m_sandbox.settings());
@@ -106,6 +107,11 @@ private slots:
         QVERIFY(position >= 0);
         const QString title = screen->contacts()->data(screen->contacts()->index(position), titleRole).toString();
         QVERIFY(page.find("attractionInput")->isVisible());
+        auto *flick = page.find("contactsFlick");
+        // Scrolled on to the field, under the attraction message.
+        const qreal place = page.find("contactSearch")->y() - 10;
+        QVERIFY(place > 0);
+        flick->setProperty("contentY", place);
 
         QVERIFY(page.click("searchInput"));
         QTRY_VERIFY(page.find("searchInput")->hasActiveFocus());
@@ -125,6 +131,7 @@ private slots:
         QVERIFY(page.pressAccessibly("searchClear"));
         QCOMPARE(screen->contacts()->totalCount(), customers);
         QVERIFY(page.find("attractionInput")->isVisible());
+        QCOMPARE(flick->property("contentY").toReal(), place);
     }
 };
 
