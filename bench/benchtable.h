@@ -59,4 +59,10 @@ inline QString goalText(double ratio, double limit)
         + QStringLiteral(")");
 }
 
+inline QString goalMsText(double ms, double limitMs)
+{
+    return (ms <= limitMs ? QStringLiteral("met (≤ ") : QStringLiteral("MISSED (≤ ")) + QString::number(limitMs)
+        + QStringLiteral(" ms)");
+}
+
 } // namespace BenchTable

@@ -38,6 +38,8 @@ constexpr auto CHAT_VIEWER = "scenes/merchant_chat_viewer";
 constexpr int BIG_CATALOGUE = 10000;
 constexpr int BIG_COMPLAINTS_LOG = 10000;
 constexpr auto BIG_CONVERSATIONS = "2000x50";
+// A key typed into a search field this often, about as fast as a merchant types on a phone.
+constexpr int KEY_MS = 150;
 const QString FLING_DOWN_AND_BACK = QStringLiteral(
     "wait 500; fling 0 -8000; settle; fling 0 -8000; settle; fling 0 -8000; settle; fling 0 8000; settle; "
     "fling 0 -12000; settle; fling 0 12000; settle");
@@ -141,6 +143,13 @@ const std::vector<FrameScenario> &scenarios()
             openFromDashboard(PRODUCTS) + FLING_DOWN_AND_BACK,
             [] { return signedInApp(bigCatalogue()); },
             QStringLiteral("memory on the products list, 10,000 products") },
+        { QStringLiteral("products-search-10000"),
+            QStringLiteral("frames: the products list's search, 10,000 products"),
+            QStringLiteral("productList"),
+            openFromDashboard(PRODUCTS) + QStringLiteral("type ايفون; wait 500; erase 5; wait 500"),
+            [] { return signedInApp(bigCatalogue()); },
+            {},
+            QStringLiteral("typing") },
         { QStringLiteral("complaints-log-10000"),
             QStringLiteral("frames: the complaints log, 10,000 records"),
             QStringLiteral("recordList"),
@@ -149,6 +158,15 @@ const std::vector<FrameScenario> &scenarios()
                 return signedInApp({ { QStringLiteral("--seed-complaints"), QString::number(BIG_COMPLAINTS_LOG) } });
             },
             QStringLiteral("memory on the complaints log, 10,000 records") },
+        { QStringLiteral("complaints-search-10000"),
+            QStringLiteral("frames: the complaints log's search, 10,000 records"),
+            QStringLiteral("recordList"),
+            openFromDashboard(COMPLAINTS) + QStringLiteral("type ٧٧٧; wait 500; erase 3; wait 500"),
+            [] {
+                return signedInApp({ { QStringLiteral("--seed-complaints"), QString::number(BIG_COMPLAINTS_LOG) } });
+            },
+            {},
+            QStringLiteral("typing") },
         { QStringLiteral("conversations-2000x50"),
             QStringLiteral("frames: the conversation viewer's contacts, 2,000 customers × 50 messages"),
             QStringLiteral("contactsFlick"),
@@ -183,9 +201,28 @@ template <typename Condition> bool waitFor(Condition condition, int timeoutMs)
     return true;
 }
 
+// Types the text into the screen's search field, or takes `erased` characters back out of it,
+// a key every KEY_MS.
+bool typeIntoSearch(QQuickWindow *window, const QString &text, int erased)
+{
+    QQuickItem *field = QuickItems::find(window->contentItem(), QStringLiteral("searchInput"));
+    if (!field)
+        return false;
+    field->forceActiveFocus();
+    const int keys = text.isEmpty() ? erased : int(text.size());
+    for (int key = 0; key < keys; ++key) {
+        if (text.isEmpty())
+            QTest::keyClick(window, Qt::Key_Backspace);
+        else
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(text.at(key)), Qt::NoModifier);
+        QTest::qWait(KEY_MS);
+    }
+    return true;
+}
+
 // Plays the script; false, with the step that failed on stderr, when a step cannot be done.
 // The resident memory the script took lands in residentKb; beforeFirstFling is called once, as
-// the opening ends and the flinging begins.
+// the opening ends and the flinging, or the typing, begins.
 bool play(const FrameScenario &scenario,
     const ScenarioPage &page,
     qint64 &residentKb,
@@ -198,7 +235,11 @@ bool play(const FrameScenario &scenario,
         QQuickItem *flickable
             = scenario.flickable.isEmpty() ? nullptr : QuickItems::find(page.window->contentItem(), scenario.flickable);
         bool done = true;
-        if (command == u"fling" && words.size() == 3 && flickable) {
+        if ((command == u"type" || command == u"erase") && words.size() == 2) {
+            if (!std::exchange(flung, true))
+                beforeFirstFling();
+            done = typeIntoSearch(page.window, command == u"erase" ? QString() : words.at(1), words.at(1).toInt());
+        } else if (command == u"fling" && words.size() == 3 && flickable) {
             if (!std::exchange(flung, true))
                 beforeFirstFling();
             done = QMetaObject::invokeMethod(flickable,
@@ -302,7 +343,7 @@ void measure(const FrameScenario &scenario)
     }
     if (opening) {
         printFrames(scenario.measure + QStringLiteral(", opening"), *opening, false);
-        printFrames(scenario.measure + QStringLiteral(", flinging"), rest, true);
+        printFrames(scenario.measure + QStringLiteral(", ") + scenario.motion, rest, true);
     } else {
         printFrames(scenario.measure, rest, false);
     }

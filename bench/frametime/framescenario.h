@@ -23,6 +23,8 @@ struct ScenarioPage {
 // One frame-time measurement: a page (a screen of the app by its id, or a page of the bench's
 // own) and the script played on it while its frames are timed. Steps, separated by ";":
 //   fling VX VY     flicks the Flickable named `flickable` at VX, VY pixels per second
+//   type TEXT       types TEXT into the screen's search field, a key every KEY_MS as a person would
+//   erase N         takes N characters back out of it, a key every KEY_MS
 //   settle          waits until that Flickable stands still
 //   filled          waits until that Flickable holds more than two screens (its records have come)
 //   wait MS         lets MS milliseconds of frames pass
@@ -38,4 +40,6 @@ struct FrameScenario {
     std::function<ScenarioPage()> open;
     // The memory row's text, for a scenario whose script takes the memory.
     QString memoryMeasure = {};
+    // What the frames after the opening are held to 16 ms for: from the first fling or key on.
+    QString motion = QStringLiteral("flinging");
 };

@@ -56,7 +56,9 @@ int main(int argc, char *argv[])
             milliseconds(BenchTable::median(floor)),
             BenchTable::ratioText(ratio),
             BenchTable::spreadText(ratios),
-            pair.goal > 0 ? BenchTable::goalText(ratio, pair.goal) : QString() });
+            pair.goalMs > 0     ? BenchTable::goalMsText(BenchTable::median(measured), pair.goalMs)
+                : pair.goal > 0 ? BenchTable::goalText(ratio, pair.goal)
+                                : QString() });
     }
     benchmark::Shutdown();
     return 0;

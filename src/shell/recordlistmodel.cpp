@@ -93,8 +93,10 @@ void RecordListModel::replace(std::vector<std::shared_ptr<const void>> owners,
     m_owners = std::move(owners);
     m_records = std::move(records);
     m_makeRow = std::move(makeRow);
-    m_entries.resize(count);
-    std::iota(m_entries.begin(), m_entries.end(), std::size_t(0));
+    m_listed.resize(count);
+    std::iota(m_listed.begin(), m_listed.end(), std::size_t(0));
+    m_entries = m_listed;
+    m_filtered = false;
     m_shown.clear();
     endReset();
 }
@@ -144,13 +146,64 @@ bool RecordListModel::load_next_batch()
     return true;
 }
 
+void RecordListModel::showOnly(const std::vector<std::size_t> &entries)
+{
+    if (!m_filtered)
+        m_shownUnfiltered = m_shown.size();
+    m_filtered = true;
+    std::vector<std::size_t> matching;
+    std::set_intersection(m_listed.begin(),
+        m_listed.end(),
+        entries.begin(),
+        entries.end(),
+        std::back_inserter(matching));
+    showEntries(std::move(matching), m_batchSize);
+}
+
+void RecordListModel::showEveryEntry()
+{
+    if (!m_filtered)
+        return;
+    m_filtered = false;
+    showEntries(m_listed, std::max(m_shownUnfiltered, static_cast<std::size_t>(m_batchSize)));
+}
+
+// The shown rows that lead both lists stay as they are, delegates and all: a search typed a
+// letter further mostly keeps its first matches.
+void RecordListModel::showEntries(std::vector<std::size_t> entries, std::size_t shownAtLeast)
+{
+    const std::size_t wanted = std::min(entries.size(), shownAtLeast);
+    std::size_t kept = 0;
+    while (kept < m_shown.size() && kept < wanted && m_entries[kept] == entries[kept])
+        ++kept;
+    m_changing = true;
+    if (kept < m_shown.size()) {
+        beginRemoveRows({}, static_cast<int>(kept), static_cast<int>(m_shown.size()) - 1);
+        m_shown.resize(kept);
+        endRemoveRows();
+    }
+    m_entries = std::move(entries);
+    if (wanted > kept) {
+        std::vector<std::any> made = rowsUpTo(wanted);
+        beginInsertRows({}, static_cast<int>(kept), static_cast<int>(wanted) - 1);
+        std::move(made.begin(), made.end(), std::back_inserter(m_shown));
+        endInsertRows();
+    }
+    m_changing = false;
+    emit countChanged();
+}
+
 bool RecordListModel::removeRecord(int row)
 {
     if (m_changing || !shown(row))
         return false;
     m_changing = true;
     beginRemoveRows({}, row, row);
-    m_entries.erase(m_entries.begin() + row);
+    const auto entry = m_entries.begin() + row;
+    if (const auto listed = std::lower_bound(m_listed.begin(), m_listed.end(), *entry);
+        listed != m_listed.end() && *listed == *entry)
+        m_listed.erase(listed);
+    m_entries.erase(entry);
     m_shown.erase(m_shown.begin() + row);
     endRemoveRows();
     m_changing = false;

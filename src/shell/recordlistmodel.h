@@ -64,6 +64,12 @@ public:
     void rewind();
     // Shows the next batch; false when every record is shown already.
     Q_INVOKABLE bool load_next_batch();
+    // Shows only those of the given entries (positions in the list as it was set, ascending)
+    // that are still in it: a search's matches. Showing every entry again brings back as many
+    // rows as were shown before the first of such filters.
+    void showOnly(const std::vector<std::size_t> &entries);
+    void showEveryEntry();
+    bool filtered() const { return m_filtered; }
     // Takes one shown row out of the list (a record the backend no longer has); the rows
     // after it move up and the batches go on from where they were.
     bool removeRecord(int row);
@@ -104,6 +110,10 @@ private:
     MakeRow m_makeRow;
     // The list's rows, by the index makeRow takes, and the rows made for those shown.
     std::vector<std::size_t> m_entries;
+    // Every entry still in the list, whatever a filter shows of it, and the rows shown before the filter.
+    std::vector<std::size_t> m_listed;
+    bool m_filtered = false;
+    std::size_t m_shownUnfiltered = 0;
     std::vector<std::any> m_shown;
     bool m_changing = false;
 
@@ -142,4 +152,6 @@ private:
     // A reset that shows the first batch of the rows.
     void beginReset();
     void endReset();
+    // Shows other entries, at least the given number of rows of them.
+    void showEntries(std::vector<std::size_t> entries, std::size_t shownAtLeast);
 };

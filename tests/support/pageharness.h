@@ -114,6 +114,13 @@ public:
         return true;
     }
 
+    // Types into the focused field as a keyboard does, a key at a time.
+    void type(const QString &text) const
+    {
+        for (const QChar key : text)
+            QTest::sendKeyEvent(QTest::Click, m_window.get(), Qt::Key_unknown, QString(key), Qt::NoModifier);
+    }
+
     // What a screen reader could not do on the page as it stands: every visible text and
     // control must be reached by walking the accessibility tree from the window and carry a
     // name, and nothing behind an open dialog, drawer or overlay may be reached; a control must offer the press action

@@ -21,11 +21,45 @@ Rectangle {
         viewSize: Qt.size(screen.width, screen.height)
     }
 
+    Column {
+        id: searchBar
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: screen.m.MARGIN
+        spacing: screen.m.CARD_SPACING
+        visible: controller.state === ComplaintsController.Listing
+
+        SearchField {
+            objectName: "recordSearch"
+            width: parent.width
+            search: controller.search
+            list: flick
+            name: "ابحث في الطلبات والشكاوى"
+            fontSize: screen.m.FONT_BODY
+            radius: screen.m.COPY_RADIUS
+        }
+
+        FilterChips {
+            objectName: "kindChips"
+            width: parent.width
+            texts: controller.kindChips
+            current: controller.kindChip
+            fontSize: screen.m.FONT_SMALL
+            chipHeight: screen.m.COPY_BUTTON_HEIGHT
+            onChosen: index => controller.chooseKind(index)
+        }
+    }
+
     Flickable {
         id: flick
         objectName: "recordList"
 
-        anchors.fill: parent
+        anchors.top: searchBar.visible ? searchBar.bottom : parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         contentHeight: column.implicitHeight + 2 * screen.m.MARGIN
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
@@ -90,6 +124,12 @@ Rectangle {
                         wrapMode: Text.WordWrap
                     }
                 }
+            }
+
+            NoResultsNote {
+                width: parent.width
+                search: controller.search
+                font.pixelSize: screen.m.FONT_BODY
             }
 
             Repeater {

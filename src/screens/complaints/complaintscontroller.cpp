@@ -16,8 +16,6 @@ Q_LOGGING_CATEGORY(lcComplaints, "kavora.screens.complaints")
 
 namespace {
 
-using Record = RecordListModel::Record;
-
 // The app's icon, shown in the header while the store has no logo of its own.
 const QString APP_ICON = QStringLiteral(":/qt/qml/Kavora/Shell/assets/app_logo.png");
 
@@ -74,8 +72,13 @@ ComplaintsController::ComplaintsController(QObject *parent)
     : ScreenController(new ComplaintsMetrics, parent)
     , m_records(cardRoles(*this), BATCH_SIZE, &CustomerRecord::card)
     , m_copies(COPIED_SHOWN_MS)
+    , m_search(&m_records, KindCount)
 {
     addPart(&m_copies);
+    // The copy confirmations are kept by row, and a search moves the records to other rows.
+    connect(&m_search, &ListSearch::rowsFiltered, &m_copies, &CopyConfirmations::clear);
+    connect(&m_search, &ListSearch::resultsChanged, this, &ComplaintsController::kindsChanged);
+    connect(&m_search, &ListSearch::groupChanged, this, &ComplaintsController::kindsChanged);
 }
 
 ComplaintsController::~ComplaintsController() = default;
@@ -109,11 +112,45 @@ void ComplaintsController::_on_cache_updated(bool success)
     const RecordListModel::SharedRecords &orders = api()->cache_orders();
     std::vector<const Record *> all_items = CustomerRecord::_sort_items_descending(*complaints, *orders);
     const bool empty = all_items.empty();
-    m_records.setRecords({ complaints, orders }, std::move(all_items));
+    m_records.setRecords({ complaints, orders }, all_items);
+    indexForSearch(all_items);
     m_state = empty ? State::Empty : State::Listing;
     emit listChanged();
     m_buildingTimer->start(FRAME_MS);
 }
+
+// The index holds the arrays it reads, as the list does.
+void ComplaintsController::indexForSearch(const std::vector<const Record *> &items)
+{
+    m_search.index([items, complaints = api()->cache_complaints(), orders = api()->cache_orders()] {
+        SearchIndex index;
+        for (const Record *record : items) {
+            const Card card = CustomerRecord::card(*record);
+            index.add({ card.type,
+                          card.date,
+                          card.customerName,
+                          card.customerPhone.value_or(QString()),
+                          card.address,
+                          card.summary,
+                          card.cardOrDeviceNumber.value_or(QString()) },
+                card.isComplaint ? Complaint : Order);
+        }
+        return index;
+    });
+}
+
+QStringList ComplaintsController::kindChips() const
+{
+    const QList<int> counts = m_search.groupCounts();
+    const auto chip = [this](const QString &kind, int count) {
+        return m_search.ready() ? QStringLiteral("%1 (%2)").arg(kind).arg(count) : kind;
+    };
+    return { chip(QStringLiteral("الكل"), counts[Order] + counts[Complaint]),
+        chip(QStringLiteral("الطلبات"), counts[Order]),
+        chip(QStringLiteral("الشكاوى"), counts[Complaint]) };
+}
+
+void ComplaintsController::chooseKind(int chip) { m_search.setGroup(chip - 1); }
 
 void ComplaintsController::_build_premium_header_card()
 {

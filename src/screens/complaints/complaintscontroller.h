@@ -1,6 +1,7 @@
 #pragma once
 
 #include "copyconfirmations.h"
+#include "listsearch.h"
 #include "recordlistmodel.h"
 #include "screencontroller.h"
 #include "statusline.h"
@@ -52,6 +53,10 @@ class ComplaintsController : public ScreenController {
     Q_PROPERTY(RecordListModel *records READ records CONSTANT)
     Q_PROPERTY(CopyConfirmations *copies READ copies CONSTANT)
     Q_PROPERTY(StatusLine *notice READ notice CONSTANT)
+    Q_PROPERTY(ListSearch *search READ search CONSTANT)
+    // The kind chips, every record first, each with its count among the search's matches.
+    Q_PROPERTY(QStringList kindChips READ kindChips NOTIFY kindsChanged)
+    Q_PROPERTY(int kindChip READ kindChip NOTIFY kindsChanged)
     Q_PROPERTY(State state READ state NOTIFY listChanged)
     Q_PROPERTY(QString storeName READ storeName NOTIFY listChanged)
     Q_PROPERTY(QImage logo READ logo NOTIFY listChanged)
@@ -82,6 +87,11 @@ public:
     CopyConfirmations *copies() { return &m_copies; }
     // What the merchant is told when a customer's chat cannot be opened.
     StatusLine *notice() { return &m_notice; }
+    ListSearch *search() { return &m_search; }
+    QStringList kindChips() const;
+    int kindChip() const { return m_search.group() + 1; }
+    // Shows every record (chip 0), the orders (1) or the complaints (2).
+    Q_INVOKABLE void chooseKind(int chip);
     State state() const { return m_state; }
     QString storeName() const { return m_storeName; }
     QImage logo() const { return m_logo; }
@@ -109,14 +119,20 @@ public:
 signals:
     void listChanged();
     void buildingChanged();
+    void kindsChanged();
 
 protected:
     void onStart() override;
 
 private:
+    using Record = RecordListModel::Record;
+    // The search's groups: a record is an order or a complaint.
+    enum Kind { Order, Complaint, KindCount };
+
     RecordListModel m_records;
     CopyConfirmations m_copies;
     StatusLine m_notice;
+    ListSearch m_search;
     std::unique_ptr<Timer> m_buildingTimer;
     std::unique_ptr<Timer> m_batchTimer;
     State m_state = State::Blank;
@@ -127,6 +143,7 @@ private:
 
     void _on_cache_updated(bool success);
     void _build_premium_header_card();
+    void indexForSearch(const std::vector<const Record *> &items);
     void setBuilding(bool building);
     void setLoadingBatch(bool loading);
 };

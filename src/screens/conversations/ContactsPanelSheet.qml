@@ -157,6 +157,8 @@ Item {
 
             Card {
                 height: attractionColumn.implicitHeight + 2 * panel.m.CARD_PADDING
+                // Out of the way while a search shows its customers under the field.
+                visible: !panel.controller.contactSearch.filtering
 
                 Column {
                     id: attractionColumn
@@ -213,6 +215,23 @@ Item {
                         onClicked: panel.controller.saveAttraction()
                     }
                 }
+            }
+
+            SearchField {
+                objectName: "contactSearch"
+                width: parent.width
+                visible: panel.controller.contactSearch.filtering || panel.controller.contacts.totalCount > 0
+                search: panel.controller.contactSearch
+                list: flick
+                name: "ابحث في العملاء ومحادثاتهم"
+                fontSize: panel.m.FONT_BODY
+                radius: panel.m.CORNER_RADIUS / 2
+            }
+
+            NoResultsNote {
+                width: parent.width
+                search: panel.controller.contactSearch
+                font.pixelSize: panel.m.FONT_BODY
             }
 
             Repeater {

@@ -77,6 +77,7 @@ ConversationViewerController::ConversationViewerController(QObject *parent)
               { "time", [](const ContactRow &row) { return QVariant(row.time); } },
           },
           CONTACTS_PAGE_SIZE)
+    , m_contactSearch(&m_contacts)
     , m_messages({ textRole("senderLine"),
                      textRole("background"),
                      flagRole("lightText"),
@@ -346,8 +347,19 @@ ConversationViewerController::ContactRow ConversationViewerController::contactRo
 void ConversationViewerController::_rebuild_contacts()
 {
     const std::vector<ConversationBook::ContactSummary> &contacts = m_book.contacts();
-    m_contacts.setRows(contacts.size(), [contacts, offset = deviceOffsetMinutes()](std::size_t entry) {
+    const std::optional<int> offset = deviceOffsetMinutes();
+    m_contacts.setRows(contacts.size(), [contacts, offset](std::size_t entry) {
         return contactRowOf(contacts[entry], static_cast<int>(entry) + 1, offset);
+    });
+    // A contact is found by what its row shows: its number in the list, its id, its last message and its time.
+    m_contactSearch.index([contacts, offset] {
+        SearchIndex index;
+        for (std::size_t entry = 0; entry < contacts.size(); ++entry) {
+            const ContactRow row = contactRowOf(contacts[entry], static_cast<int>(entry) + 1, offset);
+            index.add(
+                { row.title, row.customerId, ConversationText::previewLine(contacts[entry].last_text), row.time });
+        }
+        return index;
     });
     if (contacts.empty())
         m_contactsStatus.show(NO_CONVERSATIONS, Kind::Info);

@@ -2,6 +2,7 @@
 
 #include "conversationbook.h"
 #include "conversationpictures.h"
+#include "listsearch.h"
 #include "recordlistmodel.h"
 #include "screencontroller.h"
 #include "statusline.h"
@@ -63,6 +64,7 @@ class ConversationViewerController : public ScreenController {
     Q_PROPERTY(StatusLine *messagesStatus READ messagesStatus CONSTANT)
     Q_PROPERTY(StatusLine *attractionStatus READ attractionStatus CONSTANT)
     Q_PROPERTY(RecordListModel *contacts READ contacts CONSTANT)
+    Q_PROPERTY(ListSearch *contactSearch READ contactSearch CONSTANT)
     Q_PROPERTY(RecordListModel *messages READ messages CONSTANT)
     Q_PROPERTY(ConversationPictures *pictures READ pictures CONSTANT)
     Q_PROPERTY(QString countLine READ countLine NOTIFY contactsChanged)
@@ -103,6 +105,7 @@ public:
     StatusLine *messagesStatus() { return &m_messagesStatus; }
     StatusLine *attractionStatus() { return &m_attractionStatus; }
     RecordListModel *contacts() { return &m_contacts; }
+    ListSearch *contactSearch() { return &m_contactSearch; }
     RecordListModel *messages() { return &m_messages; }
     ConversationPictures *pictures() { return &m_pictures; }
     QString countLine() const;
@@ -190,6 +193,7 @@ private:
     StatusLine m_messagesStatus;
     StatusLine m_attractionStatus;
     RecordListModel m_contacts;
+    ListSearch m_contactSearch;
     RecordListModel m_messages;
     ConversationPictures m_pictures;
     ConversationBook m_book;

@@ -32,10 +32,41 @@ Rectangle {
         font.pixelSize: screen.m.FONT_STATUS
     }
 
+    SearchField {
+        id: searchField
+        objectName: "productSearch"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: screen.m.MARGIN
+        anchors.bottomMargin: 0
+        visible: list.visible
+        search: controller.search
+        list: list
+        name: "ابحث في المنتجات"
+        fontSize: screen.m.FONT_BODY
+        radius: screen.m.CORNER_RADIUS
+    }
+
+    NoResultsNote {
+        anchors.top: searchField.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: screen.m.MARGIN * 2
+        search: controller.search
+        visible: list.visible && controller.search.noResults
+        font.pixelSize: screen.m.FONT_BODY
+    }
+
     ListView {
         id: list
         objectName: "productList"
-        anchors.fill: parent
+        anchors.top: searchField.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        // The cards scrolled up pass under the search field, not over it.
+        clip: true
         topMargin: screen.m.MARGIN
         bottomMargin: screen.m.MARGIN
         spacing: screen.m.SEPARATION

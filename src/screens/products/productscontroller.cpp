@@ -40,7 +40,14 @@ ProductsController::ProductsController(QObject *parent)
           },
           BATCH_SIZE,
           &ProductRow::of)
+    , m_search(&m_products)
 {
+    // A search shows other rows: the focus and a fading card follow their products, not their places.
+    connect(&m_search, &ListSearch::rowsFiltered, this, [this] {
+        setFocusedRow(-1);
+        if (m_leavingProduct)
+            setLeavingRow(rowOfProduct(*m_leavingProduct));
+    });
     addPart(&m_deleteDialog);
     connect(&m_deleteDialog, &ProductDeleteDialog::deleteEnded, this, &ProductsController::_on_delete_ended);
     connect(metrics(), &DensityScale::scaleChanged, this, &ProductsController::layoutChanged);
@@ -92,7 +99,7 @@ QString ProductsController::emptyButtonText() { return ProductListTexts::emptySt
 void ProductsController::_on_products_fetched(bool success, const nlohmann::ordered_json &)
 {
     const RecordListModel::SharedRecords products = success ? api()->cache_products() : MerchantDataCache::noRecords();
-    if (m_deleteDialog.waiting() || m_leavingRow >= 0) {
+    if (m_deleteDialog.waiting() || m_leavingProduct.has_value()) {
         m_heldProducts = products;
         return;
     }
@@ -118,6 +125,14 @@ void ProductsController::showProducts(bool success, const RecordListModel::Share
     }
     m_emptyState = false;
     m_products.setRecords(products_list);
+    m_search.index([products_list] {
+        SearchIndex index;
+        for (const Record &record : *products_list) {
+            const ProductRow row = ProductRow::of(record);
+            index.add(row.isCard ? QStringList { row.title, row.price, row.details } : QStringList());
+        }
+        return index;
+    });
     emit listChanged();
 }
 
@@ -178,7 +193,7 @@ void ProductsController::askDelete(int row)
 {
     _unfocus_current_card();
     const auto *shownRow = m_products.rowAt<ProductRow>(row);
-    if (!shownRow || m_leavingRow >= 0)
+    if (!shownRow || m_leavingProduct.has_value())
         return;
     if (shownRow->productId)
         m_deleteDialog.open(*shownRow->productId);
@@ -191,8 +206,8 @@ void ProductsController::_on_delete_ended(bool deleted, qint64 productId)
         showHeldProducts();
         return;
     }
-    m_leavingRow = row;
-    emit leavingRowChanged();
+    m_leavingProduct = productId;
+    setLeavingRow(row);
     if (m_fadeTimer)
         m_fadeTimer->start(CARD_FADE_MS);
     else
@@ -204,12 +219,14 @@ void ProductsController::_on_delete_ended(bool deleted, qint64 productId)
 void ProductsController::removeLeavingCard()
 {
     const int row = m_leavingRow;
-    m_leavingRow = -1;
-    emit leavingRowChanged();
+    m_leavingProduct.reset();
+    setLeavingRow(-1);
     if (m_heldProducts) {
         showHeldProducts();
         return;
     }
+    if (row < 0)
+        return;
     if (row == m_focusedRow)
         setFocusedRow(-1);
     else if (m_focusedRow > row)
@@ -220,6 +237,14 @@ void ProductsController::removeLeavingCard()
     } else if (m_products.rowCount() == 0) {
         m_products.load_next_batch();
     }
+}
+
+void ProductsController::setLeavingRow(int row)
+{
+    if (row == m_leavingRow)
+        return;
+    m_leavingRow = row;
+    emit leavingRowChanged();
 }
 
 void ProductsController::showHeldProducts()

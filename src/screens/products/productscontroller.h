@@ -1,5 +1,6 @@
 #pragma once
 
+#include "listsearch.h"
 #include "productdeletedialog.h"
 #include "recordlistmodel.h"
 #include "screencontroller.h"
@@ -60,6 +61,7 @@ class ProductsController : public ScreenController {
     Q_PROPERTY(ProductsMetrics *metrics READ metrics CONSTANT)
     Q_PROPERTY(StatusLine *status READ status CONSTANT)
     Q_PROPERTY(RecordListModel *products READ products CONSTANT)
+    Q_PROPERTY(ListSearch *search READ search CONSTANT)
     Q_PROPERTY(ProductDeleteDialog *deleteDialog READ deleteDialog CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
     Q_PROPERTY(bool emptyState READ emptyState NOTIFY listChanged)
@@ -89,6 +91,7 @@ public:
     ProductsMetrics *metrics() const { return static_cast<ProductsMetrics *>(densityScale()); }
     StatusLine *status() { return &m_status; }
     RecordListModel *products() { return &m_products; }
+    ListSearch *search() { return &m_search; }
     ProductDeleteDialog *deleteDialog() { return &m_deleteDialog; }
 
     bool loading() const { return m_loading; }
@@ -133,6 +136,7 @@ protected:
 private:
     StatusLine m_status;
     RecordListModel m_products;
+    ListSearch m_search;
     ProductDeleteDialog m_deleteDialog;
     std::unique_ptr<Timer> m_fadeTimer;
     // A products answer that came while a delete was out or its card was fading: shown once
@@ -142,6 +146,7 @@ private:
     int m_pressedRow = -1;
     int m_focusedRow = -1;
     int m_leavingRow = -1;
+    std::optional<qint64> m_leavingProduct;
     bool m_loading = false;
     bool m_emptyState = false;
     bool m_isNetworks = false;
@@ -154,6 +159,7 @@ private:
     void setFocusedRow(int row);
     void _on_delete_ended(bool deleted, qint64 productId);
     void removeLeavingCard();
+    void setLeavingRow(int row);
     void showHeldProducts();
     int rowOfProduct(qint64 productId) const;
     void leaveTo(const char *screen);

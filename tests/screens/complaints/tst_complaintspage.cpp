@@ -130,6 +130,55 @@ private slots:
         QVERIFY(!page.find("complaintsNotice")->isVisible());
     }
 
+    // Arabic-Indic digits find the orders of a phone written in Latin ones; the chips narrow the
+    // matches by kind and count them; clearing the search and the chip brings the log back where it was.
+    void aSearchAndTheKindChipsNarrowTheLog()
+    {
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE, { 360, 640 });
+        auto *controller = page.find<ComplaintsController>("complaintsController");
+        RecordListModel *records = controller->records();
+        QTRY_VERIFY(controller->search()->ready());
+        const int log = records->totalCount();
+        QCOMPARE(page.accessibleName("filterChip0"), QStringLiteral("الكل (%1)").arg(log));
+        auto *list = page.find("recordList");
+        const qreal place = (list->property("contentHeight").toReal() - list->height()) / 2;
+        list->setProperty("contentY", place);
+
+        const int phoneRole = records->roleNames().key("phoneButton");
+        QVERIFY(page.click("searchInput"));
+        QTRY_VERIFY(page.find("searchInput")->hasActiveFocus());
+        page.type(QStringLiteral("٧٧٧٠٠٢٠٠٥"));
+        QTRY_VERIFY(records->totalCount() > 0);
+        QVERIFY(records->totalCount() < log);
+        for (int row = 0; row < records->rowCount(); ++row)
+            QVERIFY(records->data(records->index(row), phoneRole).toString().contains(QStringLiteral("777002005")));
+        QCOMPARE(list->property("contentY").toReal(), 0.0);
+        VERIFY_EVERY_SIZE(page, "complaints_search");
+        VERIFY_ACCESSIBLE(page);
+
+        QVERIFY(page.pressAccessibly("searchClear"));
+        QVERIFY(page.pressAccessibly("filterChip2"));
+        QCOMPARE(controller->kindChip(), 2);
+        const QStringList chips = controller->kindChips();
+        const int complaints = chips.at(2).section(u'(', 1).chopped(1).toInt();
+        QVERIFY(complaints > 0);
+        QCOMPARE(chips.at(1), QStringLiteral("الطلبات (%1)").arg(log - complaints));
+        QCOMPARE(records->totalCount(), complaints);
+        const int complaintRole = records->roleNames().key("isComplaint");
+        for (int row = 0; row < records->rowCount(); ++row)
+            QVERIFY(records->data(records->index(row), complaintRole).toBool());
+        QVERIFY(page.accessible("filterChip2")->state().checked);
+        QVERIFY(!page.accessible("filterChip0")->state().checked);
+        VERIFY_EVERY_SIZE(page, "complaints_kind");
+        VERIFY_ACCESSIBLE(page);
+
+        QVERIFY(page.pressAccessibly("filterChip0"));
+        QCOMPARE(records->totalCount(), log);
+        QTRY_COMPARE(list->property("contentY").toReal(), place);
+    }
+
     void anEmptyLogShowsItsCard()
     {
         MerchantRig rig(m_sandbox.settings(), DemoMerchants::NETWORK);

@@ -86,6 +86,54 @@ private slots:
         rig.transition.deliver_back_request();
         QTRY_VERIFY(page.find("contactsPanel")->isVisible());
     }
+
+    // A customer is found by the digits of its id in either script, keeps its number in the whole
+    // list, and opens as itself; the attraction message steps aside while the search shows, and the
+    // list is back where it was once the search is cleared.
+    void aSearchFindsACustomerByItsNumber()
+    {
+        ViewerRig rig(m_sandbox.settings());
+        PageHarness page(rig, PAGE, { 360, 640 });
+        auto *screen = page.page()->property("controller").value<ConversationViewerController *>();
+        QTRY_VERIFY(page.find("contactRow0"));
+        QTRY_VERIFY(screen->contactSearch()->ready());
+        const int customers = screen->contacts()->totalCount();
+        const int titleRole = screen->contacts()->roleNames().key("title");
+        const int idRole = screen->contacts()->roleNames().key("customerId");
+        int position = -1;
+        for (int row = 0; row < screen->contacts()->rowCount() && position < 0; ++row) {
+            if (screen->contacts()->data(screen->contacts()->index(row), idRole) == QStringLiteral("967730000032"))
+                position = row;
+        }
+        QVERIFY(position >= 0);
+        const QString title = screen->contacts()->data(screen->contacts()->index(position), titleRole).toString();
+        QVERIFY(page.find("attractionInput")->isVisible());
+        auto *flick = page.find("contactsFlick");
+        // Scrolled on to the field, under the attraction message.
+        const qreal place = page.find("contactSearch")->y() - 10;
+        QVERIFY(place > 0);
+        flick->setProperty("contentY", place);
+
+        QVERIFY(page.click("searchInput"));
+        QTRY_VERIFY(page.find("searchInput")->hasActiveFocus());
+        page.type(QStringLiteral("٧٣٠٠٠٠٠٣٢"));
+        QTRY_COMPARE(screen->contacts()->totalCount(), 1);
+        QCOMPARE(screen->contacts()->data(screen->contacts()->index(0), titleRole).toString(), title);
+        QVERIFY(!page.find("attractionInput")->isVisible());
+        QCOMPARE(page.accessibleName("searchInput"), QStringLiteral("ابحث في العملاء ومحادثاتهم"));
+        VERIFY_EVERY_SIZE(page, "conversations_search");
+        VERIFY_ACCESSIBLE(page);
+
+        QVERIFY(page.pressAccessibly("contactRow0"));
+        QTRY_VERIFY(page.find("messagesPanel")->isVisible());
+        QCOMPARE(screen->openCustomer(), QStringLiteral("967730000032"));
+        screen->goBack();
+        QTRY_VERIFY(page.find("contactsPanel")->isVisible());
+        QVERIFY(page.pressAccessibly("searchClear"));
+        QCOMPARE(screen->contacts()->totalCount(), customers);
+        QVERIFY(page.find("attractionInput")->isVisible());
+        QCOMPARE(flick->property("contentY").toReal(), place);
+    }
 };
 
 QTEST_MAIN(ConversationViewerPageTest)

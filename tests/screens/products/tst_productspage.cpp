@@ -2,6 +2,7 @@
 #include "fakedownloadservice.h"
 #include "labeltext.h"
 #include "pageharness.h"
+#include "productrow.h"
 #include "productsrig.h"
 #include "sandboxprocess.h"
 #include "screenregistry.h"
@@ -29,6 +30,21 @@ struct MerchantRig : ServiceRig {
         return loaded.wait(5000) && loaded.constFirst().constFirst().toBool();
     }
 };
+
+// The row at the top of a list view and how far the view is scrolled into it.
+QPair<int, qreal> topRowOf(QQuickItem *list)
+{
+    const qreal top = list->property("contentY").toReal();
+    int row = -1;
+    QMetaObject::invokeMethod(list,
+        "indexAt",
+        Q_RETURN_ARG(int, row),
+        Q_ARG(qreal, list->width() / 2),
+        Q_ARG(qreal, top));
+    QQuickItem *item = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+    return { row, item ? top - item->y() : -1 };
+}
 
 QString sizeName(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
@@ -186,6 +202,50 @@ private slots:
         rig.clock.advance(ProductsController::CARD_FADE_MS);
         QTRY_COMPARE(controller->products()->rowCount(), 3);
         QTRY_COMPARE(page.find("productCard0")->opacity(), 1.0);
+    }
+
+    // The catalogue narrows as the merchant types, whatever the alef; a search that finds nothing
+    // says so; clearing it brings the whole catalogue back where it was scrolled to.
+    void aSearchNarrowsTheCatalogueAndClearingItKeepsThePlace()
+    {
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE, { 360, 640 });
+        auto *controller = page.find<ProductsController>("productsController");
+        QTRY_VERIFY(page.find("productCard0"));
+        QTRY_VERIFY(controller->search()->ready());
+        const int catalogue = controller->products()->totalCount();
+        auto *list = page.find("productList");
+        QTRY_VERIFY(list->property("contentHeight").toReal() > 2 * list->height());
+        list->setProperty("contentY", list->property("contentHeight").toReal() / 2);
+        QVERIFY(page.settle());
+        const QPair<int, qreal> place = topRowOf(list);
+        QVERIFY(place.first > 0);
+
+        QVERIFY(page.click("searchInput"));
+        QTRY_VERIFY(page.find("searchInput")->hasActiveFocus());
+        page.type(QStringLiteral("ايفون"));
+        QTRY_COMPARE(controller->products()->totalCount(), 2);
+        for (int row = 0; row < controller->products()->rowCount(); ++row)
+            QVERIFY(controller->products()->rowAt<ProductRow>(row)->title.contains(QStringLiteral("آيفون")));
+        QVERIFY(page.find("productCard0")->isVisible());
+        QCOMPARE(page.accessibleName("searchInput"), QStringLiteral("ابحث في المنتجات"));
+        VERIFY_EVERY_SIZE(page, "products_search");
+        VERIFY_ACCESSIBLE(page);
+
+        page.type(QStringLiteral(" سامسونج"));
+        QTRY_VERIFY(page.find("noResults")->isVisible());
+        QCOMPARE(page.find("noResults")->property("text").toString(), QStringLiteral("لا نتائج لـ «ايفون سامسونج»"));
+        VERIFY_EVERY_SIZE(page, "products_search_nothing");
+        VERIFY_ACCESSIBLE(page);
+
+        QCOMPARE(page.accessibleName("searchClear"), QStringLiteral("امسح البحث"));
+        QVERIFY(page.pressAccessibly("searchClear"));
+        QCOMPARE(controller->products()->totalCount(), catalogue);
+        QVERIFY(!page.find("noResults")->isVisible());
+        QTRY_COMPARE(topRowOf(list).first, place.first);
+        QVERIFY(qAbs(topRowOf(list).second - place.second) < 1);
+        QVERIFY(!page.find("searchClear")->isVisible());
     }
 
     void anEmptyCatalogueLeadsToTheAddForm()

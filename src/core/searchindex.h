@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <cstddef>
+#include <vector>
+
+// The searchable texts of a list's entries, folded once when the index is made, so that a
+// search as the merchant types compares folded texts only. An entry matches when its text
+// holds every word of the search, in any order; each entry may also carry a group (an order
+// or a complaint) for a filter beside the search.
+class SearchIndex {
+public:
+    // The entry's texts, one each, so that a word never matches across two of them.
+    void add(const QStringList &texts, int group = 0);
+
+    std::size_t size() const { return m_texts.size(); }
+    int groupOf(std::size_t entry) const { return m_groups[entry]; }
+
+    // The entries whose text holds every word of the search, in their order; every entry when
+    // the search has no word.
+    std::vector<std::size_t> matching(QStringView search) const;
+    // The words of a search, folded; none when it is blank.
+    static QStringList wordsOf(QStringView search);
+
+private:
+    std::vector<QString> m_texts;
+    std::vector<int> m_groups;
+};
