@@ -306,15 +306,13 @@ Rectangle {
                     }
                 }
 
-                AbstractButton {
+                PressArea {
                     id: previewButton
 
                     objectName: "picturePreview"
                     width: screen.m.PREVIEW_SIZE
                     height: width
-                    Accessible.role: Accessible.Button
                     Accessible.name: controller.pictureButtonText
-                    Accessible.onPressAction: if (previewButton.enabled) previewButton.clicked()
                     onClicked: controller._on_select_image_pressed()
 
                     background: Rectangle {

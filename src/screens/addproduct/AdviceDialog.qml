@@ -26,15 +26,10 @@ ModalDialog {
     panelWidth: dialog.controller.dialogWidth
     shown: dialog.controller.openDialog === dialog.dialogId
 
-    AppText {
+    DialogTitle {
         id: titleLabel
         objectName: dialog.objectName + "Title"
-        width: parent.width
         color: Theme.adviceTitle
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        font.family: Theme.headingFont
-        font.bold: true
         font.pixelSize: dialog.metrics.FONT_DIALOG_TITLE
     }
     AppText {

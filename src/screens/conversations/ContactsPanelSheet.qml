@@ -12,12 +12,9 @@ Item {
     required property ConversationViewerController controller
     required property ConversationViewerMetrics m
 
-    component Card: Rectangle {
+    component Card: SurfaceCard {
         width: parent ? parent.width : 0
         radius: panel.m.CORNER_RADIUS
-        color: Theme.surface
-        border.color: Theme.border
-        border.width: 1
     }
 
     Flickable {

@@ -94,15 +94,13 @@ Item {
         }
     }
 
-    Rectangle {
+    SurfaceCard {
         id: comingSoon
         objectName: "comingSoonCard"
         anchors.bottom: parent.bottom
         width: parent.width
         height: soonRow.implicitHeight + 2 * panel.m.CARD_PADDING
         radius: panel.m.CORNER_RADIUS
-        color: Theme.surface
-        border.color: Theme.border
 
         Row {
             id: soonRow

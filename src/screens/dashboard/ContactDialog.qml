@@ -10,15 +10,9 @@ DashboardDialog {
     objectName: "contactDialog"
     dialogId: "contact"
 
-    AppText {
+    DialogTitle {
         objectName: "contactTitle"
-        width: parent.width
         text: "💬 كيف يمكننا مساعدتك؟"
-        color: Theme.text
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        font.family: Theme.headingFont
-        font.bold: true
         font.pixelSize: dialog.metrics.FONT_DIALOG_TITLE
     }
     PrimaryButton {

@@ -63,14 +63,12 @@ Rectangle {
             anchors.margins: screen.m.MARGIN
             spacing: screen.m.SEPARATION
 
-            Rectangle {
+            SurfaceCard {
                 id: headerCard
                 objectName: "headerCard"
                 width: parent.width
                 height: Math.max(screen.m.HEADER_MIN_HEIGHT, headerRow.implicitHeight + 2 * screen.m.px(12))
                 radius: screen.m.CORNER_RADIUS_LG
-                color: Theme.surface
-                border.color: Theme.border
                 border.width: screen.m.BORDER
 
                 RowLayout {

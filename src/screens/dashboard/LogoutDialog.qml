@@ -10,24 +10,16 @@ DashboardDialog {
     objectName: "logoutDialog"
     dialogId: "logout"
 
-    Image {
+    CrispImage {
         anchors.horizontalCenter: parent.horizontalCenter
         source: "qrc:/qt/qml/Kavora/Shell/assets/crisis.png"
         width: dialog.metrics.WARNING_ICON
         height: width
-        sourceSize.width: width * 2
-        sourceSize.height: height * 2
-        fillMode: Image.PreserveAspectFit
-        Accessible.ignored: true
     }
-    AppText {
+    DialogTitle {
         objectName: "logoutTitle"
-        width: parent.width
         text: "تنبيه تسجيل الخروج!"
         color: Theme.error
-        horizontalAlignment: Text.AlignHCenter
-        font.family: Theme.headingFont
-        font.bold: true
         font.pixelSize: dialog.metrics.FONT_DIALOG_TITLE
     }
     AppText {

@@ -10,15 +10,9 @@ DashboardDialog {
     objectName: "socialMediaDialog"
     dialogId: "social"
 
-    AppText {
+    DialogTitle {
         objectName: "socialTitle"
-        width: parent.width
         text: "📱 تابعنا على منصات التواصل"
-        color: Theme.text
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        font.family: Theme.headingFont
-        font.bold: true
         font.pixelSize: dialog.metrics.FONT_DIALOG_TITLE
     }
     PrimaryButton {

@@ -45,15 +45,11 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: screen.m.SEPARATION_SM
 
-                Image {
+                CrispImage {
                     anchors.verticalCenter: parent.verticalCenter
                     source: "qrc:/qt/qml/Kavora/Shell/assets/app_logo.png"
                     width: screen.m.LOGO_SIZE
                     height: width
-                    sourceSize.width: width * 2
-                    sourceSize.height: height * 2
-                    fillMode: Image.PreserveAspectFit
-                    Accessible.ignored: true
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter

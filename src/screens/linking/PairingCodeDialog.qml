@@ -30,15 +30,11 @@ ModalDialog {
             dialog.controller.closePairingDialog();
     }
 
-    AppText {
+    DialogTitle {
         objectName: "pairingTitle"
-        width: parent.width
         text: "كود الربط السريع ⚡"
-        color: Theme.text
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        font.family: Theme.headingFont
         font.pixelSize: dialog.m.FONT_TITLE
+        font.bold: false
     }
     AppText {
         objectName: "pairingMessage"

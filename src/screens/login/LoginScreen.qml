@@ -56,14 +56,12 @@ Rectangle {
         popupMaxHeight: screen.height * 0.6
     }
 
-    component LinkButton: AbstractButton {
+    component LinkButton: PressArea {
         id: link
 
         property color tint: Theme.primary
         property int fontSize: screen.m.FONT_SECONDARY
 
-        Accessible.name: link.text
-        Accessible.onPressAction: if (link.enabled) link.clicked()
         hoverEnabled: true
         contentItem: AppText {
             Accessible.ignored: true
@@ -75,40 +73,6 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
-        }
-    }
-
-    component TabButton: AbstractButton {
-        id: tab
-
-        required property bool active
-
-        height: screen.m.FIELD_HEIGHT
-        Accessible.name: tab.text
-        Accessible.onPressAction: if (tab.enabled) tab.clicked()
-        contentItem: AppText {
-            Accessible.ignored: true
-            text: tab.text
-            color: tab.active ? Theme.textOnPrimary : Theme.mutedText
-            font.family: Theme.bodyFont
-            font.pixelSize: screen.m.FONT_BODY
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
-            radius: screen.m.CORNER_RADIUS
-            color: tab.active ? Theme.primary : Theme.surface
-
-            Rectangle {
-                visible: !tab.active
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.leftMargin: screen.m.CORNER_RADIUS / 2
-                anchors.rightMargin: screen.m.CORNER_RADIUS / 2
-                height: screen.m.BORDER_WIDTH
-                color: Theme.border
-            }
         }
     }
 
@@ -185,16 +149,24 @@ Rectangle {
                 width: parent.width
                 spacing: screen.m.px(8)
 
-                TabButton {
+                ChoiceTab {
                     objectName: "loginTab"
                     width: (parent.width - parent.spacing) / 2
+                    height: screen.m.FIELD_HEIGHT
+                    fontSize: screen.m.FONT_BODY
+                    radius: screen.m.CORNER_RADIUS
+                    underlineWidth: screen.m.BORDER_WIDTH
                     text: "🔑 تسجيل الدخول"
                     active: !controller.registering
                     onClicked: controller.switchMode("login")
                 }
-                TabButton {
+                ChoiceTab {
                     objectName: "registerTab"
                     width: (parent.width - parent.spacing) / 2
+                    height: screen.m.FIELD_HEIGHT
+                    fontSize: screen.m.FONT_BODY
+                    radius: screen.m.CORNER_RADIUS
+                    underlineWidth: screen.m.BORDER_WIDTH
                     text: "✨ حساب جديد"
                     active: controller.registering
                     onClicked: controller.switchMode("register")
@@ -266,7 +238,7 @@ Rectangle {
                 onTextEdited: controller.editPassword(text, cursorPosition)
 
                 // At the field's left edge in any direction.
-                AbstractButton {
+                PressArea {
                     id: passwordToggle
 
                     objectName: "passwordToggle"
@@ -279,7 +251,6 @@ Rectangle {
                     visible: controller.passwordToggleVisible
                     focusPolicy: Qt.NoFocus
                     Accessible.name: controller.passwordToggleName
-                    Accessible.onPressAction: if (passwordToggle.enabled) passwordToggle.clicked()
                     contentItem: EyeIcon {
                         open: controller.passwordEyeOpen
                     }

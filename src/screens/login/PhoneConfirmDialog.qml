@@ -29,14 +29,11 @@ ModalDialog {
         horizontalAlignment: Text.AlignHCenter
         Accessible.ignored: true
     }
-    AppText {
+    DialogTitle {
         objectName: "confirmTitle"
-        width: parent.width
         text: "تأكيد رقم الواتساب"
-        font.bold: true
         font.pixelSize: dialog.m.FONT_TITLE
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
+        font.family: Theme.bodyFont
     }
     AppText {
         objectName: "confirmMessage"

@@ -27,17 +27,14 @@ ModalDialog {
     fadeInMs: 0
     fadeOutMs: 0
 
-    AppText {
+    DialogTitle {
         id: title
 
         objectName: "termsTitle"
-        width: parent.width
         text: "📋 شروط وسياسة استخدام Kavora-AI"
         color: Theme.primary
-        font.bold: true
         font.pixelSize: popup.m.FONT_TITLE
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
+        font.family: Theme.bodyFont
     }
 
     Flickable {

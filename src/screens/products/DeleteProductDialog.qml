@@ -25,14 +25,9 @@ ModalDialog {
     // A successful delete takes the dialog away at once.
     fadeOutMs: dialog.confirmation.closesAtOnce ? 0 : 200
 
-    AppText {
+    DialogTitle {
         objectName: "deleteDialogTitle"
-        width: parent.width
         text: dialog.confirmation.title
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        font.family: Theme.headingFont
-        font.bold: true
         font.pixelSize: dialog.m.FONT_DIALOG_TITLE
     }
     AppText {

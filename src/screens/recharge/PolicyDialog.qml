@@ -22,15 +22,10 @@ ModalDialog {
     fadeInMs: 250
     onBackdropPressed: dialog.controller.hidePolicy()
 
-    AppText {
+    DialogTitle {
         objectName: "policyTitle"
-        width: parent.width
         text: "📋 سياسة الاستهلاك"
-        font.family: Theme.headingFont
         font.pixelSize: dialog.m.FONT_DIALOG_TITLE
-        font.bold: true
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
     }
 
     Rectangle {

@@ -28,32 +28,13 @@ Rectangle {
         viewSize: Qt.size(screen.width, screen.height)
     }
 
-    component ModeTab: AbstractButton {
-        id: tab
-
-        property bool active: false
-
+    component ModeTab: ChoiceTab {
         Layout.fillWidth: true
         Layout.preferredHeight: screen.m.TAB_HEIGHT
-        hoverEnabled: true
-        Accessible.role: Accessible.Button
-        Accessible.name: tab.text
-        Accessible.onPressAction: if (tab.enabled) tab.clicked()
-
-        contentItem: AppText {
-            Accessible.ignored: true
-            text: tab.text
-            color: tab.active ? Theme.textOnPrimary : Theme.mutedText
-            font.pixelSize: screen.m.FONT_TAB
-            font.bold: tab.active
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-        }
-        background: Rectangle {
-            radius: screen.m.CORNER_RADIUS
-            color: tab.active ? Theme.primary : Theme.tabInactive
-        }
+        fontSize: screen.m.FONT_TAB
+        radius: screen.m.CORNER_RADIUS
+        idleColor: Theme.tabInactive
+        boldWhenActive: true
     }
 
     // The form's inputs in the recharge's sizes, each a row of its column.
@@ -131,13 +112,11 @@ Rectangle {
                 onActivated: index => controller._on_database_size_selected(index)
             }
 
-            Rectangle {
+            SurfaceCard {
                 objectName: "priceCard"
                 Layout.fillWidth: true
                 implicitHeight: priceText.implicitHeight + 2 * screen.m.CARD_PADDING
                 radius: screen.m.CORNER_RADIUS_LG
-                color: Theme.surface
-                border.color: Theme.border
                 border.width: screen.m.BORDER
 
                 AppText {

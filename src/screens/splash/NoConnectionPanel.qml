@@ -22,15 +22,11 @@ Rectangle {
         anchors.centerIn: parent
         spacing: panel.m.SEPARATION_LG
 
-        Image {
+        CrispImage {
             anchors.horizontalCenter: parent.horizontalCenter
             source: "qrc:/qt/qml/Kavora/Shell/assets/crisis.png"
             width: panel.m.ICON_SIZE
             height: panel.m.ICON_SIZE
-            sourceSize.width: width * 2
-            sourceSize.height: height * 2
-            fillMode: Image.PreserveAspectFit
-            Accessible.ignored: true
         }
         StatusLineCard {
             objectName: "statusLabel"
