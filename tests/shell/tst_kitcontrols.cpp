@@ -1,3 +1,4 @@
+#include "densityscale.h"
 #include "pageharness.h"
 
 #include <QTemporaryDir>
@@ -5,7 +6,9 @@
 namespace {
 
 // The kit's presses and its picture viewer on a page of their own. The viewer's picture is a
-// plain rectangle; its close button is switched on and off by the test.
+// plain rectangle; its close button is switched on and off by the test. The column on the right
+// takes the metrics the test hands it, after its controls were made, and one of them is a list's
+// row placed after it was made; the field below it has no metrics above it.
 const QByteArray FIXTURE = R"(
 import QtQuick
 import Kavora.Shell
@@ -13,6 +16,7 @@ import Kavora.Shell
 Item {
     property int presses: 0
     property int closes: 0
+    property DensityScale sizes: null
 
     Column {
         PressArea { objectName: "area"; width: 80; height: 40; text: "اضغط"; onClicked: presses++ }
@@ -24,6 +28,20 @@ Item {
         }
         ChoiceTab { objectName: "tab"; width: 120; height: 40; text: "حساب جديد"; onClicked: presses++ }
     }
+
+    Column {
+        x: 200
+        KitMetrics.scale: sizes
+
+        FormField { objectName: "sizedField"; width: 120; height: 40; placeholderText: "الاسم" }
+        ChoiceTab { objectName: "sizedTab"; width: 120; height: 40; text: "باقة" }
+        ListView {
+            width: 120; height: 40
+            model: 1
+            delegate: PrimaryButton { objectName: "listedButton"; width: 120; height: 40; text: "حفظ" }
+        }
+    }
+    FormField { objectName: "plainField"; x: 200; y: 200; width: 120; height: 40; placeholderText: "الهاتف" }
 
     PictureViewer {
         objectName: "viewer"
@@ -146,6 +164,44 @@ private slots:
         QCOMPARE(m_page->accessibleName(closer), QStringLiteral("إغلاق الصورة"));
         QVERIFY(m_page->pressAccessibly(closer));
         QCOMPARE(count("closes"), 1);
+    }
+
+    // A control takes its sizes from the metrics set above it, follows them as they change, and
+    // keeps the kit's own without any.
+    void aControlComesInTheSizesOfTheMetricsAboveIt_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QByteArray>("size");
+        QTest::addColumn<int>("atTwice");
+        QTest::addColumn<int>("atOnce");
+        QTest::newRow("field's text") << "sizedField" << QByteArray("fontSize") << 30 << 15;
+        QTest::newRow("field's margin") << "sizedField" << QByteArray("textMargin") << 24 << 12;
+        QTest::newRow("field's corners") << "sizedField" << QByteArray("radius") << 20 << 10;
+        QTest::newRow("field's frame") << "sizedField" << QByteArray("borderWidth") << 2 << 1;
+        QTest::newRow("tab's text") << "sizedTab" << QByteArray("fontSize") << 30 << 15;
+        QTest::newRow("a list's button") << "listedButton" << QByteArray("fontSize") << 34 << 17;
+        QTest::newRow("no metrics above") << "plainField" << QByteArray("fontSize") << 16 << 16;
+    }
+    void aControlComesInTheSizesOfTheMetricsAboveIt()
+    {
+        QFETCH(QString, control);
+        QFETCH(QByteArray, size);
+        QFETCH(int, atTwice);
+        QFETCH(int, atOnce);
+        using Kind = DensityScale::Kind;
+        DensityScale sizes({ 160, 0.5, 4 },
+            { { "FONT_BODY", Kind::Whole, 15 },
+                { "FONT_BUTTON", Kind::Whole, 17 },
+                { "CORNER_RADIUS", Kind::Whole, 10 },
+                { "BORDER", Kind::Whole, 1, 1 },
+                { "FIELD_CONTENT_MARGIN", Kind::Whole, 12 } });
+        sizes.compute(320);
+        m_page->page()->setProperty("sizes", QVariant::fromValue(&sizes));
+        QTRY_VERIFY(m_page->find(control));
+        QCOMPARE(qRound(m_page->find(control)->property(size).toReal()), atTwice);
+        sizes.compute(160);
+        QCOMPARE(qRound(m_page->find(control)->property(size).toReal()), atOnce);
+        m_page->page()->setProperty("sizes", QVariant::fromValue<DensityScale *>(nullptr));
     }
 
     void cleanupTestCase()

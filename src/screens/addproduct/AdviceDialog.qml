@@ -51,8 +51,6 @@ ModalDialog {
         objectName: dialog.objectName + "FirstButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         fillColor: dialog.firstColor
         onClicked: dialog.firstPressed()
     }
@@ -61,8 +59,6 @@ ModalDialog {
         objectName: dialog.objectName + "SecondButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         fillColor: Theme.mutedText
         onClicked: dialog.secondPressed()
     }

@@ -11,6 +11,7 @@ Rectangle {
 
     readonly property alias controller: controller
     readonly property ComplaintsMetrics m: controller.metrics
+    KitMetrics.scale: screen.m
 
     color: Theme.background
 

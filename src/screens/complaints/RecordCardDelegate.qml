@@ -67,9 +67,7 @@ SurfaceCard {
             value: row.value
             confirmation: row.confirmation
             confirmed: row.confirmed
-            fontSize: card.m.FONT_BODY
             radius: card.m.COPY_RADIUS
-            borderWidth: card.m.BORDER
             fillColor: Theme.tonal
             onClicked: row.copyRequested()
         }

@@ -56,7 +56,6 @@ Item {
                     ToolTip.visible: refresh.hovered
                     ToolTip.text: "تحديث من السيرفر"
                     outlined: true
-                    radius: panel.m.CORNER_RADIUS
                     fontSize: panel.m.FONT_BODY
                     onClicked: panel.controller._refresh_all()
                 }
@@ -228,7 +227,6 @@ Item {
                 visible: panel.controller.contacts.hasMore
                 text: "عرض مزيد من المحادثات"
                 outlined: true
-                radius: panel.m.CORNER_RADIUS
                 fontSize: panel.m.FONT_BODY
                 onClicked: panel.controller.showMoreContacts()
             }

@@ -25,7 +25,6 @@ Item {
             text: "→"
             Accessible.name: "رجوع إلى العملاء"
             outlined: true
-            radius: panel.m.CORNER_RADIUS
             fontSize: panel.m.FONT_TITLE
             onClicked: panel.controller.goBack()
         }
@@ -52,7 +51,6 @@ Item {
             ToolTip.visible: refresh.hovered
             ToolTip.text: "تحديث الرسائل من السيرفر"
             outlined: true
-            radius: panel.m.CORNER_RADIUS
             fontSize: panel.m.FONT_BODY
             onClicked: panel.controller._refresh_all()
         }

@@ -81,8 +81,6 @@ ModalDialog {
         objectName: "botQrSaveButton"
         width: parent.width
         height: layer.metrics.BUTTON_HEIGHT
-        radius: layer.metrics.CORNER_RADIUS
-        fontSize: layer.metrics.FONT_BUTTON
         outlined: true
         text: layer.controller.save_button_text
         ToolTip.visible: hovered
@@ -94,8 +92,6 @@ ModalDialog {
         objectName: "botQrCloseButton"
         width: parent.width
         height: layer.metrics.BUTTON_HEIGHT
-        radius: layer.metrics.CORNER_RADIUS
-        fontSize: layer.metrics.FONT_BUTTON
         outlined: true
         fillColor: Theme.mutedText
         text: "إغلاق"

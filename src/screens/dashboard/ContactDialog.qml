@@ -19,8 +19,6 @@ DashboardDialog {
         objectName: "contactAssistantButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🤖 تواصل مع المساعد الذكي لـ Kavora"
         fillColor: Theme.primary
         onClicked: dialog.controller.contactAssistant()
@@ -29,8 +27,6 @@ DashboardDialog {
         objectName: "contactSupportButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🛠️ تواصل مع الدعم الفني"
         fillColor: Theme.whatsapp
         onClicked: dialog.controller.contactSupport()
@@ -39,8 +35,6 @@ DashboardDialog {
         objectName: "contactBackButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🔙 تراجع"
         fillColor: Theme.mutedButton
         onClicked: dialog.controller.closeDialog()

@@ -12,6 +12,7 @@ Rectangle {
 
     readonly property alias controller: controller
     readonly property DashboardMetrics m: controller.metrics
+    KitMetrics.scale: screen.m
 
     // Places the store logo and the bot link are drawn into, in the header and in the drawer.
     readonly property alias headerLogoSlot: headerLogoSlot
@@ -176,8 +177,6 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(340 * screen.m.ui_scale, 0.85 * screen.width)
                 height: screen.m.BUTTON_HEIGHT * 1.1
-                radius: screen.m.CORNER_RADIUS
-                fontSize: screen.m.FONT_BUTTON
                 fillColor: Theme.linkAccent
                 text: controller.firstProductLabel
                 onClicked: controller.openDestination("first_product")

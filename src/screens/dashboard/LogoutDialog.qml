@@ -37,8 +37,6 @@ DashboardDialog {
         objectName: "logoutDeviceButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "📱 حذف الحساب من هذا الجهاز فقط"
         fillColor: Theme.mutedButton
         enabled: !dialog.controller.logoutBusy
@@ -48,8 +46,6 @@ DashboardDialog {
         objectName: "logoutStopButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: dialog.controller.logoutStopText
         fillColor: Theme.error
         enabled: !dialog.controller.logoutBusy
@@ -59,8 +55,6 @@ DashboardDialog {
         objectName: "logoutBackButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🔙 تراجع"
         fillColor: Theme.primary
         enabled: !dialog.controller.logoutBusy

@@ -270,8 +270,6 @@ Item {
                     text: "🚪 تسجيل الخروج"
                     fillColor: Theme.secondaryButton
                     textColor: Theme.error
-                    radius: drawer.m.CORNER_RADIUS
-                    fontSize: drawer.m.FONT_BUTTON
                     onClicked: drawer.controller._show_fancy_logout_dialog()
                 }
             }

@@ -19,8 +19,6 @@ DashboardDialog {
         objectName: "facebookButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🔵 فيسبوك - Facebook"
         fillColor: Theme.facebook
         onClicked: dialog.controller.open_facebook()
@@ -29,8 +27,6 @@ DashboardDialog {
         objectName: "instagramButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "📸 إنستقرام - Instagram"
         fillColor: Theme.instagram
         onClicked: dialog.controller.openInstagram()
@@ -39,8 +35,6 @@ DashboardDialog {
         objectName: "tiktokButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🎵 تيك توك - TikTok"
         fillColor: Theme.tiktok
         onClicked: dialog.controller.openTiktok()
@@ -49,8 +43,6 @@ DashboardDialog {
         objectName: "socialBackButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🔙 العودة للوحة التحكم"
         fillColor: Theme.mutedButton
         onClicked: dialog.controller.closeDialog()

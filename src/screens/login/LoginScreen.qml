@@ -12,6 +12,7 @@ Rectangle {
 
     readonly property alias controller: controller
     readonly property LoginMetrics m: controller.metrics
+    KitMetrics.scale: screen.m
     readonly property int margin: screen.m.px(22)
 
     color: Theme.background
@@ -32,15 +33,12 @@ Rectangle {
         id: focusSink
     }
 
-    // The form's inputs in the login's sizes; a focused one asks the form to keep it in view.
+    // The form's inputs, underlined; a focused one asks the form to keep it in view.
     component LoginField: FormField {
         id: field
 
         width: parent ? parent.width : 0
         height: screen.m.FIELD_HEIGHT
-        fontSize: screen.m.FONT_BODY
-        textMargin: screen.m.FIELD_CONTENT_MARGIN
-        radius: screen.m.CORNER_RADIUS
         underlineWidth: screen.m.BORDER_WIDTH
 
         onActiveFocusChanged: if (activeFocus) controller.fieldFocused(field.mapToItem(form, 0, 0).y)
@@ -49,9 +47,6 @@ Rectangle {
     component LoginChoice: ChoiceBox {
         width: parent ? parent.width : 0
         height: screen.m.FIELD_HEIGHT
-        fontSize: screen.m.FONT_BODY
-        textMargin: screen.m.FIELD_CONTENT_MARGIN
-        radius: screen.m.CORNER_RADIUS
         focusBorderWidth: screen.m.BORDER_WIDTH
         popupMaxHeight: screen.height * 0.6
     }
@@ -153,8 +148,6 @@ Rectangle {
                     objectName: "loginTab"
                     width: (parent.width - parent.spacing) / 2
                     height: screen.m.FIELD_HEIGHT
-                    fontSize: screen.m.FONT_BODY
-                    radius: screen.m.CORNER_RADIUS
                     underlineWidth: screen.m.BORDER_WIDTH
                     text: "🔑 تسجيل الدخول"
                     active: !controller.registering
@@ -164,8 +157,6 @@ Rectangle {
                     objectName: "registerTab"
                     width: (parent.width - parent.spacing) / 2
                     height: screen.m.FIELD_HEIGHT
-                    fontSize: screen.m.FONT_BODY
-                    radius: screen.m.CORNER_RADIUS
                     underlineWidth: screen.m.BORDER_WIDTH
                     text: "✨ حساب جديد"
                     active: controller.registering
@@ -359,7 +350,6 @@ Rectangle {
                 width: parent.width
                 height: screen.m.SUBMIT_HEIGHT
                 radius: screen.m.CORNER_RADIUS_LG
-                fontSize: screen.m.FONT_BUTTON
                 text: controller.submitText
                 loading: controller.submitLoading
                 onClicked: controller.submit()

@@ -190,8 +190,6 @@ ModalDialog {
         objectName: "verifyButton"
         width: parent.width
         height: modal.m.DIALOG_BTN_HEIGHT
-        radius: modal.m.CORNER_RADIUS
-        fontSize: modal.m.FONT_BUTTON
         text: modal.controller.codeDialog.verifyText
         loading: modal.controller.codeDialog.verifyLoading
         enabled: modal.controller.codeDialog.verifyEnabled

@@ -75,8 +75,6 @@ ModalDialog {
             objectName: "editNumberButton"
             width: (parent.width - parent.spacing) / 2
             height: dialog.m.DIALOG_BTN_HEIGHT
-            radius: dialog.m.CORNER_RADIUS
-            fontSize: dialog.m.FONT_BUTTON
             outlined: true
             text: "تعديل الرقم ✎"
             onClicked: dialog.controller.phoneConfirmation.editPhoneNumber()
@@ -85,8 +83,6 @@ ModalDialog {
             objectName: "sendCodeButton"
             width: (parent.width - parent.spacing) / 2
             height: dialog.m.DIALOG_BTN_HEIGHT
-            radius: dialog.m.CORNER_RADIUS
-            fontSize: dialog.m.FONT_BUTTON
             fillColor: Theme.success
             enabled: !dialog.controller.phoneConfirmation.confirmSending
             text: dialog.controller.phoneConfirmation.confirmSendText

@@ -168,8 +168,6 @@ ModalDialog {
         objectName: "termsAgreeButton"
         width: parent.width
         height: popup.m.DIALOG_BTN_HEIGHT
-        radius: popup.m.CORNER_RADIUS
-        fontSize: popup.m.FONT_BUTTON
         fillColor: Theme.success
         text: "قرأت الشروط وموافق عليها ✓"
         onClicked: popup.controller.terms.acceptTerms()

@@ -48,8 +48,6 @@ ModalDialog {
             objectName: "confirmDeleteButton"
             width: (parent.width - parent.spacing) / 2
             height: dialog.m.BUTTON_HEIGHT
-            radius: dialog.m.CORNER_RADIUS
-            fontSize: dialog.m.FONT_BUTTON
             fillColor: Theme.error
             text: dialog.confirmation.confirmText
             enabled: dialog.confirmation.buttonsEnabled
@@ -59,8 +57,6 @@ ModalDialog {
             objectName: "cancelDeleteButton"
             width: (parent.width - parent.spacing) / 2
             height: dialog.m.BUTTON_HEIGHT
-            radius: dialog.m.CORNER_RADIUS
-            fontSize: dialog.m.FONT_BUTTON
             fillColor: Theme.secondaryButton
             textColor: Theme.mutedText
             text: dialog.confirmation.cancelText

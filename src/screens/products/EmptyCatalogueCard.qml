@@ -54,8 +54,6 @@ SurfaceCard {
             anchors.horizontalCenter: parent.horizontalCenter
             width: card.controller.emptyButtonWidth
             height: card.m.BUTTON_HEIGHT
-            radius: card.m.CORNER_RADIUS
-            fontSize: card.m.FONT_BUTTON
             fillColor: Theme.primary
             text: card.controller.emptyButtonText
             onClicked: card.controller._on_add_product_action()

@@ -36,9 +36,6 @@ Column {
         value: row.buttonText
         confirmation: " ✓ تم نسخ البيانات بنجاح! "
         confirmed: row.confirmed
-        fontSize: row.m.FONT_BODY
-        radius: row.m.CORNER_RADIUS
-        borderWidth: row.m.BORDER
         onClicked: row.controller.copyPaymentDetail(row.index)
     }
 }

@@ -75,7 +75,6 @@ ModalDialog {
         text: " فهمت ذلك وإغلاق ❌ "
         fillColor: Theme.error
         fontSize: dialog.m.FONT_BODY
-        radius: dialog.m.CORNER_RADIUS
         onClicked: dialog.controller.hidePolicy()
     }
 }

@@ -12,6 +12,7 @@ Rectangle {
 
     readonly property alias controller: controller
     readonly property RechargeMetrics m: controller.metrics
+    KitMetrics.scale: screen.m
 
     color: Theme.background
 
@@ -32,30 +33,16 @@ Rectangle {
         Layout.fillWidth: true
         Layout.preferredHeight: screen.m.TAB_HEIGHT
         fontSize: screen.m.FONT_TAB
-        radius: screen.m.CORNER_RADIUS
         idleColor: Theme.tabInactive
         boldWhenActive: true
     }
 
-    // The form's inputs in the recharge's sizes, each a row of its column.
+    // The form's drop-downs, each a row of its column, their lists capped at most of the screen.
     component RechargeChoice: ChoiceBox {
         Layout.fillWidth: true
         Layout.preferredHeight: screen.m.FIELD_HEIGHT
         focusPolicy: Qt.NoFocus
-        fontSize: screen.m.FONT_BODY
-        textMargin: screen.m.CARD_PADDING
-        radius: screen.m.CORNER_RADIUS
-        borderWidth: screen.m.BORDER
         popupMaxHeight: screen.height * 0.6
-    }
-
-    component RechargeField: FormField {
-        Layout.fillWidth: true
-        Layout.preferredHeight: screen.m.FIELD_HEIGHT
-        fontSize: screen.m.FONT_BODY
-        textMargin: screen.m.CARD_PADDING
-        radius: screen.m.CORNER_RADIUS
-        borderWidth: screen.m.BORDER
     }
 
     Flickable {
@@ -135,8 +122,10 @@ Rectangle {
                 }
             }
 
-            RechargeField {
+            FormField {
                 objectName: "chatCountField"
+                Layout.fillWidth: true
+                Layout.preferredHeight: screen.m.FIELD_HEIGHT
                 visible: controller.current_mode === "balance"
                 readOnly: controller.locked
                 placeholderText: "عدد المحادثات المطلوبة (مثال: 100)..."
@@ -182,8 +171,10 @@ Rectangle {
                 }
             }
 
-            RechargeField {
+            FormField {
                 objectName: "transactionField"
+                Layout.fillWidth: true
+                Layout.preferredHeight: screen.m.FIELD_HEIGHT
                 readOnly: controller.locked
                 placeholderText: "رقم عملية الحوالة، الإشعار أو السداد..."
                 text: controller.transactionId
@@ -199,8 +190,6 @@ Rectangle {
                 loadingName: controller.sendingText
                 enabled: !controller.sending && !controller.locked
                 fillColor: Theme.primary
-                fontSize: screen.m.FONT_BUTTON
-                radius: screen.m.CORNER_RADIUS
                 onClicked: controller._on_btn_submit_pressed()
             }
 
@@ -232,7 +221,6 @@ Rectangle {
                 outlined: true
                 fillColor: Theme.primary
                 fontSize: screen.m.FONT_SMALL
-                radius: screen.m.CORNER_RADIUS
                 onClicked: controller.showPolicy()
             }
         }

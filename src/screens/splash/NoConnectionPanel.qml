@@ -42,7 +42,6 @@ Rectangle {
             width: Math.min(190 * panel.m.ui_scale, 0.75 * panel.width)
             height: panel.m.BUTTON_HEIGHT
             radius: panel.m.CORNER_RADIUS_LG
-            fontSize: panel.m.FONT_BUTTON
             text: "🔄 إعادة المحاولة"
             onClicked: panel.controller.retry()
         }

@@ -7,8 +7,10 @@ PressArea {
     id: tab
 
     property bool active: false
-    property int fontSize: 16
-    property real radius: 8
+    // The screen's metrics, from the nearest item above that sets them; the sizes below follow them.
+    readonly property DensityScale kit: KitMetrics.scale
+    property int fontSize: tab.kit ? tab.kit.controlFont : 16
+    property real radius: tab.kit ? tab.kit.controlRadius : 8
     property color idleColor: Theme.surface
     property bool boldWhenActive: false
     // A line along the idle tab's bottom edge, as under the form's fields; none when 0.

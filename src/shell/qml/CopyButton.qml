@@ -10,9 +10,11 @@ PressArea {
     property string value
     property string confirmation
     property bool confirmed: false
-    property int fontSize: 16
-    property real radius: 8
-    property real borderWidth: 1
+    // The screen's metrics, from the nearest item above that sets them; the sizes below follow them.
+    readonly property DensityScale kit: KitMetrics.scale
+    property int fontSize: button.kit ? button.kit.controlFont : 16
+    property real radius: button.kit ? button.kit.controlRadius : 8
+    property real borderWidth: button.kit ? button.kit.controlBorder : 1
     property color fillColor: Theme.surface
 
     text: button.confirmed ? button.confirmation : button.value
