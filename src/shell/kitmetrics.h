@@ -2,18 +2,15 @@
 
 #include "densityscale.h"
 
-#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
-#include <vector>
-
-class QQuickItem;
 
 // The metrics a kit control takes its sizes from: a page sets `KitMetrics.scale` once, on its
 // root, and every kit control inside reads it from the nearest item above it that has one, so
-// that no page hands each field and button its sizes. Ancestors that are reparented later (a list
-// places its rows after making them) are followed, and the scale is found again.
+// that no page hands each field and button its sizes. The nearest one is found when the control
+// first reads it; QML places an item in its parent, a list's row and a loaded page too, before
+// their bindings are first read.
 class KitMetrics : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,12 +29,6 @@ signals:
     void scaleChanged();
 
 private:
-    void findSource();
-    void forgetSource();
-    static void findAgainBelow(QQuickItem *item);
-
-    QQuickItem *m_item;
     QPointer<DensityScale> m_own;
-    QPointer<KitMetrics> m_source;
-    std::vector<QMetaObject::Connection> m_watched;
+    QPointer<KitMetrics> m_above;
 };
