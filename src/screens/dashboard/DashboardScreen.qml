@@ -78,7 +78,7 @@ Rectangle {
                     anchors.margins: screen.m.px(12)
                     spacing: screen.m.px(12)
 
-                    Button {
+                    PressArea {
                         id: menuButton
                         objectName: "menuButton"
                         Layout.preferredWidth: screen.m.MENU_BUTTON
@@ -86,7 +86,6 @@ Rectangle {
                         Layout.alignment: Qt.AlignVCenter
                         text: "☰"
                         Accessible.name: "القائمة"
-                        Accessible.onPressAction: menuButton.clicked()
                         font.pixelSize: screen.m.FONT_ICON
                         hoverEnabled: true
                         onClicked: controller._open_profile_drawer()
