@@ -3,6 +3,10 @@
 #include "densityscale.h"
 
 #define ASSISTANT_METRICS(METRIC)                                                                                      \
+    METRIC(FONT_BODY, Whole, 16.0, 12)                                                                                 \
+    METRIC(FONT_BUTTON, Whole, 16.0, 12)                                                                               \
+    METRIC(BORDER, Whole, 1.0, 1)                                                                                      \
+    METRIC(FIELD_CONTENT_MARGIN, Whole, 12.0, 8)                                                                       \
     METRIC(FONT_BUBBLE, Whole, 16.0, 12)                                                                               \
     METRIC(FONT_SMALL, Whole, 13.0, 10)                                                                                \
     METRIC(FONT_TITLE, Whole, 17.0, 12)                                                                                \

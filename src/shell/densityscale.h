@@ -10,8 +10,17 @@
 // property QML tooling can check.
 class DensityScale : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A screen's metrics are made by its controller.")
     Q_PROPERTY(double ui_scale READ ui_scale NOTIFY scaleChanged)
+    // The sizes the kit's controls take by default, from the rows every screen's table declares
+    // (see KAVORA_METRICS): the text of fields, drop-downs and tabs, the text of buttons, the corners,
+    // the frames and the room inside a field.
+    Q_PROPERTY(int controlFont READ controlFont NOTIFY scaleChanged)
+    Q_PROPERTY(int buttonFont READ buttonFont NOTIFY scaleChanged)
+    Q_PROPERTY(int controlRadius READ controlRadius NOTIFY scaleChanged)
+    Q_PROPERTY(int controlBorder READ controlBorder NOTIFY scaleChanged)
+    Q_PROPERTY(int controlMargin READ controlMargin NOTIFY scaleChanged)
 public:
     enum class Rounding {
         Cut, // the whole part of value × ui_scale
@@ -48,6 +57,11 @@ public:
     double metric(const char *name) const;
     // Sizes without a named metric, scaled where they are used.
     Q_INVOKABLE int px(double value) const;
+    int controlFont() const { return wholeMetric("FONT_BODY"); }
+    int buttonFont() const { return wholeMetric("FONT_BUTTON"); }
+    int controlRadius() const { return wholeMetric("CORNER_RADIUS"); }
+    int controlBorder() const { return wholeMetric("BORDER"); }
+    int controlMargin() const { return wholeMetric("FIELD_CONTENT_MARGIN"); }
 
 signals:
     void scaleChanged();
@@ -56,6 +70,8 @@ protected:
     double valueAt(int index) const { return m_values.at(static_cast<size_t>(index)); }
 
 private:
+    int wholeMetric(const char *name) const { return static_cast<int>(metric(name)); }
+
     Rule m_rule;
     std::vector<Metric> m_metrics;
     std::vector<double> m_values;
@@ -68,7 +84,9 @@ private:
 // (a row per line), then a class `SplashMetrics : public DensityScale` with Q_OBJECT, QML_ELEMENT,
 // QML_UNCREATABLE and `KAVORA_METRICS(SPLASH_METRICS)`, whose constructor hands its DPI rule and
 // `rows()` to DensityScale. Every row becomes a property (int for Whole and Nearest, real for
-// Real) that changes with the scale, so a misspelt metric in a page is a lint finding.
+// Real) that changes with the scale, so a misspelt metric in a page is a lint finding. Every table
+// declares the kit's rows, FONT_BODY, FONT_BUTTON, CORNER_RADIUS, BORDER and FIELD_CONTENT_MARGIN, so
+// that the kit's controls come in the screen's own sizes; a table without one of them does not build.
 #define KAVORA_METRIC_TYPE_Whole int
 #define KAVORA_METRIC_TYPE_Nearest int
 #define KAVORA_METRIC_TYPE_Real qreal
@@ -85,5 +103,8 @@ public:                                                                         
     };                                                                                                                 \
     TABLE(KAVORA_METRIC_GETTER)                                                                                        \
     static std::vector<DensityScale::Metric> rows() { return { TABLE(KAVORA_METRIC_ROW) }; }                           \
+    static_assert(Index::FONT_BODY >= 0 && Index::FONT_BUTTON >= 0 && Index::CORNER_RADIUS >= 0 && Index::BORDER >= 0  \
+            && Index::FIELD_CONTENT_MARGIN >= 0,                                                                       \
+        "the kit's rows");                                                                                             \
                                                                                                                        \
 private:

@@ -12,6 +12,7 @@ Item {
     objectName: "assistantOverlay"
 
     readonly property AssistantMetrics m: MovariAiChat.metrics
+    KitMetrics.scale: overlay.m
 
     onWidthChanged: MovariAiChat.view_resized()
 

@@ -15,17 +15,16 @@ Rectangle {
     color: Theme.surface
     border.color: Theme.assistantBorder
 
-    MouseArea {
+    PressArea {
         id: aboutArea
         objectName: "assistantAboutButton"
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         width: identity.width + 2 * header.m.MARGIN
+        focusPolicy: Qt.NoFocus
+        text: "عن Movari AI"
         onClicked: MovariAiChat.open_about()
-        Accessible.role: Accessible.Button
-        Accessible.name: "عن Movari AI"
-        Accessible.onPressAction: MovariAiChat.open_about()
     }
 
     Row {

@@ -5,7 +5,7 @@ import Kavora.Assistant
 
 // A square picture of a message on a grey placeholder; the placeholder stays when it does not load.
 // A tap on a loaded picture can open the image viewer.
-Rectangle {
+PressArea {
     id: card
 
     required property real side
@@ -14,10 +14,17 @@ Rectangle {
 
     width: side
     height: side
-    radius: 12
-    color: Theme.assistantPicturePlaceholder
     clip: true
-    Accessible.ignored: !opensViewer || !picture.loaded
+    enabled: card.opensViewer && picture.loaded
+    focusPolicy: Qt.NoFocus
+    text: "عرض الصورة"
+    Accessible.ignored: !card.enabled
+    onClicked: MovariAiChat.show_image_viewer(picture.image)
+
+    background: Rectangle {
+        radius: 12
+        color: Theme.assistantPicturePlaceholder
+    }
 
     MessagePicture {
         id: picture
@@ -34,16 +41,4 @@ Rectangle {
         image: picture.image
         Accessible.ignored: true
     }
-
-    // The card itself is the button a screen reader presses.
-    MouseArea {
-        anchors.fill: parent
-        Accessible.ignored: true
-        enabled: card.opensViewer && picture.loaded
-        onClicked: MovariAiChat.show_image_viewer(picture.image)
-    }
-
-    Accessible.role: Accessible.Button
-    Accessible.name: "عرض الصورة"
-    Accessible.onPressAction: if (picture.loaded) MovariAiChat.show_image_viewer(picture.image)
 }

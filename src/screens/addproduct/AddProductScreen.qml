@@ -13,6 +13,7 @@ Rectangle {
 
     readonly property alias controller: controller
     readonly property AddProductMetrics m: controller.metrics
+    KitMetrics.scale: screen.m
     // The free band kept above and below a focused input, in unscaled pixels.
     readonly property real keyboardScrollMargin: 16
 
@@ -44,11 +45,7 @@ Rectangle {
 
         width: parent ? parent.width : 0
         height: screen.m.FIELD_HEIGHT
-        fontSize: screen.m.FONT_BODY
-        textMargin: screen.m.FIELD_CONTENT_MARGIN
-        radius: screen.m.CORNER_RADIUS
-        borderWidth: screen.m.BORDER_WIDTH
-        focusBorderWidth: 2 * screen.m.BORDER_WIDTH
+        focusBorderWidth: 2 * screen.m.BORDER
 
         onAccepted: controller._focus_next_field(field.fieldId)
         onActiveFocusChanged: {
@@ -102,7 +99,7 @@ Rectangle {
             height: controller.multiLineHeight(area.lineCount)
             radius: screen.m.CORNER_RADIUS
             color: Theme.surface
-            border.width: area.activeFocus ? 2 * screen.m.BORDER_WIDTH : screen.m.BORDER_WIDTH
+            border.width: area.activeFocus ? 2 * screen.m.BORDER : screen.m.BORDER
             border.color: area.activeFocus ? Theme.primary : Theme.border
 
             onHeightChanged: if (area.activeFocus) screen.reveal(areaFrame)
@@ -111,7 +108,7 @@ Rectangle {
                 id: areaFlick
 
                 anchors.fill: parent
-                anchors.margins: screen.m.BORDER_WIDTH
+                anchors.margins: screen.m.BORDER
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 flickableDirection: Flickable.VerticalFlick
@@ -198,10 +195,6 @@ Rectangle {
             textRole: ""
             model: row.kind === SectorFieldModel.Dropdown ? row.options : []
             currentIndex: row.optionIndex
-            fontSize: screen.m.FONT_BODY
-            textMargin: screen.m.FIELD_CONTENT_MARGIN
-            radius: screen.m.CORNER_RADIUS
-            borderWidth: screen.m.BORDER_WIDTH
             popupMaxHeight: screen.height * 0.6
             Accessible.name: row.placeholder + " " + box.displayText
             onActivated: (index) => controller.selectOption(row.index, index)
@@ -285,8 +278,6 @@ Rectangle {
                     objectName: "pictureButton"
                     width: parent.width - screen.m.PREVIEW_SIZE - parent.spacing
                     height: parent.height
-                    radius: screen.m.CORNER_RADIUS
-                    fontSize: screen.m.FONT_BUTTON
                     outlined: true
                     text: controller.pictureButtonText
                     onClicked: controller._on_select_image_pressed()
@@ -302,21 +293,19 @@ Rectangle {
                     }
                 }
 
-                AbstractButton {
+                PressArea {
                     id: previewButton
 
                     objectName: "picturePreview"
                     width: screen.m.PREVIEW_SIZE
                     height: width
-                    Accessible.role: Accessible.Button
                     Accessible.name: controller.pictureButtonText
-                    Accessible.onPressAction: if (previewButton.enabled) previewButton.clicked()
                     onClicked: controller._on_select_image_pressed()
 
                     background: Rectangle {
                         radius: screen.m.CORNER_RADIUS
                         color: Theme.placeholder
-                        border.width: screen.m.BORDER_WIDTH
+                        border.width: screen.m.BORDER
                         border.color: Theme.border
                     }
                     contentItem: Item {
@@ -331,7 +320,7 @@ Rectangle {
                         ImageView {
                             objectName: "previewImage"
                             anchors.fill: parent
-                            anchors.margins: screen.m.BORDER_WIDTH
+                            anchors.margins: screen.m.BORDER
                             visible: controller.hasPreview
                             image: controller.preview
                             Accessible.ignored: true
@@ -361,8 +350,6 @@ Rectangle {
                 objectName: "saveButton"
                 width: parent.width
                 height: screen.m.BUTTON_HEIGHT
-                radius: screen.m.CORNER_RADIUS
-                fontSize: screen.m.FONT_BUTTON
                 fillColor: Theme.success
                 text: controller.saveButtonText
                 loading: controller.saving

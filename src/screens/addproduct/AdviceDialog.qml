@@ -26,15 +26,10 @@ ModalDialog {
     panelWidth: dialog.controller.dialogWidth
     shown: dialog.controller.openDialog === dialog.dialogId
 
-    AppText {
+    DialogTitle {
         id: titleLabel
         objectName: dialog.objectName + "Title"
-        width: parent.width
         color: Theme.adviceTitle
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        font.family: Theme.headingFont
-        font.bold: true
         font.pixelSize: dialog.metrics.FONT_DIALOG_TITLE
     }
     AppText {
@@ -56,8 +51,6 @@ ModalDialog {
         objectName: dialog.objectName + "FirstButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         fillColor: dialog.firstColor
         onClicked: dialog.firstPressed()
     }
@@ -66,8 +59,6 @@ ModalDialog {
         objectName: dialog.objectName + "SecondButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         fillColor: Theme.mutedText
         onClicked: dialog.secondPressed()
     }

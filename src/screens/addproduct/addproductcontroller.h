@@ -22,7 +22,7 @@
     METRIC(DIALOG_RADIUS, Whole, 16.0, 8)                                                                              \
     METRIC(DIALOG_PADDING, Whole, 22.0, 10)                                                                            \
     METRIC(FIELD_CONTENT_MARGIN, Whole, 12.0, 6)                                                                       \
-    METRIC(BORDER_WIDTH, Whole, 1.0, 1)                                                                                \
+    METRIC(BORDER, Whole, 1.0, 1)                                                                                      \
     METRIC(FIELD_HEIGHT, Real, 44.0)                                                                                   \
     METRIC(BUTTON_HEIGHT, Real, 48.0)                                                                                  \
     METRIC(PREVIEW_SIZE, Real, 92.0)                                                                                   \

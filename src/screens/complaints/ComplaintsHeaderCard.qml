@@ -5,7 +5,7 @@ import Kavora.Shell
 import Kavora.Screens.Complaints
 
 // The list's first entry: the store's logo beside its name and what the list holds.
-Rectangle {
+SurfaceCard {
     id: card
 
     required property ComplaintsController controller
@@ -14,8 +14,6 @@ Rectangle {
     objectName: "headerCard"
     implicitHeight: row.implicitHeight + 2 * card.m.CARD_PADDING
     radius: card.m.CORNER_RADIUS
-    color: Theme.surface
-    border.color: Theme.border
     border.width: card.m.BORDER
 
     RowLayout {

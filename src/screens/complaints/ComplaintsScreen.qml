@@ -11,6 +11,7 @@ Rectangle {
 
     readonly property alias controller: controller
     readonly property ComplaintsMetrics m: controller.metrics
+    KitMetrics.scale: screen.m
 
     color: Theme.background
 
@@ -82,14 +83,12 @@ Rectangle {
                 m: screen.m
             }
 
-            Rectangle {
+            SurfaceCard {
                 objectName: "emptyStateCard"
                 width: parent.width
                 height: emptyColumn.implicitHeight + 4 * screen.m.CARD_PADDING
                 visible: controller.state === ComplaintsController.Empty
                 radius: screen.m.CORNER_RADIUS
-                color: Theme.surface
-                border.color: Theme.border
                 border.width: screen.m.BORDER
 
                 Column {

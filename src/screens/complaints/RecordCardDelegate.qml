@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Kavora.Shell
 import Kavora.Screens.Complaints
@@ -8,7 +7,7 @@ import Kavora.Screens.Complaints
 // One order or complaint: a white card with an accent bar in the colour of its kind on its
 // leading edge, and the record's lines. The phone and the card or device number copy with a tap;
 // a phone that reads as a number also opens the customer's WhatsApp chat.
-Rectangle {
+SurfaceCard {
     id: card
 
     required property ComplaintsController controller
@@ -32,8 +31,6 @@ Rectangle {
     objectName: "recordCard" + card.index
     implicitHeight: lines.implicitHeight + 2 * card.m.CARD_PADDING
     radius: card.m.CORNER_RADIUS
-    color: Theme.surface
-    border.color: Theme.border
     border.width: card.m.BORDER
     clip: true
 
@@ -66,35 +63,16 @@ Rectangle {
             text: row.label
             font.pixelSize: card.m.FONT_BODY
         }
-        AbstractButton {
-            id: copy
-
+        CopyButton {
             objectName: row.buttonName
             Layout.preferredHeight: card.m.COPY_BUTTON_HEIGHT
             Layout.maximumWidth: card.width * 0.6
-            text: row.confirmed ? row.confirmation : row.value
-            hoverEnabled: true
-            Accessible.role: Accessible.Button
-            Accessible.name: copy.text
-            Accessible.onPressAction: if (copy.enabled) copy.clicked()
+            value: row.value
+            confirmation: row.confirmation
+            confirmed: row.confirmed
+            radius: card.m.COPY_RADIUS
+            fillColor: Theme.tonal
             onClicked: row.copyRequested()
-
-            contentItem: AppText {
-                Accessible.ignored: true
-                text: copy.text
-                color: row.confirmed ? Theme.success : Theme.primary
-                font.pixelSize: card.m.FONT_BODY
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
-            background: Rectangle {
-                radius: card.m.COPY_RADIUS
-                color: copy.down ? Theme.tonalPressed : Theme.tonal
-                border.color: row.confirmed ? Theme.success : Theme.tonalBorder
-                border.width: card.m.BORDER
-            }
         }
         Item { Layout.fillWidth: true }
     }

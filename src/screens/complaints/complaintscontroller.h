@@ -13,6 +13,8 @@ class Timer;
 
 // The sizes of the screen, from the screen's DPI.
 #define COMPLAINTS_METRICS(METRIC)                                                                                     \
+    METRIC(FONT_BUTTON, Whole, 15.0, 10)                                                                               \
+    METRIC(FIELD_CONTENT_MARGIN, Whole, 12.0, 6)                                                                       \
     METRIC(FONT_TITLE, Whole, 18.0, 12)                                                                                \
     METRIC(FONT_SUBTITLE, Whole, 14.0, 10)                                                                             \
     METRIC(FONT_TYPE, Whole, 16.0, 11)                                                                                 \

@@ -6,7 +6,7 @@ import Kavora.Screens.Conversations
 
 // One customer: the avatar, the number in the list, the id, the last message and its time.
 // A tap opens the conversation; a drag scrolls the list.
-AbstractButton {
+PressArea {
     id: row
 
     required property int index
@@ -20,9 +20,7 @@ AbstractButton {
 
     objectName: "contactRow" + row.index
     height: texts.implicitHeight + 2 * row.m.CARD_PADDING
-    Accessible.role: Accessible.Button
     Accessible.name: row.title + "، " + row.shownId + (row.preview ? "، " + row.preview : "")
-    Accessible.onPressAction: row.clicked()
     onClicked: row.controller._open_customer_messages(row.customerId)
 
     background: Rectangle {

@@ -12,12 +12,9 @@ Item {
     required property ConversationViewerController controller
     required property ConversationViewerMetrics m
 
-    component Card: Rectangle {
+    component Card: SurfaceCard {
         width: parent ? parent.width : 0
         radius: panel.m.CORNER_RADIUS
-        color: Theme.surface
-        border.color: Theme.border
-        border.width: 1
     }
 
     Flickable {
@@ -59,7 +56,6 @@ Item {
                     ToolTip.visible: refresh.hovered
                     ToolTip.text: "تحديث من السيرفر"
                     outlined: true
-                    radius: panel.m.CORNER_RADIUS
                     fontSize: panel.m.FONT_BODY
                     onClicked: panel.controller._refresh_all()
                 }
@@ -250,7 +246,6 @@ Item {
                 visible: panel.controller.contacts.hasMore
                 text: "عرض مزيد من المحادثات"
                 outlined: true
-                radius: panel.m.CORNER_RADIUS
                 fontSize: panel.m.FONT_BODY
                 onClicked: panel.controller.showMoreContacts()
             }

@@ -54,18 +54,21 @@ Item {
                 font.pixelSize: row.m.FONT_SMALL
                 font.bold: true
             }
-            Rectangle {
+            PressArea {
                 id: picture
                 objectName: "bubblePicture" + row.index
                 visible: row.imageUrl.length > 0
                 width: row.controller.pictureBox.width
                 height: visible ? row.controller.pictureBox.height : 0
-                radius: row.m.CORNER_RADIUS / 2
-                color: Theme.bubblePicturePlaceholder
-                border.color: Theme.border
-                Accessible.role: Accessible.Button
-                Accessible.name: "صورة من المحادثة"
-                Accessible.onPressAction: row.controller.openPicture(row.imageUrl)
+                focusPolicy: Qt.NoFocus
+                text: "صورة من المحادثة"
+                onClicked: row.controller.openPicture(row.imageUrl)
+
+                background: Rectangle {
+                    radius: row.m.CORNER_RADIUS / 2
+                    color: Theme.bubblePicturePlaceholder
+                    border.color: Theme.border
+                }
 
                 ConversationPictureView {
                     id: view
@@ -73,9 +76,6 @@ Item {
                     pictures: row.controller.pictures
                     address: picture.visible ? row.imageUrl : ""
                     Accessible.ignored: true
-                }
-                TapHandler {
-                    onTapped: row.controller.openPicture(row.imageUrl)
                 }
             }
             AppText {

@@ -25,7 +25,6 @@ Item {
             text: "→"
             Accessible.name: "رجوع إلى العملاء"
             outlined: true
-            radius: panel.m.CORNER_RADIUS
             fontSize: panel.m.FONT_TITLE
             onClicked: panel.controller.goBack()
         }
@@ -69,7 +68,6 @@ Item {
             ToolTip.visible: refresh.hovered
             ToolTip.text: "تحديث الرسائل من السيرفر"
             outlined: true
-            radius: panel.m.CORNER_RADIUS
             fontSize: panel.m.FONT_BODY
             onClicked: panel.controller._refresh_all()
         }
@@ -111,15 +109,13 @@ Item {
         }
     }
 
-    Rectangle {
+    SurfaceCard {
         id: comingSoon
         objectName: "comingSoonCard"
         anchors.bottom: parent.bottom
         width: parent.width
         height: soonRow.implicitHeight + 2 * panel.m.CARD_PADDING
         radius: panel.m.CORNER_RADIUS
-        color: Theme.surface
-        border.color: Theme.border
 
         Row {
             id: soonRow

@@ -19,6 +19,9 @@ class Timer;
 // The sizes of the screen: every one is the nearest whole number of its reference size times
 // the screen's scale, at least 1.
 #define CONVERSATION_VIEWER_METRICS(METRIC)                                                                            \
+    METRIC(FONT_BUTTON, Nearest, 14.0, 1)                                                                              \
+    METRIC(BORDER, Nearest, 1.0, 1)                                                                                    \
+    METRIC(FIELD_CONTENT_MARGIN, Nearest, 12.0, 1)                                                                     \
     METRIC(FONT_TITLE, Nearest, 17.0, 1)                                                                               \
     METRIC(FONT_BODY, Nearest, 14.0, 1)                                                                                \
     METRIC(FONT_SMALL, Nearest, 11.0, 1)                                                                               \

@@ -31,14 +31,11 @@ ModalDialog {
     fadeOutMs: 0
     onBackdropPressed: layer.controller.close_bot_qr_dialog()
 
-    AppText {
+    DialogTitle {
         objectName: "botQrTitle"
-        width: parent.width
         text: "QR Code بوت متجرك"
-        color: Theme.text
-        font.family: Theme.headingFont
         font.pixelSize: layer.metrics.FONT_DIALOG_TITLE
-        horizontalAlignment: Text.AlignHCenter
+        font.bold: false
     }
 
     Item {
@@ -60,15 +57,11 @@ ModalDialog {
             color: layer.controller.qr_light_color
             visible: badgeLogo.status === Image.Ready
 
-            Image {
+            CrispImage {
                 id: badgeLogo
                 anchors.fill: parent
                 anchors.margins: Math.max(4, Math.floor(0.12 * layer.badgeSide))
                 source: layer.controller.qr_logo_source
-                sourceSize.width: width * 2
-                sourceSize.height: height * 2
-                fillMode: Image.PreserveAspectFit
-                Accessible.ignored: true
                 smooth: true
             }
         }
@@ -88,8 +81,6 @@ ModalDialog {
         objectName: "botQrSaveButton"
         width: parent.width
         height: layer.metrics.BUTTON_HEIGHT
-        radius: layer.metrics.CORNER_RADIUS
-        fontSize: layer.metrics.FONT_BUTTON
         outlined: true
         text: layer.controller.save_button_text
         ToolTip.visible: hovered
@@ -111,8 +102,6 @@ ModalDialog {
         objectName: "botQrCloseButton"
         width: parent.width
         height: layer.metrics.BUTTON_HEIGHT
-        radius: layer.metrics.CORNER_RADIUS
-        fontSize: layer.metrics.FONT_BUTTON
         outlined: true
         fillColor: Theme.mutedText
         text: "إغلاق"

@@ -10,23 +10,15 @@ DashboardDialog {
     objectName: "contactDialog"
     dialogId: "contact"
 
-    AppText {
+    DialogTitle {
         objectName: "contactTitle"
-        width: parent.width
         text: "💬 كيف يمكننا مساعدتك؟"
-        color: Theme.text
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        font.family: Theme.headingFont
-        font.bold: true
         font.pixelSize: dialog.metrics.FONT_DIALOG_TITLE
     }
     PrimaryButton {
         objectName: "contactAssistantButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🤖 تواصل مع المساعد الذكي لـ Kavora"
         fillColor: Theme.primary
         onClicked: dialog.controller.contactAssistant()
@@ -35,8 +27,6 @@ DashboardDialog {
         objectName: "contactSupportButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🛠️ تواصل مع الدعم الفني"
         fillColor: Theme.whatsapp
         onClicked: dialog.controller.contactSupport()
@@ -45,8 +35,6 @@ DashboardDialog {
         objectName: "contactBackButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🔙 تراجع"
         fillColor: Theme.mutedButton
         onClicked: dialog.controller.closeDialog()

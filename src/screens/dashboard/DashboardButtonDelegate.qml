@@ -5,7 +5,7 @@ import Kavora.Shell
 import Kavora.Screens.Dashboard
 
 // One navigation button of the dashboard, drawn by its look: a white tile, filled blue or outlined.
-Button {
+PressArea {
     id: button
 
     required property string buttonId
@@ -28,8 +28,6 @@ Button {
     rightPadding: m.px(8)
     font.family: Theme.bodyFont
     font.pixelSize: m.FONT_BUTTON
-    Accessible.name: text
-    Accessible.onPressAction: button.clicked()
     onClicked: controller.openDestination(buttonId)
 
     contentItem: AppText {

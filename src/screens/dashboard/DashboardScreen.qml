@@ -12,6 +12,7 @@ Rectangle {
 
     readonly property alias controller: controller
     readonly property DashboardMetrics m: controller.metrics
+    KitMetrics.scale: screen.m
 
     // Places the store logo and the bot link are drawn into, in the header and in the drawer.
     readonly property alias headerLogoSlot: headerLogoSlot
@@ -57,14 +58,12 @@ Rectangle {
             anchors.margins: screen.m.MARGIN
             spacing: screen.m.SEPARATION
 
-            Rectangle {
+            SurfaceCard {
                 id: headerCard
                 objectName: "headerCard"
                 width: parent.width
                 height: Math.max(screen.m.HEADER_MIN_HEIGHT, headerRow.implicitHeight + 2 * screen.m.px(12))
                 radius: screen.m.CORNER_RADIUS_LG
-                color: Theme.surface
-                border.color: Theme.border
                 border.width: screen.m.BORDER
 
                 RowLayout {
@@ -73,7 +72,7 @@ Rectangle {
                     anchors.margins: screen.m.px(12)
                     spacing: screen.m.px(12)
 
-                    Button {
+                    PressArea {
                         id: menuButton
                         objectName: "menuButton"
                         Layout.preferredWidth: screen.m.MENU_BUTTON
@@ -81,7 +80,6 @@ Rectangle {
                         Layout.alignment: Qt.AlignVCenter
                         text: "☰"
                         Accessible.name: "القائمة"
-                        Accessible.onPressAction: menuButton.clicked()
                         font.pixelSize: screen.m.FONT_ICON
                         hoverEnabled: true
                         onClicked: controller._open_profile_drawer()
@@ -184,8 +182,6 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(340 * screen.m.ui_scale, 0.85 * screen.width)
                 height: screen.m.BUTTON_HEIGHT * 1.1
-                radius: screen.m.CORNER_RADIUS
-                fontSize: screen.m.FONT_BUTTON
                 fillColor: Theme.linkAccent
                 text: controller.firstProductLabel
                 onClicked: controller.openDestination("first_product")

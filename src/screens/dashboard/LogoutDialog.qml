@@ -10,24 +10,16 @@ DashboardDialog {
     objectName: "logoutDialog"
     dialogId: "logout"
 
-    Image {
+    CrispImage {
         anchors.horizontalCenter: parent.horizontalCenter
         source: "qrc:/qt/qml/Kavora/Shell/assets/crisis.png"
         width: dialog.metrics.WARNING_ICON
         height: width
-        sourceSize.width: width * 2
-        sourceSize.height: height * 2
-        fillMode: Image.PreserveAspectFit
-        Accessible.ignored: true
     }
-    AppText {
+    DialogTitle {
         objectName: "logoutTitle"
-        width: parent.width
         text: "تنبيه تسجيل الخروج!"
         color: Theme.error
-        horizontalAlignment: Text.AlignHCenter
-        font.family: Theme.headingFont
-        font.bold: true
         font.pixelSize: dialog.metrics.FONT_DIALOG_TITLE
     }
     AppText {
@@ -45,8 +37,6 @@ DashboardDialog {
         objectName: "logoutDeviceButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "📱 حذف الحساب من هذا الجهاز فقط"
         fillColor: Theme.mutedButton
         enabled: !dialog.controller.logoutBusy
@@ -56,8 +46,6 @@ DashboardDialog {
         objectName: "logoutStopButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: dialog.controller.logoutStopText
         fillColor: Theme.error
         enabled: !dialog.controller.logoutBusy
@@ -67,8 +55,6 @@ DashboardDialog {
         objectName: "logoutBackButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🔙 تراجع"
         fillColor: Theme.primary
         enabled: !dialog.controller.logoutBusy

@@ -47,13 +47,12 @@ Item {
         horizontalAlignment: Text.AlignLeft
     }
     // The framed box a section's rows stand in.
-    component SectionCard: Rectangle {
+    component SectionCard: SurfaceCard {
         Layout.fillWidth: true
         Layout.leftMargin: drawer.m.MARGIN
         Layout.rightMargin: drawer.m.MARGIN
         radius: drawer.m.CORNER_RADIUS
         color: Theme.surfaceMuted
-        border.color: Theme.border
         border.width: drawer.m.BORDER
     }
 
@@ -65,13 +64,12 @@ Item {
         opacity: 0
 
         // A press beside the panel closes the drawer; a screen reader reaches it as a button.
-        MouseArea {
+        PressArea {
             objectName: "drawerCloseArea"
             anchors.fill: parent
-            Accessible.role: Accessible.Button
-            Accessible.name: "إغلاق القائمة"
-            Accessible.onPressAction: drawer.controller._close_profile_drawer()
-            onPressed: drawer.controller._close_profile_drawer()
+            focusPolicy: Qt.NoFocus
+            text: "إغلاق القائمة"
+            onClicked: drawer.controller._close_profile_drawer()
         }
     }
 
@@ -272,8 +270,6 @@ Item {
                     text: "🚪 تسجيل الخروج"
                     fillColor: Theme.secondaryButton
                     textColor: Theme.error
-                    radius: drawer.m.CORNER_RADIUS
-                    fontSize: drawer.m.FONT_BUTTON
                     onClicked: drawer.controller._show_fancy_logout_dialog()
                 }
             }

@@ -10,23 +10,15 @@ DashboardDialog {
     objectName: "socialMediaDialog"
     dialogId: "social"
 
-    AppText {
+    DialogTitle {
         objectName: "socialTitle"
-        width: parent.width
         text: "📱 تابعنا على منصات التواصل"
-        color: Theme.text
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        font.family: Theme.headingFont
-        font.bold: true
         font.pixelSize: dialog.metrics.FONT_DIALOG_TITLE
     }
     PrimaryButton {
         objectName: "facebookButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🔵 فيسبوك - Facebook"
         fillColor: Theme.facebook
         onClicked: dialog.controller.open_facebook()
@@ -35,8 +27,6 @@ DashboardDialog {
         objectName: "instagramButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "📸 إنستقرام - Instagram"
         fillColor: Theme.instagram
         onClicked: dialog.controller.openInstagram()
@@ -45,8 +35,6 @@ DashboardDialog {
         objectName: "tiktokButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🎵 تيك توك - TikTok"
         fillColor: Theme.tiktok
         onClicked: dialog.controller.openTiktok()
@@ -55,8 +43,6 @@ DashboardDialog {
         objectName: "socialBackButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🔙 العودة للوحة التحكم"
         fillColor: Theme.mutedButton
         onClicked: dialog.controller.closeDialog()

@@ -45,8 +45,6 @@ DashboardDialog {
         objectName: "tutorialStartButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        radius: dialog.metrics.CORNER_RADIUS
-        fontSize: dialog.metrics.FONT_BUTTON
         text: "🚀 ابدأ الآن"
         fillColor: Theme.tutorialAccent
         onClicked: dialog.controller.dismissTutorial()

@@ -4,7 +4,7 @@ import Kavora.Shell
 import Kavora.Screens.Dashboard
 
 // One step of the first-run tutorial: a white card with the step's styled text.
-Rectangle {
+SurfaceCard {
     id: card
 
     required property int index
@@ -14,8 +14,6 @@ Rectangle {
     objectName: "tutorialStep" + index
     implicitHeight: label.implicitHeight + 2 * metrics.px(12)
     radius: metrics.CORNER_RADIUS
-    color: Theme.surface
-    border.color: Theme.border
     border.width: metrics.BORDER
 
     AppStyledText {

@@ -12,6 +12,7 @@
 
 // The sizes of the screen, from the screen's DPI.
 #define DASHBOARD_METRICS(METRIC)                                                                                      \
+    METRIC(FIELD_CONTENT_MARGIN, Whole, 12.0, 6)                                                                       \
     METRIC(FONT_STORE_NAME, Whole, 26.0, 15)                                                                           \
     METRIC(FONT_STATUS, Whole, 14.0, 9)                                                                                \
     METRIC(FONT_BODY, Whole, 16.0, 10)                                                                                 \

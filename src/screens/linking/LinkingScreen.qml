@@ -9,6 +9,7 @@ Rectangle {
 
     readonly property alias controller: controller
     readonly property LinkingMetrics m: controller.metrics
+    KitMetrics.scale: screen.m
 
     color: Theme.background
 
@@ -41,15 +42,11 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: screen.m.SEPARATION_SM
 
-                Image {
+                CrispImage {
                     anchors.verticalCenter: parent.verticalCenter
                     source: "qrc:/qt/qml/Kavora/Shell/assets/app_logo.png"
                     width: screen.m.LOGO_SIZE
                     height: width
-                    sourceSize.width: width * 2
-                    sourceSize.height: height * 2
-                    fillMode: Image.PreserveAspectFit
-                    Accessible.ignored: true
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
@@ -179,8 +176,6 @@ Rectangle {
                 visible: controller.refreshShown
                 width: controller.buttonWidth
                 height: screen.m.BUTTON_HEIGHT
-                radius: screen.m.CORNER_RADIUS_MD
-                fontSize: screen.m.FONT_BUTTON
                 text: "تحديث كود QR 🔄"
                 scale: down ? 0.95 : 1.0
                 Behavior on scale { NumberAnimation { duration: 80 } }
@@ -194,8 +189,6 @@ Rectangle {
                 visible: controller.pairingButtonShown
                 width: controller.buttonWidth
                 height: screen.m.BUTTON_HEIGHT
-                radius: screen.m.CORNER_RADIUS_MD
-                fontSize: screen.m.FONT_BUTTON
                 outlined: true
                 text: "الربط برقم الهاتف بدلاً من ذلك 📱"
                 scale: down ? 0.95 : 1.0

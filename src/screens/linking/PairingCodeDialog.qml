@@ -30,15 +30,11 @@ ModalDialog {
             dialog.controller.closePairingDialog();
     }
 
-    AppText {
+    DialogTitle {
         objectName: "pairingTitle"
-        width: parent.width
         text: "كود الربط السريع ⚡"
-        color: Theme.text
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        font.family: Theme.headingFont
         font.pixelSize: dialog.m.FONT_TITLE
+        font.bold: false
     }
     AppText {
         objectName: "pairingMessage"
@@ -54,9 +50,9 @@ ModalDialog {
     Rectangle {
         width: parent.width
         height: dialog.m.CODE_BOX_HEIGHT
-        radius: dialog.m.CORNER_RADIUS_MD
+        radius: dialog.m.CORNER_RADIUS
         color: Theme.codeBox
-        border.width: dialog.m.BORDER_WIDTH
+        border.width: dialog.m.BORDER
         border.color: Theme.codeBoxBorder
 
         AppText {
@@ -80,8 +76,6 @@ ModalDialog {
         objectName: "copyCodeButton"
         width: parent.width
         height: dialog.m.BUTTON_HEIGHT
-        radius: dialog.m.CORNER_RADIUS_MD
-        fontSize: dialog.m.FONT_BUTTON
         fillColor: dialog.controller.codeCopied ? Theme.success : Theme.primary
         text: dialog.controller.copyButtonText
         onClicked: dialog.controller.copyPairingCode()
@@ -90,8 +84,6 @@ ModalDialog {
         objectName: "closeDialogButton"
         width: parent.width
         height: dialog.m.BUTTON_HEIGHT
-        radius: dialog.m.CORNER_RADIUS_MD
-        fontSize: dialog.m.FONT_BUTTON
         fillColor: Theme.neutralButton
         textColor: Theme.text
         text: "إغلاق النافذة"

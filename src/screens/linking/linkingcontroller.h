@@ -10,6 +10,7 @@ class Timer;
 
 // The sizes of the screen, from the screen's DPI.
 #define LINKING_METRICS(METRIC)                                                                                        \
+    METRIC(FIELD_CONTENT_MARGIN, Whole, 12.0, 6)                                                                       \
     METRIC(FONT_TITLE, Whole, 26.0, 15)                                                                                \
     METRIC(FONT_PAIRING_CODE, Whole, 32.0, 18)                                                                         \
     METRIC(FONT_HEADING, Whole, 18.0, 12)                                                                              \
@@ -24,9 +25,9 @@ class Timer;
     METRIC(SEPARATION_SM, Whole, 8.0, 4)                                                                               \
     METRIC(CARD_PADDING, Whole, 20.0, 6)                                                                               \
     METRIC(CORNER_RADIUS_LG, Whole, 24.0, 10)                                                                          \
-    METRIC(CORNER_RADIUS_MD, Whole, 14.0, 7)                                                                           \
+    METRIC(CORNER_RADIUS, Whole, 14.0, 7)                                                                              \
     METRIC(SHADOW_MD, Whole, 10.0, 3)                                                                                  \
-    METRIC(BORDER_WIDTH, Whole, 2.0, 1)                                                                                \
+    METRIC(BORDER, Whole, 2.0, 1)                                                                                      \
     METRIC(DIALOG_PADDING, Whole, 24.0, 10)                                                                            \
     METRIC(LOGO_SIZE, Real, 44.0)                                                                                      \
     METRIC(BADGE_SIZE, Real, 24.0)                                                                                     \

@@ -12,6 +12,7 @@ Rectangle {
 
     readonly property alias controller: controller
     readonly property LoginMetrics m: controller.metrics
+    KitMetrics.scale: screen.m
     readonly property int margin: screen.m.px(22)
 
     color: Theme.background
@@ -28,15 +29,12 @@ Rectangle {
         id: focusSink
     }
 
-    // The form's inputs in the login's sizes; a focused one asks the form to keep it in view.
+    // The form's inputs, underlined; a focused one asks the form to keep it in view.
     component LoginField: FormField {
         id: field
 
         width: parent ? parent.width : 0
         height: screen.m.FIELD_HEIGHT
-        fontSize: screen.m.FONT_BODY
-        textMargin: screen.m.FIELD_CONTENT_MARGIN
-        radius: screen.m.CORNER_RADIUS
         underlineWidth: screen.m.BORDER_WIDTH
 
         onActiveFocusChanged: if (activeFocus) controller.fieldFocused(field.mapToItem(form, 0, 0).y)
@@ -45,21 +43,16 @@ Rectangle {
     component LoginChoice: ChoiceBox {
         width: parent ? parent.width : 0
         height: screen.m.FIELD_HEIGHT
-        fontSize: screen.m.FONT_BODY
-        textMargin: screen.m.FIELD_CONTENT_MARGIN
-        radius: screen.m.CORNER_RADIUS
         focusBorderWidth: screen.m.BORDER_WIDTH
         popupMaxHeight: screen.height * 0.6
     }
 
-    component LinkButton: AbstractButton {
+    component LinkButton: PressArea {
         id: link
 
         property color tint: Theme.primary
         property int fontSize: screen.m.FONT_SECONDARY
 
-        Accessible.name: link.text
-        Accessible.onPressAction: if (link.enabled) link.clicked()
         hoverEnabled: true
         contentItem: AppText {
             Accessible.ignored: true
@@ -71,40 +64,6 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
-        }
-    }
-
-    component TabButton: AbstractButton {
-        id: tab
-
-        required property bool active
-
-        height: screen.m.FIELD_HEIGHT
-        Accessible.name: tab.text
-        Accessible.onPressAction: if (tab.enabled) tab.clicked()
-        contentItem: AppText {
-            Accessible.ignored: true
-            text: tab.text
-            color: tab.active ? Theme.textOnPrimary : Theme.mutedText
-            font.family: Theme.bodyFont
-            font.pixelSize: screen.m.FONT_BODY
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
-            radius: screen.m.CORNER_RADIUS
-            color: tab.active ? Theme.primary : Theme.surface
-
-            Rectangle {
-                visible: !tab.active
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.leftMargin: screen.m.CORNER_RADIUS / 2
-                anchors.rightMargin: screen.m.CORNER_RADIUS / 2
-                height: screen.m.BORDER_WIDTH
-                color: Theme.border
-            }
         }
     }
 
@@ -181,16 +140,20 @@ Rectangle {
                 width: parent.width
                 spacing: screen.m.px(8)
 
-                TabButton {
+                ChoiceTab {
                     objectName: "loginTab"
                     width: (parent.width - parent.spacing) / 2
+                    height: screen.m.FIELD_HEIGHT
+                    underlineWidth: screen.m.BORDER_WIDTH
                     text: "🔑 تسجيل الدخول"
                     active: !controller.registering
                     onClicked: controller.switchMode("login")
                 }
-                TabButton {
+                ChoiceTab {
                     objectName: "registerTab"
                     width: (parent.width - parent.spacing) / 2
+                    height: screen.m.FIELD_HEIGHT
+                    underlineWidth: screen.m.BORDER_WIDTH
                     text: "✨ حساب جديد"
                     active: controller.registering
                     onClicked: controller.switchMode("register")
@@ -262,7 +225,7 @@ Rectangle {
                 onTextEdited: controller.editPassword(text, cursorPosition)
 
                 // At the field's left edge in any direction.
-                AbstractButton {
+                PressArea {
                     id: passwordToggle
 
                     objectName: "passwordToggle"
@@ -275,7 +238,6 @@ Rectangle {
                     visible: controller.passwordToggleVisible
                     focusPolicy: Qt.NoFocus
                     Accessible.name: controller.passwordToggleName
-                    Accessible.onPressAction: if (passwordToggle.enabled) passwordToggle.clicked()
                     contentItem: EyeIcon {
                         open: controller.passwordEyeOpen
                     }
@@ -384,7 +346,6 @@ Rectangle {
                 width: parent.width
                 height: screen.m.SUBMIT_HEIGHT
                 radius: screen.m.CORNER_RADIUS_LG
-                fontSize: screen.m.FONT_BUTTON
                 text: controller.submitText
                 loading: controller.submitLoading
                 onClicked: controller.submit()

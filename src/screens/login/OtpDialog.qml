@@ -27,7 +27,7 @@ ModalDialog {
         width: parent.width
         height: modal.m.OTP_CLOSE_SIZE
 
-        AbstractButton {
+        PressArea {
             id: closeButton
 
             objectName: "otpCloseButton"
@@ -36,7 +36,6 @@ ModalDialog {
             height: modal.m.OTP_CLOSE_SIZE
             text: "✕"
             Accessible.name: "إغلاق"
-            Accessible.onPressAction: closeButton.clicked()
             focusPolicy: Qt.NoFocus
             contentItem: AppText {
                 Accessible.ignored: true
@@ -60,15 +59,11 @@ ModalDialog {
         horizontalAlignment: Text.AlignHCenter
         Accessible.ignored: true
     }
-    AppText {
+    DialogTitle {
         objectName: "otpTitle"
-        width: parent.width
         text: "رمز التحقق"
-        color: Theme.text
         font.family: Theme.bodyFont
-        font.bold: true
         font.pixelSize: modal.m.FONT_TITLE
-        horizontalAlignment: Text.AlignHCenter
     }
     AppText {
         objectName: "otpMessage"
@@ -195,8 +190,6 @@ ModalDialog {
         objectName: "verifyButton"
         width: parent.width
         height: modal.m.DIALOG_BTN_HEIGHT
-        radius: modal.m.CORNER_RADIUS
-        fontSize: modal.m.FONT_BUTTON
         text: modal.controller.codeDialog.verifyText
         loading: modal.controller.codeDialog.verifyLoading
         enabled: modal.controller.codeDialog.verifyEnabled
@@ -213,7 +206,7 @@ ModalDialog {
         font.pixelSize: modal.m.FONT_SECONDARY
         horizontalAlignment: Text.AlignHCenter
     }
-    AbstractButton {
+    PressArea {
         id: resendButton
 
         objectName: "resendButton"
@@ -224,7 +217,6 @@ ModalDialog {
         enabled: modal.controller.codeDialog.resendEnabled
         text: modal.controller.codeDialog.resendText
         Accessible.name: "إعادة إرسال الرمز"
-        Accessible.onPressAction: if (resendButton.enabled) resendButton.clicked()
         hoverEnabled: true
         contentItem: AppText {
             Accessible.ignored: true

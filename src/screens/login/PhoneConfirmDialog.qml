@@ -29,14 +29,11 @@ ModalDialog {
         horizontalAlignment: Text.AlignHCenter
         Accessible.ignored: true
     }
-    AppText {
+    DialogTitle {
         objectName: "confirmTitle"
-        width: parent.width
         text: "تأكيد رقم الواتساب"
-        font.bold: true
         font.pixelSize: dialog.m.FONT_TITLE
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
+        font.family: Theme.bodyFont
     }
     AppText {
         objectName: "confirmMessage"
@@ -78,8 +75,6 @@ ModalDialog {
             objectName: "editNumberButton"
             width: (parent.width - parent.spacing) / 2
             height: dialog.m.DIALOG_BTN_HEIGHT
-            radius: dialog.m.CORNER_RADIUS
-            fontSize: dialog.m.FONT_BUTTON
             outlined: true
             text: "تعديل الرقم ✎"
             onClicked: dialog.controller.phoneConfirmation.editPhoneNumber()
@@ -88,8 +83,6 @@ ModalDialog {
             objectName: "sendCodeButton"
             width: (parent.width - parent.spacing) / 2
             height: dialog.m.DIALOG_BTN_HEIGHT
-            radius: dialog.m.CORNER_RADIUS
-            fontSize: dialog.m.FONT_BUTTON
             fillColor: Theme.success
             enabled: !dialog.controller.phoneConfirmation.confirmSending
             text: dialog.controller.phoneConfirmation.confirmSendText

@@ -27,17 +27,14 @@ ModalDialog {
     fadeInMs: 0
     fadeOutMs: 0
 
-    AppText {
+    DialogTitle {
         id: title
 
         objectName: "termsTitle"
-        width: parent.width
         text: "📋 شروط وسياسة استخدام Kavora-AI"
         color: Theme.primary
-        font.bold: true
         font.pixelSize: popup.m.FONT_TITLE
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
+        font.family: Theme.bodyFont
     }
 
     Flickable {
@@ -171,8 +168,6 @@ ModalDialog {
         objectName: "termsAgreeButton"
         width: parent.width
         height: popup.m.DIALOG_BTN_HEIGHT
-        radius: popup.m.CORNER_RADIUS
-        fontSize: popup.m.FONT_BUTTON
         fillColor: Theme.success
         text: "قرأت الشروط وموافق عليها ✓"
         onClicked: popup.controller.terms.acceptTerms()

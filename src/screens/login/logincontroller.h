@@ -15,6 +15,7 @@
 
 // The sizes of the screen, from the screen's DPI.
 #define LOGIN_METRICS(METRIC)                                                                                          \
+    METRIC(BORDER, Whole, 1.0, 1)                                                                                      \
     METRIC(FONT_HERO, Whole, 26.0, 16)                                                                                 \
     METRIC(FONT_TITLE, Whole, 18.0, 13)                                                                                \
     METRIC(FONT_BUTTON, Whole, 17.0, 12)                                                                               \

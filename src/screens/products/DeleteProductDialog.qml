@@ -25,14 +25,9 @@ ModalDialog {
     // A successful delete takes the dialog away at once.
     fadeOutMs: dialog.confirmation.closesAtOnce ? 0 : 200
 
-    AppText {
+    DialogTitle {
         objectName: "deleteDialogTitle"
-        width: parent.width
         text: dialog.confirmation.title
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        font.family: Theme.headingFont
-        font.bold: true
         font.pixelSize: dialog.m.FONT_DIALOG_TITLE
     }
     AppText {
@@ -53,8 +48,6 @@ ModalDialog {
             objectName: "confirmDeleteButton"
             width: (parent.width - parent.spacing) / 2
             height: dialog.m.BUTTON_HEIGHT
-            radius: dialog.m.CORNER_RADIUS
-            fontSize: dialog.m.FONT_BUTTON
             fillColor: Theme.error
             text: dialog.confirmation.confirmText
             enabled: dialog.confirmation.buttonsEnabled
@@ -64,8 +57,6 @@ ModalDialog {
             objectName: "cancelDeleteButton"
             width: (parent.width - parent.spacing) / 2
             height: dialog.m.BUTTON_HEIGHT
-            radius: dialog.m.CORNER_RADIUS
-            fontSize: dialog.m.FONT_BUTTON
             fillColor: Theme.secondaryButton
             textColor: Theme.mutedText
             text: dialog.confirmation.cancelText

@@ -4,7 +4,7 @@ import Kavora.Shell
 import Kavora.Screens.Products
 
 // What an empty catalogue shows: one card, with the way to the add form.
-Rectangle {
+SurfaceCard {
     id: card
 
     required property ProductsController controller
@@ -12,8 +12,6 @@ Rectangle {
 
     height: column.implicitHeight + 2 * m.DIALOG_MARGIN
     radius: m.CORNER_RADIUS_LG
-    color: Theme.surface
-    border.color: Theme.border
     border.width: m.BORDER
 
     Column {
@@ -56,8 +54,6 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: card.controller.emptyButtonWidth
             height: card.m.BUTTON_HEIGHT
-            radius: card.m.CORNER_RADIUS
-            fontSize: card.m.FONT_BUTTON
             fillColor: Theme.primary
             text: card.controller.emptyButtonText
             onClicked: card.controller._on_add_product_action()

@@ -183,8 +183,6 @@ Item {
                     objectName: "assistantButton" + card.index
                     visible: !card.networks
                     height: card.m.ACTION_HEIGHT
-                    radius: card.m.CORNER_RADIUS
-                    fontSize: card.m.FONT_BUTTON
                     leftPadding: card.m.px(12)
                     rightPadding: card.m.px(12)
                     fillColor: Theme.primary
@@ -196,8 +194,6 @@ Item {
                     objectName: "deleteButton" + card.index
                     visible: card.canDelete
                     height: card.m.ACTION_HEIGHT
-                    radius: card.m.CORNER_RADIUS
-                    fontSize: card.m.FONT_BUTTON
                     leftPadding: card.m.px(12)
                     rightPadding: card.m.px(12)
                     fillColor: Theme.error

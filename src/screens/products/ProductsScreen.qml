@@ -10,6 +10,7 @@ Rectangle {
 
     readonly property alias controller: controller
     readonly property ProductsMetrics m: controller.metrics
+    KitMetrics.scale: screen.m
 
     color: Theme.background
 

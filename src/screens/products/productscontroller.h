@@ -14,6 +14,7 @@ class Timer;
 
 // The sizes of the screen, from the screen's DPI.
 #define PRODUCTS_METRICS(METRIC)                                                                                       \
+    METRIC(FIELD_CONTENT_MARGIN, Whole, 12.0, 6)                                                                       \
     METRIC(FONT_TITLE, Whole, 16.0, 11)                                                                                \
     METRIC(FONT_PRICE, Whole, 15.0, 10)                                                                                \
     METRIC(FONT_DETAILS, Whole, 12.0, 9)                                                                               \

@@ -60,9 +60,6 @@ Item {
             readOnly: !row.editable
             // A long right-to-left value scrolled to its end shows nothing; out of focus it shows its start.
             autoScroll: field.activeFocus
-            fontSize: row.metrics.FONT_BODY
-            textMargin: row.metrics.FIELD_CONTENT_MARGIN
-            radius: row.metrics.CORNER_RADIUS
             focusBorderWidth: 2
             readOnlyFill: Theme.background
             // A field that cannot be edited keeps its text readable.
@@ -162,8 +159,6 @@ Item {
             text: row.controller.submitText
             loading: row.controller.locked
             loadingName: row.controller.busyText
-            fontSize: row.metrics.FONT_BUTTON
-            radius: row.metrics.CORNER_RADIUS
             onClicked: row.controller._on_btn_submit_pressed()
         }
 

@@ -9,6 +9,7 @@ Rectangle {
 
     readonly property alias controller: controller
     readonly property StoreProfileMetrics m: controller.metrics
+    KitMetrics.scale: screen.m
 
     color: Theme.background
 

@@ -7,6 +7,7 @@
 
 // The sizes of the screen, from the screen's DPI.
 #define STORE_PROFILE_METRICS(METRIC)                                                                                  \
+    METRIC(BORDER, Whole, 1.0, 1)                                                                                      \
     METRIC(FONT_BODY, Whole, 15.0, 11)                                                                                 \
     METRIC(FONT_HINT, Whole, 13.0, 10)                                                                                 \
     METRIC(FONT_BUTTON, Whole, 16.0, 11)                                                                               \

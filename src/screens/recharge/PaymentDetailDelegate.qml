@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Kavora.Shell
 import Kavora.Screens.Recharge
 
@@ -30,34 +29,13 @@ Column {
         wrapMode: Text.WordWrap
     }
 
-    AbstractButton {
-        id: copy
-
+    CopyButton {
         objectName: "copyDetail" + row.index
         width: row.width
         height: row.m.COPY_BUTTON_HEIGHT
-        text: row.confirmed ? " ✓ تم نسخ البيانات بنجاح! " : row.buttonText
-        hoverEnabled: true
-        Accessible.role: Accessible.Button
-        Accessible.name: copy.text
-        Accessible.onPressAction: if (copy.enabled) copy.clicked()
+        value: row.buttonText
+        confirmation: " ✓ تم نسخ البيانات بنجاح! "
+        confirmed: row.confirmed
         onClicked: row.controller.copyPaymentDetail(row.index)
-
-        contentItem: AppText {
-            Accessible.ignored: true
-            text: copy.text
-            color: row.confirmed ? Theme.success : Theme.primary
-            font.pixelSize: row.m.FONT_BODY
-            font.bold: true
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
-        background: Rectangle {
-            radius: row.m.CORNER_RADIUS
-            color: copy.down ? Theme.tonalPressed : Theme.surface
-            border.color: row.confirmed ? Theme.success : Theme.tonalBorder
-            border.width: row.m.BORDER
-        }
     }
 }

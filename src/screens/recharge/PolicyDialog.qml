@@ -22,15 +22,10 @@ ModalDialog {
     fadeInMs: 250
     onBackdropPressed: dialog.controller.hidePolicy()
 
-    AppText {
+    DialogTitle {
         objectName: "policyTitle"
-        width: parent.width
         text: "📋 سياسة الاستهلاك"
-        font.family: Theme.headingFont
         font.pixelSize: dialog.m.FONT_DIALOG_TITLE
-        font.bold: true
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
     }
 
     Rectangle {
@@ -80,7 +75,6 @@ ModalDialog {
         text: " فهمت ذلك وإغلاق ❌ "
         fillColor: Theme.error
         fontSize: dialog.m.FONT_BODY
-        radius: dialog.m.CORNER_RADIUS
         onClicked: dialog.controller.hidePolicy()
     }
 }

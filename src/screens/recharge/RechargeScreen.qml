@@ -12,6 +12,7 @@ Rectangle {
 
     readonly property alias controller: controller
     readonly property RechargeMetrics m: controller.metrics
+    KitMetrics.scale: screen.m
 
     color: Theme.background
 
@@ -22,53 +23,20 @@ Rectangle {
         viewSize: Qt.size(screen.width, screen.height)
     }
 
-    component ModeTab: AbstractButton {
-        id: tab
-
-        property bool active: false
-
+    component ModeTab: ChoiceTab {
         Layout.fillWidth: true
         Layout.preferredHeight: screen.m.TAB_HEIGHT
-        hoverEnabled: true
-        Accessible.role: Accessible.Button
-        Accessible.name: tab.text
-        Accessible.onPressAction: if (tab.enabled) tab.clicked()
-
-        contentItem: AppText {
-            Accessible.ignored: true
-            text: tab.text
-            color: tab.active ? Theme.textOnPrimary : Theme.mutedText
-            font.pixelSize: screen.m.FONT_TAB
-            font.bold: tab.active
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-        }
-        background: Rectangle {
-            radius: screen.m.CORNER_RADIUS
-            color: tab.active ? Theme.primary : Theme.tabInactive
-        }
+        fontSize: screen.m.FONT_TAB
+        idleColor: Theme.tabInactive
+        boldWhenActive: true
     }
 
-    // The form's inputs in the recharge's sizes, each a row of its column.
+    // The form's drop-downs, each a row of its column, their lists capped at most of the screen.
     component RechargeChoice: ChoiceBox {
         Layout.fillWidth: true
         Layout.preferredHeight: screen.m.FIELD_HEIGHT
         focusPolicy: Qt.NoFocus
-        fontSize: screen.m.FONT_BODY
-        textMargin: screen.m.CARD_PADDING
-        radius: screen.m.CORNER_RADIUS
-        borderWidth: screen.m.BORDER
         popupMaxHeight: screen.height * 0.6
-    }
-
-    component RechargeField: FormField {
-        Layout.fillWidth: true
-        Layout.preferredHeight: screen.m.FIELD_HEIGHT
-        fontSize: screen.m.FONT_BODY
-        textMargin: screen.m.CARD_PADDING
-        radius: screen.m.CORNER_RADIUS
-        borderWidth: screen.m.BORDER
     }
 
     Flickable {
@@ -125,13 +93,11 @@ Rectangle {
                 onActivated: index => controller._on_database_size_selected(index)
             }
 
-            Rectangle {
+            SurfaceCard {
                 objectName: "priceCard"
                 Layout.fillWidth: true
                 implicitHeight: priceText.implicitHeight + 2 * screen.m.CARD_PADDING
                 radius: screen.m.CORNER_RADIUS_LG
-                color: Theme.surface
-                border.color: Theme.border
                 border.width: screen.m.BORDER
 
                 AppText {
@@ -150,8 +116,10 @@ Rectangle {
                 }
             }
 
-            RechargeField {
+            FormField {
                 objectName: "chatCountField"
+                Layout.fillWidth: true
+                Layout.preferredHeight: screen.m.FIELD_HEIGHT
                 visible: controller.current_mode === "balance"
                 readOnly: controller.locked
                 placeholderText: "عدد المحادثات المطلوبة (مثال: 100)..."
@@ -197,8 +165,10 @@ Rectangle {
                 }
             }
 
-            RechargeField {
+            FormField {
                 objectName: "transactionField"
+                Layout.fillWidth: true
+                Layout.preferredHeight: screen.m.FIELD_HEIGHT
                 readOnly: controller.locked
                 placeholderText: "رقم عملية الحوالة، الإشعار أو السداد..."
                 text: controller.transactionId
@@ -214,8 +184,6 @@ Rectangle {
                 loadingName: controller.sendingText
                 enabled: !controller.sending && !controller.locked
                 fillColor: Theme.primary
-                fontSize: screen.m.FONT_BUTTON
-                radius: screen.m.CORNER_RADIUS
                 onClicked: controller._on_btn_submit_pressed()
             }
 
@@ -247,7 +215,6 @@ Rectangle {
                 outlined: true
                 fillColor: Theme.primary
                 fontSize: screen.m.FONT_SMALL
-                radius: screen.m.CORNER_RADIUS
                 onClicked: controller.showPolicy()
             }
         }

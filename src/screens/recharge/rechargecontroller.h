@@ -13,6 +13,7 @@
 
 // The sizes of the screen, from the screen's DPI.
 #define RECHARGE_METRICS(METRIC)                                                                                       \
+    METRIC(FIELD_CONTENT_MARGIN, Whole, 14.0, 8)                                                                       \
     METRIC(FONT_TAB, Whole, 15.0, 10)                                                                                  \
     METRIC(FONT_BODY, Whole, 15.0, 10)                                                                                 \
     METRIC(FONT_PRICE, Whole, 16.0, 11)                                                                                \

@@ -22,15 +22,11 @@ Rectangle {
         anchors.centerIn: parent
         spacing: panel.m.SEPARATION_LG
 
-        Image {
+        CrispImage {
             anchors.horizontalCenter: parent.horizontalCenter
             source: "qrc:/qt/qml/Kavora/Shell/assets/crisis.png"
             width: panel.m.ICON_SIZE
             height: panel.m.ICON_SIZE
-            sourceSize.width: width * 2
-            sourceSize.height: height * 2
-            fillMode: Image.PreserveAspectFit
-            Accessible.ignored: true
         }
         StatusLineCard {
             objectName: "statusLabel"
@@ -46,7 +42,6 @@ Rectangle {
             width: Math.min(190 * panel.m.ui_scale, 0.75 * panel.width)
             height: panel.m.BUTTON_HEIGHT
             radius: panel.m.CORNER_RADIUS_LG
-            fontSize: panel.m.FONT_BUTTON
             text: "🔄 إعادة المحاولة"
             onClicked: panel.controller.retry()
         }

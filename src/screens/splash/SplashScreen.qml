@@ -9,6 +9,7 @@ Rectangle {
 
     readonly property alias controller: controller
     readonly property SplashMetrics m: controller.metrics
+    KitMetrics.scale: screen.m
 
     color: Theme.background
 
@@ -27,17 +28,13 @@ Rectangle {
         width: Math.max(logo.width, title.implicitWidth, spinner.width)
         height: logo.height + title.implicitHeight + spinner.height + 2 * screen.m.SEPARATION_LG
 
-        Image {
+        CrispImage {
             id: logo
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             source: "qrc:/qt/qml/Kavora/Shell/assets/app_logo.png"
             width: screen.m.ICON_SIZE * 1.8
             height: width
-            sourceSize.width: width * 2
-            sourceSize.height: height * 2
-            fillMode: Image.PreserveAspectFit
-            Accessible.ignored: true
         }
         AppText {
             id: title

@@ -9,6 +9,10 @@ class DownloadReply;
 
 // The sizes of the screen, from the screen's DPI.
 #define SPLASH_METRICS(METRIC)                                                                                         \
+    METRIC(FONT_BODY, Whole, 15.0, 10)                                                                                 \
+    METRIC(CORNER_RADIUS, Whole, 12.0, 6)                                                                              \
+    METRIC(BORDER, Whole, 1.0, 1)                                                                                      \
+    METRIC(FIELD_CONTENT_MARGIN, Whole, 12.0, 6)                                                                       \
     METRIC(FONT_TITLE, Whole, 18.0, 12)                                                                                \
     METRIC(FONT_BUTTON, Whole, 17.0, 11)                                                                               \
     METRIC(ICON_SIZE, Real, 64.0)                                                                                      \

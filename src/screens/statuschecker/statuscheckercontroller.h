@@ -9,6 +9,11 @@ class Timer;
 
 // The sizes of the screen, from the screen's DPI.
 #define STATUS_CHECKER_METRICS(METRIC)                                                                                 \
+    METRIC(FONT_BODY, Whole, 15.0, 10)                                                                                 \
+    METRIC(FONT_BUTTON, Whole, 16.0, 11)                                                                               \
+    METRIC(CORNER_RADIUS, Whole, 12.0, 6)                                                                              \
+    METRIC(BORDER, Whole, 1.0, 1)                                                                                      \
+    METRIC(FIELD_CONTENT_MARGIN, Whole, 12.0, 6)                                                                       \
     METRIC(FONT_STATUS, Whole, 18.0, 12)                                                                               \
     METRIC(MARGIN_VERTICAL, Whole, 64.0, 20)                                                                           \
     METRIC(MARGIN_SIDE, Whole, 29.0, 10)                                                                               \

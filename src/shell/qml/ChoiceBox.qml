@@ -1,17 +1,20 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Kavora.Shell
 
-// A drop-down of a form, in the sizes its screen hands it: the choice at the leading edge, the
+// A drop-down of a form, in its screen's sizes: the choice at the leading edge, the
 // arrow at the trailing one, and a list of entries as tall as the field each. A screen reader
 // opens the list with the press action and picks an entry with its own.
 ComboBox {
     id: box
 
-    property int fontSize: 16
-    property real textMargin: 12
-    property real radius: 8
-    property real borderWidth: 1
+    // The screen's metrics, from the nearest item above that sets them; the sizes below follow them.
+    readonly property DensityScale kit: KitMetrics.scale
+    property int fontSize: box.kit ? box.kit.controlFont : 16
+    property real textMargin: box.kit ? box.kit.controlMargin : 12
+    property real radius: box.kit ? box.kit.controlRadius : 8
+    property real borderWidth: box.kit ? box.kit.controlBorder : 1
     property real focusBorderWidth: box.borderWidth
     property real entryHeight: box.height
     // The list never grows taller than this; it scrolls instead.

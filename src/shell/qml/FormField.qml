@@ -1,18 +1,21 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Kavora.Shell
 
-// A single-line input of a form, in the sizes its screen hands it. It draws its own hint, which
+// A single-line input of a form, in its screen's sizes. It draws its own hint, which
 // follows the field's alignment (the style's hint ignores it), and shows its focus in the accent:
 // on its frame, or on a line along its bottom edge when it has one. Read only, it is greyed, and
 // a screen reader hears that it cannot be edited.
 TextField {
     id: field
 
-    property int fontSize: 16
-    property real textMargin: 12
-    property real radius: 8
-    property real borderWidth: 1
+    // The screen's metrics, from the nearest item above that sets them; the sizes below follow them.
+    readonly property DensityScale kit: KitMetrics.scale
+    property int fontSize: field.kit ? field.kit.controlFont : 16
+    property real textMargin: field.kit ? field.kit.controlMargin : 12
+    property real radius: field.kit ? field.kit.controlRadius : 8
+    property real borderWidth: field.kit ? field.kit.controlBorder : 1
     property real focusBorderWidth: field.borderWidth
     // A line along the bottom edge that takes the accent in place of the frame; none when 0.
     property real underlineWidth: 0

@@ -12,8 +12,10 @@ Button {
     property color fillColor: Theme.primary
     property color textColor: Theme.textOnPrimary
     property bool outlined: false
-    property int radius: 12
-    property int fontSize: 16
+    // The screen's metrics, from the nearest item above that sets them; the sizes below follow them.
+    readonly property DensityScale kit: KitMetrics.scale
+    property int radius: button.kit ? button.kit.controlRadius : 12
+    property int fontSize: button.kit ? button.kit.buttonFont : 16
 
     font.family: Theme.bodyFont
     font.pixelSize: fontSize
