@@ -38,7 +38,6 @@ Rectangle {
             search: controller.search
             list: flick
             name: "ابحث في الطلبات والشكاوى"
-            fontSize: screen.m.FONT_BODY
             radius: screen.m.COPY_RADIUS
         }
 

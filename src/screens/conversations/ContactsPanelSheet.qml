@@ -220,7 +220,6 @@ Item {
                 search: panel.controller.contactSearch
                 list: flick
                 name: "ابحث في العملاء ومحادثاتهم"
-                fontSize: panel.m.FONT_BODY
                 radius: panel.m.CORNER_RADIUS / 2
             }
 

@@ -45,7 +45,6 @@ Rectangle {
         search: controller.search
         list: list
         name: "ابحث في المنتجات"
-        fontSize: screen.m.FONT_BODY
         radius: screen.m.CORNER_RADIUS
     }
 

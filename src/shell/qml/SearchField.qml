@@ -13,9 +13,10 @@ Item {
     required property Flickable list
     // What a screen reader hears the field as: what it searches.
     property string name: "ابحث"
-    property int fontSize: 15
-    property real radius: 10
-    property real textMargin: 12
+    // The sizes of the screen's kit metrics, as the field inside reads them.
+    readonly property int fontSize: field.fontSize
+    readonly property real textMargin: field.textMargin
+    property alias radius: field.radius
 
     implicitHeight: Math.round(box.fontSize * 2.8)
 
@@ -70,12 +71,9 @@ Item {
         anchors.fill: parent
         placeholderText: "ابحث…"
         Accessible.name: box.name
-        fontSize: box.fontSize
-        radius: box.radius
-        textMargin: box.textMargin
         // Room at the end of the text for the clear button.
-        leftPadding: field.mirroredText ? clear.width + box.textMargin : box.textMargin
-        rightPadding: field.mirroredText ? box.textMargin : clear.width + box.textMargin
+        leftPadding: field.mirroredText ? clear.width + field.textMargin : field.textMargin
+        rightPadding: field.mirroredText ? field.textMargin : clear.width + field.textMargin
         horizontalAlignment: TextInput.AlignLeft
         // The text starts on the right in the app's right-to-left layout.
         readonly property bool mirroredText: field.effectiveHorizontalAlignment === TextInput.AlignRight
