@@ -82,6 +82,7 @@ void ScreenController::setViewSize(QSizeF size)
         onViewResized();
         _apply_fit_to_screen_scale();
     }
+    emit pageFitChanged();
 }
 
 void ScreenController::setNaturalHeight(qreal height)
@@ -91,6 +92,13 @@ void ScreenController::setNaturalHeight(qreal height)
     m_naturalHeight = height;
     if (m_started)
         _apply_fit_to_screen_scale();
+    emit pageFitChanged();
+}
+
+bool ScreenController::pageScrolls() const
+{
+    const qreal window = m_viewSize.height();
+    return window > 0 && scaledPageHeight() > window;
 }
 
 void ScreenController::_apply_fit_to_screen_scale()
@@ -125,6 +133,7 @@ void ScreenController::start()
         part->attach(services());
     onStart();
     _apply_fit_to_screen_scale();
+    emit pageFitChanged();
 }
 
 bool ScreenController::goTo(const char *screen, double waitSeconds)
