@@ -47,7 +47,7 @@ DashboardDialog {
         height: dialog.metrics.BUTTON_HEIGHT
         radius: dialog.metrics.CORNER_RADIUS
         fontSize: dialog.metrics.FONT_BUTTON
-        text: "🔙 تراجع"
+        text: dialog.controller.dialogBackText
         fillColor: Theme.mutedButton
         onClicked: dialog.controller.closeDialog()
     }

@@ -69,7 +69,7 @@ DashboardDialog {
         height: dialog.metrics.BUTTON_HEIGHT
         radius: dialog.metrics.CORNER_RADIUS
         fontSize: dialog.metrics.FONT_BUTTON
-        text: "🔙 تراجع"
+        text: dialog.controller.dialogBackText
         fillColor: Theme.primary
         enabled: !dialog.controller.logoutBusy
         onClicked: dialog.controller.closeDialog()

@@ -20,6 +20,7 @@ class EmployeeSwitch : public ScreenPart {
     Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
     Q_PROPERTY(QColor tint READ tint NOTIFY changed)
     Q_PROPERTY(QString hint READ hint NOTIFY changed)
+    Q_PROPERTY(QString title READ title CONSTANT)
 public:
     static constexpr int WARNING_SHOWN_MS = 2500;
     static constexpr int ANSWER_SHOWN_MS = 3500;
@@ -30,6 +31,7 @@ public:
     bool enabled() const { return m_enabled; }
     QColor tint() const { return m_tint; }
     QString hint() const { return m_hint; }
+    static QString title();
 
     // A press on the switch or on the title: flips it, unless a change is waiting for the backend.
     Q_INVOKABLE void flip();

@@ -200,7 +200,7 @@ ModalDialog {
         text: modal.controller.codeDialog.verifyText
         loading: modal.controller.codeDialog.verifyLoading
         enabled: modal.controller.codeDialog.verifyEnabled
-        Accessible.name: modal.controller.codeDialog.verifyLoading ? loadingName : "تحقق من الرمز"
+        Accessible.name: modal.controller.codeDialog.verifyLoading ? loadingName : modal.controller.codeDialog.verifyName
         onClicked: modal.controller.codeDialog.verifyCode()
     }
     AppText {
@@ -223,7 +223,7 @@ ModalDialog {
         visible: modal.controller.codeDialog.resendVisible
         enabled: modal.controller.codeDialog.resendEnabled
         text: modal.controller.codeDialog.resendText
-        Accessible.name: "إعادة إرسال الرمز"
+        Accessible.name: modal.controller.codeDialog.resendName
         Accessible.onPressAction: if (resendButton.enabled) resendButton.clicked()
         hoverEnabled: true
         contentItem: AppText {

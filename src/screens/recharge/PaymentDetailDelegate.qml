@@ -36,7 +36,7 @@ Column {
         objectName: "copyDetail" + row.index
         width: row.width
         height: row.m.COPY_BUTTON_HEIGHT
-        text: row.confirmed ? " ✓ تم نسخ البيانات بنجاح! " : row.buttonText
+        text: row.confirmed ? row.controller.copiedText : row.buttonText
         hoverEnabled: true
         Accessible.role: Accessible.Button
         Accessible.name: copy.text

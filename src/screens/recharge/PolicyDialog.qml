@@ -25,7 +25,7 @@ ModalDialog {
     AppText {
         objectName: "policyTitle"
         width: parent.width
-        text: "📋 سياسة الاستهلاك"
+        text: dialog.controller.policyTitle
         font.family: Theme.headingFont
         font.pixelSize: dialog.m.FONT_DIALOG_TITLE
         font.bold: true
@@ -77,7 +77,7 @@ ModalDialog {
         objectName: "policyCloseButton"
         width: parent.width
         height: dialog.m.FIELD_HEIGHT
-        text: " فهمت ذلك وإغلاق ❌ "
+        text: dialog.controller.policyCloseText
         fillColor: Theme.error
         fontSize: dialog.m.FONT_BODY
         radius: dialog.m.CORNER_RADIUS

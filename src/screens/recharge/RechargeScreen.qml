@@ -101,13 +101,13 @@ Rectangle {
 
                 ModeTab {
                     objectName: "packageTab"
-                    text: "📦 تفعيل باقة كاملة"
+                    text: controller.packageTabText
                     active: controller.current_mode === "package"
                     onClicked: controller._set_mode("package")
                 }
                 ModeTab {
                     objectName: "balanceTab"
-                    text: "💬 شحن محادثات رصيد"
+                    text: controller.balanceTabText
                     active: controller.current_mode === "balance"
                     onClicked: controller._set_mode("balance")
                 }
@@ -160,7 +160,7 @@ Rectangle {
                 objectName: "chatCountField"
                 visible: controller.current_mode === "balance"
                 readOnly: controller.locked
-                placeholderText: "عدد المحادثات المطلوبة (مثال: 100)..."
+                placeholderText: controller.chatCountPlaceholder
                 inputMethodHints: Qt.ImhDigitsOnly
                 text: controller.chatCountText
                 onTextEdited: controller._on_chats_count_changed(text)
@@ -206,7 +206,7 @@ Rectangle {
             RechargeField {
                 objectName: "transactionField"
                 readOnly: controller.locked
-                placeholderText: "رقم عملية الحوالة، الإشعار أو السداد..."
+                placeholderText: controller.transactionPlaceholder
                 text: controller.transactionId
                 onTextEdited: controller.setTransactionId(text)
             }
@@ -238,7 +238,7 @@ Rectangle {
                 objectName: "consumptionHint"
                 Layout.fillWidth: true
                 Layout.topMargin: screen.m.SEPARATION
-                text: "💡 يمكنك إيقاف وتشغيل المساعد الذكي من لوحة التحكم في أي وقت للتحكم بالاستهلاك."
+                text: controller.hintText
                 color: Theme.mutedText
                 font.pixelSize: screen.m.FONT_SMALL
                 horizontalAlignment: Text.AlignHCenter
@@ -249,7 +249,7 @@ Rectangle {
                 objectName: "policyButton"
                 Layout.fillWidth: true
                 Layout.preferredHeight: screen.m.FIELD_HEIGHT
-                text: "ℹ️ تفاصيل احتساب المحادثات وسقف الرسائل اليومي"
+                text: controller.policyButtonText
                 outlined: true
                 fillColor: Theme.primary
                 fontSize: screen.m.FONT_SMALL
