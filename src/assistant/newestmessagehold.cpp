@@ -32,44 +32,21 @@ bool NewestMessageHold::atBottom() const
     return m_contentHeight <= m_viewHeight || m_contentY >= m_contentHeight - m_viewHeight - NEAR_END_PX + m_originY;
 }
 
-void NewestMessageHold::setContentY(qreal y)
-{
-    if (qFuzzyCompare(y + 1, m_contentY + 1))
-        return;
-    m_contentY = y;
-    geometryMoved(false);
-}
+void NewestMessageHold::setContentY(qreal y) { moveTo(m_contentY, y, false); }
+void NewestMessageHold::setContentHeight(qreal height) { moveTo(m_contentHeight, height, true); }
+void NewestMessageHold::setViewHeight(qreal height) { moveTo(m_viewHeight, height, true); }
+void NewestMessageHold::setOriginY(qreal y) { moveTo(m_originY, y, false); }
 
-void NewestMessageHold::setContentHeight(qreal height)
+// A change of size, not a scroll, is what the held list follows to its end.
+void NewestMessageHold::moveTo(qreal &held, qreal value, bool resizes)
 {
-    if (qFuzzyCompare(height + 1, m_contentHeight + 1))
+    if (qFuzzyCompare(value + 1, held + 1))
         return;
-    m_contentHeight = height;
-    geometryMoved(true);
-}
-
-void NewestMessageHold::setViewHeight(qreal height)
-{
-    if (qFuzzyCompare(height + 1, m_viewHeight + 1))
-        return;
-    m_viewHeight = height;
-    geometryMoved(true);
-}
-
-void NewestMessageHold::setOriginY(qreal y)
-{
-    if (qFuzzyCompare(y + 1, m_originY + 1))
-        return;
-    m_originY = y;
-    geometryMoved(false);
-}
-
-void NewestMessageHold::geometryMoved(bool sizeChanged)
-{
+    held = value;
     emit geometryChanged();
     if (atBottom())
         setNewMessagesShown(false);
-    if (sizeChanged && m_held)
+    if (resizes && m_held)
         emit endRequested();
 }
 

@@ -60,7 +60,7 @@ signals:
     void endRequested();
 
 private:
-    void geometryMoved(bool sizeChanged);
+    void moveTo(qreal &held, qreal value, bool resizes);
     void setHeld(bool held);
     void setNewMessagesShown(bool shown);
 
