@@ -1,7 +1,7 @@
 #include "demomerchants.h"
 #include "passwordhasher.h"
+#include "testpictures.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -38,13 +38,7 @@ constexpr int linkDelayMs = 300;
 
 QByteArray pictureBytes(Qt::GlobalColor colour, const char *format)
 {
-    QImage picture(16, 12, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
+    return TestPictures::encoded(format, colour, { 16, 12 });
 }
 
 QByteArray jsonBody(const QJsonObject &fields) { return QJsonDocument(fields).toJson(QJsonDocument::Compact); }
