@@ -10,12 +10,22 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#ifndef KAVORA_PLATFORM_ANDROID
+#include <QApplication>
+#endif
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
+
+#ifdef KAVORA_PLATFORM_ANDROID
+using AppApplication = QGuiApplication;
+#else
+// The system's file dialog for pictures is a widget.
+using AppApplication = QApplication;
+#endif
 
 int g_qmlProblems = 0;
 QtMessageHandler g_defaultHandler = nullptr;
@@ -56,7 +66,7 @@ int main(int argc, char *argv[])
 {
     QGuiApplication::setOrganizationName(QStringLiteral("Kavora"));
     QGuiApplication::setApplicationName(QStringLiteral("kavora"));
-    QGuiApplication application(argc, argv);
+    AppApplication application(argc, argv);
 
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -79,6 +89,11 @@ int main(int argc, char *argv[])
         QStringLiteral("MS"),
         QStringLiteral("0"));
     parser.addOptions({ selfTest, screenshot, screenshotDelay, dataDir, reportFirstFrame, reportSettle });
+#ifndef KAVORA_PLATFORM_ANDROID
+    const QCommandLineOption samplePictures(QStringLiteral("sample-pictures"),
+        QStringLiteral("Take the packaged sample pictures instead of asking for a file."));
+    parser.addOption(samplePictures);
+#endif
     parser.process(application);
 
     if (parser.isSet(selfTest))
@@ -95,7 +110,17 @@ int main(int argc, char *argv[])
         folder = DataFolder(QDir::temp().filePath(QStringLiteral("kavora-self-test")));
 
     AppFonts::load();
-    AppComposition app(*settings, folder, std::make_unique<NativePlatform>());
+#ifdef KAVORA_PLATFORM_ANDROID
+    auto platform = std::make_unique<NativePlatform>();
+#else
+    // Without a display nobody could answer the file dialog.
+    const QString display = QGuiApplication::platformName();
+    const bool asksForPictures = !parser.isSet(samplePictures) && !parser.isSet(selfTest)
+        && display != QLatin1String("offscreen") && display != QLatin1String("minimal");
+    auto platform = std::make_unique<DesktopPlatform>(
+        asksForPictures ? DesktopPlatform::PictureSource::FileDialog : DesktopPlatform::PictureSource::PackagedSample);
+#endif
+    AppComposition app(*settings, folder, std::move(platform));
 
     QQmlApplicationEngine engine;
     QQuickWindow *window = app.loadMainPage(engine);

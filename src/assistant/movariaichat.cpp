@@ -32,6 +32,10 @@ namespace {
 
 const QString ONLINE_STATUS = QStringLiteral("متصل الآن");
 const QString TYPING_STATUS = QStringLiteral("جاري الكتابة...");
+const QString SHOW_CHIPS = QStringLiteral("إظهار");
+const QString HIDE_CHIPS = QStringLiteral("إخفاء");
+const QString SHOW_CHIPS_TIP = QStringLiteral("إظهار الاقتراحات السريعة");
+const QString HIDE_CHIPS_TIP = QStringLiteral("إخفاء الاقتراحات السريعة");
 
 UsageLimits::AccountReader accountOf(ApiManager *api)
 {
@@ -115,6 +119,10 @@ void MovariAiChat::followMerchant()
 MovariAiChat::~MovariAiChat() = default;
 
 QString MovariAiChat::status_text() const { return m_sending ? TYPING_STATUS : ONLINE_STATUS; }
+
+QString MovariAiChat::chips_toggle_text() const { return m_chipsCollapsed ? SHOW_CHIPS : HIDE_CHIPS; }
+
+QString MovariAiChat::chips_toggle_tip() const { return m_chipsCollapsed ? SHOW_CHIPS_TIP : HIDE_CHIPS_TIP; }
 
 void MovariAiChat::set_input_text(const QString &text)
 {

@@ -44,6 +44,9 @@ class MovariAiChat : public AssistantEntry {
     Q_PROPERTY(bool input_read_only READ input_read_only NOTIFY inputChanged)
     Q_PROPERTY(QStringList chips READ chips NOTIFY chipsChanged)
     Q_PROPERTY(bool chips_collapsed READ chips_collapsed NOTIFY chipsChanged)
+    // The button that folds the chips away or shows them again, and what its tooltip says it does.
+    Q_PROPERTY(QString chips_toggle_text READ chips_toggle_text NOTIFY chipsChanged)
+    Q_PROPERTY(QString chips_toggle_tip READ chips_toggle_tip NOTIFY chipsChanged)
     Q_PROPERTY(QVariantMap product_preview READ product_preview NOTIFY productPreviewChanged)
     Q_PROPERTY(bool about_open READ about_open NOTIFY layersChanged)
     Q_PROPERTY(bool image_viewer_open READ image_viewer_open NOTIFY layersChanged)
@@ -104,6 +107,8 @@ public:
     bool input_read_only() const;
     QStringList chips() const { return m_chips; }
     bool chips_collapsed() const { return m_chipsCollapsed; }
+    QString chips_toggle_text() const;
+    QString chips_toggle_tip() const;
     QVariantMap product_preview() const { return m_productPreview; }
     bool about_open() const { return m_aboutOpen; }
     bool image_viewer_open() const { return !m_viewedImage.isNull(); }

@@ -14,6 +14,13 @@ SoundClip::SoundClip(QObject *parent)
 
 SoundClip::~SoundClip() { delete m_reply.data(); }
 
+QString SoundClip::buttonText() const { return m_playing ? QStringLiteral("⏸️") : QStringLiteral("▶️"); }
+
+QString SoundClip::buttonName() const
+{
+    return m_playing ? QStringLiteral("إيقاف الرسالة الصوتية") : QStringLiteral("تشغيل الرسالة الصوتية");
+}
+
 void SoundClip::setDownloads(DownloadService *downloads)
 {
     if (downloads == m_downloads)

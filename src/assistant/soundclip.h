@@ -18,6 +18,9 @@ class SoundClip : public QObject {
     Q_PROPERTY(DownloadService *downloads READ downloads WRITE setDownloads NOTIFY changed)
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY changed)
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
+    // The play button's sign and what a screen reader calls it, which follow whether it plays.
+    Q_PROPERTY(QString buttonText READ buttonText NOTIFY playingChanged)
+    Q_PROPERTY(QString buttonName READ buttonName NOTIFY playingChanged)
 public:
     explicit SoundClip(QObject *parent = nullptr);
     ~SoundClip() override;
@@ -27,6 +30,8 @@ public:
     QString url() const { return m_url; }
     void setUrl(const QString &url);
     bool playing() const { return m_playing; }
+    QString buttonText() const;
+    QString buttonName() const;
 
     // Stops a playing sound; otherwise plays the kept sound, or fetches it first.
     Q_INVOKABLE void toggle();

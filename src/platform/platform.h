@@ -50,7 +50,8 @@ public:
     // The cloud project configuration, handed over once at start.
     virtual void configureFirebase(const nlohmann::ordered_json &config) = 0;
 
-    // The gallery picker; absent on a desktop, where screens use their packaged sample.
+    // The gallery picker (a desktop's is its file dialog for pictures); where it is absent, screens use their
+    // packaged sample.
     // A screen sets the options it wants once, before it opens the gallery.
     struct GalleryPickerOptions {
         QByteArray imageFormat = "jpg";

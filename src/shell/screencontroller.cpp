@@ -46,6 +46,7 @@ void ScreenController::setViewSize(QSizeF size)
         onViewResized();
         _apply_fit_to_screen_scale();
     }
+    emit pageFitChanged();
 }
 
 void ScreenController::setNaturalHeight(qreal height)
@@ -55,6 +56,13 @@ void ScreenController::setNaturalHeight(qreal height)
     m_naturalHeight = height;
     if (m_started)
         _apply_fit_to_screen_scale();
+    emit pageFitChanged();
+}
+
+bool ScreenController::pageScrolls() const
+{
+    const qreal window = m_viewSize.height();
+    return window > 0 && scaledPageHeight() > window;
 }
 
 void ScreenController::_apply_fit_to_screen_scale()
@@ -94,6 +102,7 @@ void ScreenController::start()
         part->attach(handed);
     onStart();
     _apply_fit_to_screen_scale();
+    emit pageFitChanged();
 }
 
 bool ScreenController::goTo(const char *screen, double waitSeconds)

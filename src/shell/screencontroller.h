@@ -36,6 +36,8 @@ class ScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QSizeF viewSize READ viewSize WRITE setViewSize NOTIFY viewSizeChanged)
     Q_PROPERTY(qreal naturalHeight READ naturalHeight WRITE setNaturalHeight NOTIFY pageScaleChanged)
     Q_PROPERTY(qreal pageScale READ pageScale NOTIFY pageScaleChanged)
+    Q_PROPERTY(qreal scaledPageHeight READ scaledPageHeight NOTIFY pageFitChanged)
+    Q_PROPERTY(bool pageScrolls READ pageScrolls NOTIFY pageFitChanged)
 public:
     // Takes ownership of the screen's metrics.
     explicit ScreenController(DensityScale *metrics, QObject *parent = nullptr);
@@ -63,6 +65,9 @@ public:
     qreal naturalHeight() const { return m_naturalHeight; }
     void setNaturalHeight(qreal height);
     qreal pageScale() const { return m_pageScale; }
+    qreal scaledPageHeight() const { return m_naturalHeight * m_pageScale; }
+    // Still taller than the window once shrunk: the page scrolls.
+    bool pageScrolls() const;
 
     // Starts the screen by hand when it is not created by a page (tests).
     void start();
@@ -83,6 +88,7 @@ signals:
     void servicesChanged();
     void viewSizeChanged();
     void pageScaleChanged();
+    void pageFitChanged();
 
 protected:
     // Called once, when the page is complete; the services are set by then.

@@ -58,6 +58,12 @@ void AssistantFlowTest::anAnswerShowsItsMessagesAndSuggestions()
     QCOMPARE(rig.lastContent().value("kind").toString(), QStringLiteral("image"));
     QCOMPARE(rig.chat->chips(), QStringList { QStringLiteral("أ") });
     QVERIFY(!rig.chat->chips_collapsed());
+    // The fold button says what it does next.
+    QCOMPARE(rig.chat->chips_toggle_text(), QStringLiteral("إخفاء"));
+    rig.chat->toggle_chips();
+    QCOMPARE(rig.chat->chips_toggle_text(), QStringLiteral("إظهار"));
+    QCOMPARE(rig.chat->chips_toggle_tip(), QStringLiteral("إظهار الاقتراحات السريعة"));
+    rig.chat->toggle_chips();
     QCOMPARE(rig.chat->history().records().size(), std::size_t(4));
     QCOMPARE(rig.chat->limits()->daily_messages_count(), 1);
 

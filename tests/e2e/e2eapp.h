@@ -174,4 +174,19 @@ struct E2eApp {
     }
 
     void screenshot(const QString &name) const { QuickItems::saveScreenshot(window, name); }
+
+    // After a sign-in or a registration was sent: confirms the number and types the code the sandbox
+    // "sent" over WhatsApp, as its outbox page shows it. True once the code dialog holds the code.
+    bool enterSentCode(SandboxProcess &sandbox, const QString &phone) const
+    {
+        if (!waitOpened(QStringLiteral("phoneConfirmDialog")) || !press(QStringLiteral("sendCodeButton"))
+            || !waitOpened(QStringLiteral("otpDialog"), 10000))
+            return false;
+        QString code;
+        if (!QTest::qWaitFor([&] { return !(code = sandbox.lastCodeFor(phone)).isEmpty(); }, 5000))
+            return false;
+        QObject *login = object("loginController");
+        QObject *codeDialog = login ? login->property("codeDialog").value<QObject *>() : nullptr;
+        return codeDialog && QMetaObject::invokeMethod(codeDialog, "editOtpCode", Q_ARG(QString, code));
+    }
 };

@@ -189,15 +189,7 @@ private slots:
         login->property("terms").value<QObject *>()->setProperty("termsAccepted", true);
         e2e.screenshot("catalogue-registration-form");
         QVERIFY(e2e.press("submitButton"));
-        QVERIFY(e2e.waitOpened("phoneConfirmDialog"));
-        QVERIFY(e2e.press("sendCodeButton"));
-        QVERIFY(e2e.waitOpened("otpDialog", 10000));
-        // The code the sandbox "sent" over WhatsApp, as its outbox page shows it.
-        QString code;
-        QTRY_VERIFY((code = m_sandbox.lastCodeFor(phone)).size() > 0);
-        QMetaObject::invokeMethod(login->property("codeDialog").value<QObject *>(),
-            "editOtpCode",
-            Q_ARG(QString, code));
+        QVERIFY(e2e.enterSentCode(m_sandbox, phone));
         e2e.screenshot("catalogue-registration-code");
         QVERIFY(e2e.press("verifyButton"));
         QVERIFY(e2e.settled(ScreenRegistry::DASHBOARD));

@@ -59,14 +59,7 @@ class MerchantFilesJourneyTest : public QObject {
         QVERIFY(e2e.typeInto("phoneField", phone));
         QVERIFY(e2e.typeInto("passwordField", QString::fromLatin1(DemoMerchants::SHOWROOM.password)));
         QVERIFY(e2e.press("submitButton"));
-        QVERIFY(e2e.waitOpened("phoneConfirmDialog"));
-        QVERIFY(e2e.press("sendCodeButton"));
-        QVERIFY(e2e.waitOpened("otpDialog", 10000));
-        QString code;
-        QTRY_VERIFY((code = m_sandbox.lastCodeFor(phone)).size() > 0);
-        QMetaObject::invokeMethod(e2e.object("loginController")->property("codeDialog").value<QObject *>(),
-            "editOtpCode",
-            Q_ARG(QString, code));
+        QVERIFY(e2e.enterSentCode(m_sandbox, phone));
         QVERIFY(e2e.press("verifyButton"));
         QVERIFY(e2e.settled(ScreenRegistry::DASHBOARD));
         QCOMPARE(e2e.app->api().user_phone(), phone);

@@ -1,6 +1,7 @@
+#include "demomerchants.h"
 #include "passwordhasher.h"
+#include "testpictures.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -26,19 +27,21 @@
 #include <sys/resource.h>
 
 namespace {
+using DemoMerchants::FURNITURE_SHOP;
+using DemoMerchants::HONEY_SHOP;
+using DemoMerchants::NETWORK;
+using DemoMerchants::PHONE_SHOP;
+using DemoMerchants::SHOWROOM;
+
 const QString secretToken = "test-secret-token";
 constexpr int linkDelayMs = 300;
 
 QByteArray pictureBytes(Qt::GlobalColor colour, const char *format)
 {
-    QImage picture(16, 12, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
+    return TestPictures::encoded(format, colour, { 16, 12 });
 }
+
+QByteArray jsonBody(const QJsonObject &fields) { return QJsonDocument(fields).toJson(QJsonDocument::Compact); }
 
 struct Reply {
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
@@ -108,9 +111,8 @@ private:
         int timeoutMs = 5000);
     Reply route(const QString &name, QJsonObject fields = {});
     Reply merchantChat(const QJsonObject &request);
-    QJsonObject demoSession(const QString &phone = "777123456",
-        const QString &session = "demo-session-0001",
-        const QString &sector = "phones") const;
+    QJsonObject demoSession(const DemoMerchant &merchant = PHONE_SHOP) const;
+    QJsonObject sessionFields(const QString &phone, const QString &session, const QString &sector) const;
     QString uploadProductPicture(const QString &phone);
     QString lastCodeFor(const QString &phone);
     QByteArray serverLog();
@@ -136,7 +138,7 @@ void TestSandbox::init()
 
 void TestSandbox::cleanup()
 {
-    QList<QByteArray> secrets { secretToken.toUtf8(), QByteArray("demo1234"), QByteArray("Sidr2024") };
+    QList<QByteArray> secrets { secretToken.toUtf8(), QByteArray(PHONE_SHOP.password), QByteArray("Sidr2024") };
     // The one-time codes it "sends" are shown on its outbox page alone.
     if (m_process && m_process->state() == QProcess::Running) {
         for (const auto &entry : QJsonDocument::fromJson(send("GET", "/dev/outbox.json").body).array())
@@ -237,7 +239,12 @@ Reply TestSandbox::merchantChat(const QJsonObject &request)
     return send("POST", "/webhook/devovar_merchant_chat", QJsonDocument(request).toJson(QJsonDocument::Compact));
 }
 
-QJsonObject TestSandbox::demoSession(const QString &phone, const QString &session, const QString &sector) const
+QJsonObject TestSandbox::demoSession(const DemoMerchant &merchant) const
+{
+    return sessionFields(merchant.phone, merchant.sessionId, merchant.sector);
+}
+
+QJsonObject TestSandbox::sessionFields(const QString &phone, const QString &session, const QString &sector) const
 {
     return { { "session_id", session }, { "user_phone", phone }, { "phone", phone }, { "sector", sector } };
 }
@@ -279,9 +286,11 @@ void TestSandbox::rejectsRequestsItCannotServe_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
-    QTest::newRow("wrong token") << QByteArray(R"({"route":"login","secret_token":"guess","phone":"777123456"})")
+    QTest::newRow("wrong token") << jsonBody(
+        { { "route", "login" }, { "secret_token", "guess" }, { "phone", PHONE_SHOP.phone } })
                                  << 403;
-    QTest::newRow("no token") << QByteArray(R"({"route":"products-get","session_id":"demo-session-0001"})") << 403;
+    QTest::newRow("no token") << jsonBody({ { "route", "products-get" }, { "session_id", PHONE_SHOP.sessionId } })
+                              << 403;
     QTest::newRow("unknown route") << QByteArray(R"({"route":"products-list","secret_token":"test-secret-token"})")
                                    << 404;
     QTest::newRow("not JSON") << QByteArray("route=login&secret_token=test-secret-token") << 400;
@@ -342,7 +351,7 @@ void TestSandbox::registersThroughTheOneTimeCode()
     QCOMPARE(answer["error"], QJsonValue("رقم الهاتف مسجل مسبقاً!"));
     QCOMPARE(route("request-otp", phone).json()["status"], QJsonValue("error"));
 
-    answer = route("products-get", demoSession("771234567", session)).json();
+    answer = route("products-get", sessionFields("771234567", session, "phones")).json();
     QCOMPARE(answer["success"], QJsonValue(true));
     QCOMPARE(answer["products"].toArray().size(), 0);
     QCOMPARE(answer["business_name"], QJsonValue("عسل الجبل"));
@@ -354,45 +363,57 @@ void TestSandbox::registersThroughTheOneTimeCode()
 
 void TestSandbox::signsInThroughTheOneTimeCode()
 {
-    QJsonObject request { { "phone_number", "777123456" }, { "country_code", "967" }, { "password", "wrong1" } };
+    QJsonObject request { { "phone_number", PHONE_SHOP.phone },
+        { "country_code", PHONE_SHOP.countryCode },
+        { "password", "wrong1" } };
     Reply reply = route("request-otp-login", request);
     QCOMPARE(reply.json()["status"], QJsonValue("error"));
     QVERIFY(!reply.json()["message"].toString().isEmpty());
-    QVERIFY(lastCodeFor("777123456").isEmpty());
+    QVERIFY(lastCodeFor(PHONE_SHOP.phone).isEmpty());
 
-    request["password"] = "demo1234";
+    request["password"] = PHONE_SHOP.password;
     QCOMPARE(route("request-otp-login", request).json()["status"], QJsonValue("success"));
-    const QString first = lastCodeFor("777123456");
+    const QString first = lastCodeFor(PHONE_SHOP.phone);
     QVERIFY(!first.isEmpty());
     // The code modal's resend goes through the registration route, without the password.
-    QCOMPARE(route("request-otp", { { "phone_number", "777123456" }, { "country_code", "967" } }).json()["status"],
+    QCOMPARE(route("request-otp", { { "phone_number", PHONE_SHOP.phone }, { "country_code", PHONE_SHOP.countryCode } })
+                 .json()["status"],
         QJsonValue("success"));
-    const QString resent = lastCodeFor("777123456");
-    QCOMPARE(route("verify-otp", { { "phone_number", "777123456" }, { "country_code", "967" }, { "otp_code", resent } })
+    const QString resent = lastCodeFor(PHONE_SHOP.phone);
+    QCOMPARE(route("verify-otp",
+                 { { "phone_number", PHONE_SHOP.phone },
+                     { "country_code", PHONE_SHOP.countryCode },
+                     { "otp_code", resent } })
                  .json()["status"],
         QJsonValue("success"));
 
-    QJsonObject answer
-        = route("login", { { "phone", "777123456" }, { "country_code", "967" }, { "password", "demo1234" } }).json();
+    QJsonObject answer = route("login",
+        { { "phone", PHONE_SHOP.phone },
+            { "country_code", PHONE_SHOP.countryCode },
+            { "password", PHONE_SHOP.password } })
+                             .json();
     QCOMPARE(answer["route"], QJsonValue("login"));
     QCOMPARE(answer["success"], QJsonValue(true));
-    QCOMPARE(answer["phone"], QJsonValue("777123456"));
+    QCOMPARE(answer["phone"], QJsonValue(PHONE_SHOP.phone));
     QCOMPARE(answer["sector"], QJsonValue("phones"));
     QCOMPARE(answer["is_first"], QJsonValue(false));
-    QCOMPARE(answer["country_code"], QJsonValue("967"));
+    QCOMPARE(answer["country_code"], QJsonValue(PHONE_SHOP.countryCode));
     QCOMPARE(answer["is_connected"], QJsonValue(true));
     const QString session = answer["session_id"].toString();
     QVERIFY(session.size() >= 16);
-    QCOMPARE(route("products-get", demoSession("777123456", session)).json()["success"], QJsonValue(true));
+    QCOMPARE(route("products-get", sessionFields(PHONE_SHOP.phone, session, PHONE_SHOP.sector)).json()["success"],
+        QJsonValue(true));
 
-    QCOMPARE(route("logout", demoSession("777123456", session)).json()["success"], QJsonValue(true));
-    QCOMPARE(route("products-get", demoSession("777123456", session)).json()["success"], QJsonValue(false));
+    QCOMPARE(route("logout", sessionFields(PHONE_SHOP.phone, session, PHONE_SHOP.sector)).json()["success"],
+        QJsonValue(true));
+    QCOMPARE(route("products-get", sessionFields(PHONE_SHOP.phone, session, PHONE_SHOP.sector)).json()["success"],
+        QJsonValue(false));
     // Another device's session outlives this logout.
     QCOMPARE(route("products-get", demoSession()).json()["success"], QJsonValue(true));
 
-    for (const auto &[phone, code, password] : { std::tuple { "777123456", "967", "demo12345" },
-             std::tuple { "777123456", "966", "demo1234" },
-             std::tuple { "777999999", "967", "demo1234" } }) {
+    for (const auto &[phone, code, password] : { std::tuple { PHONE_SHOP.phone, PHONE_SHOP.countryCode, "demo12345" },
+             std::tuple { PHONE_SHOP.phone, "966", PHONE_SHOP.password },
+             std::tuple { "777999999", PHONE_SHOP.countryCode, PHONE_SHOP.password } }) {
         answer = route("login", { { "phone", phone }, { "country_code", code }, { "password", password } }).json();
         QCOMPARE(answer["success"], QJsonValue(false));
         QVERIFY(!answer["error"].toString().isEmpty());
@@ -467,7 +488,7 @@ void TestSandbox::answersTheStoreDataOfEachSeededMerchant()
     QCOMPARE(logo.status, 200);
     QCOMPARE(logo.contentType, QByteArray("image/png"));
 
-    QJsonObject network = route("products-get", demoSession("777000111", "demo-session-0002", "networks")).json();
+    QJsonObject network = route("products-get", demoSession(NETWORK)).json();
     QCOMPARE(network["success"], QJsonValue(true));
     QCOMPARE(network["products"].toArray().size(), 0);
     QCOMPARE(network["employee_status"], QJsonValue(false));
@@ -476,7 +497,7 @@ void TestSandbox::answersTheStoreDataOfEachSeededMerchant()
     QVERIFY(network["complaints"].toArray().isEmpty());
     QVERIFY(network["orders"].toArray().isEmpty());
 
-    const QJsonObject showroom = route("products-get", demoSession("777000222", "demo-session-0003")).json();
+    const QJsonObject showroom = route("products-get", demoSession(SHOWROOM)).json();
     QCOMPARE(showroom["complaints"].toArray().size(), 1);
     QCOMPARE(showroom["orders"].toArray().size(), 2);
 }
@@ -486,16 +507,16 @@ void TestSandbox::answersTheStoreDataOfEachSeededMerchant()
 void TestSandbox::seedsTheDigestsOfThePublishedDemoSecrets()
 {
     const QHash<QString, std::pair<QString, QString>> published {
-        { "777123456", { "demo1234", "مدرسة الثورة" } },
-        { "777000111", { "demo1234", "سلتة" } },
-        { "777000222", { "demo1234", "عدن" } },
-        { "777000333", { "demo1234", "دوعن" } },
-        { "777000444", { "demo1234", "بنت الصحن" } },
+        { PHONE_SHOP.phone, { PHONE_SHOP.password, "مدرسة الثورة" } },
+        { NETWORK.phone, { NETWORK.password, "سلتة" } },
+        { SHOWROOM.phone, { SHOWROOM.password, "عدن" } },
+        { HONEY_SHOP.phone, { HONEY_SHOP.password, "دوعن" } },
+        { FURNITURE_SHOP.phone, { FURNITURE_SHOP.password, "بنت الصحن" } },
     };
     QFile file(":/demodata.json");
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
-    QVERIFY(!data.contains("demo1234"));
+    QVERIFY(!data.contains(PHONE_SHOP.password));
     const QJsonArray accounts = QJsonDocument::fromJson(data).object()["merchants"].toArray();
     QCOMPARE(accounts.size(), published.size());
 
@@ -522,7 +543,7 @@ void TestSandbox::seedsTheDigestsOfThePublishedDemoSecrets()
 void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
 {
     const QString details = R"({"card_description":"صالح 30 يوماً","card_name":"باقة 10 جيجا","card_praice":"1500"})";
-    QJsonObject add = demoSession("777000111", "demo-session-0002", "networks");
+    QJsonObject add = demoSession(NETWORK);
     add["sector"] = "networks";
     add["product_name"] = "باقة 10 جيجا";
     add["price"] = 1500.0;
@@ -530,8 +551,7 @@ void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
     add["image_url"] = "";
     QCOMPARE(route("product-add", add).json()["success"], QJsonValue(true));
 
-    QJsonArray products
-        = route("products-get", demoSession("777000111", "demo-session-0002", "networks")).json()["products"].toArray();
+    QJsonArray products = route("products-get", demoSession(NETWORK)).json()["products"].toArray();
     QCOMPARE(products.size(), 1);
     const QJsonObject record = products.first().toObject();
     QCOMPARE(record["fields"].toObject()["card_name"], QJsonValue("باقة 10 جيجا"));
@@ -540,11 +560,12 @@ void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
     QVERIFY(id > 8);
 
     // Another merchant's session cannot delete it.
-    QCOMPARE(route("product-delete", { { "session_id", "demo-session-0001" }, { "product_id", id } }).json()["success"],
+    QCOMPARE(
+        route("product-delete", { { "session_id", PHONE_SHOP.sessionId }, { "product_id", id } }).json()["success"],
         QJsonValue(false));
-    QCOMPARE(route("product-delete", { { "session_id", "demo-session-0002" }, { "product_id", id } }).json()["success"],
+    QCOMPARE(route("product-delete", { { "session_id", NETWORK.sessionId }, { "product_id", id } }).json()["success"],
         QJsonValue(true));
-    QCOMPARE(route("product-delete", { { "session_id", "demo-session-0002" }, { "product_id", id } }).json()["success"],
+    QCOMPARE(route("product-delete", { { "session_id", NETWORK.sessionId }, { "product_id", id } }).json()["success"],
         QJsonValue(false));
 
     for (int i = 0; i < 20; ++i) {
@@ -555,8 +576,7 @@ void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
     const QJsonObject refused = route("product-add", add).json();
     QCOMPARE(refused["success"], QJsonValue(false));
     QVERIFY(!refused["error"].toString().isEmpty());
-    products
-        = route("products-get", demoSession("777000111", "demo-session-0002", "networks")).json()["products"].toArray();
+    products = route("products-get", demoSession(NETWORK)).json()["products"].toArray();
     QCOMPARE(products.size(), 20);
     // A product added without sector columns keeps the name and price it was sent with.
     QCOMPARE(products.last().toObject()["fields"].toObject()["product_name"], QJsonValue("كرت 19"));
@@ -565,19 +585,19 @@ void TestSandbox::addsAndDeletesProductsWithinTheAllowance()
 
 void TestSandbox::keepsEachSectorsCatalogueWithItsColumns()
 {
-    const QString address = uploadProductPicture("777000222");
+    const QString address = uploadProductPicture(SHOWROOM.phone);
     QVERIFY(address.contains("/api/files/"));
     // What the add-product form sends for a car with only its name and price filled in.
     const QString details = R"({"brand_model":"مرسيدس C200 2023","currency":"ر.س","description":"","mileage":"",)"
                             R"("price":"210000 ر.س","year":""})";
-    QJsonObject add = demoSession("777000222", "demo-session-0003", "cars");
+    QJsonObject add = demoSession(SHOWROOM);
     add["product_name"] = "مرسيدس C200 2023";
     add["price"] = 210000.0;
     add["details"] = details;
     add["image_url"] = address;
     QCOMPARE(route("product-add", add).json()["success"], QJsonValue(true));
 
-    const QJsonObject answer = route("products-get", demoSession("777000222", "demo-session-0003", "cars")).json();
+    const QJsonObject answer = route("products-get", demoSession(SHOWROOM)).json();
     const QJsonArray cars = answer["products"].toArray();
     QCOMPARE(cars.size(), 6);
     QCOMPARE(answer["total_products"], QJsonValue(6));
@@ -594,12 +614,12 @@ void TestSandbox::keepsEachSectorsCatalogueWithItsColumns()
     QCOMPARE(picture.contentType, QByteArray("image/jpeg"));
 
     // Another sector's catalogue of the same merchant is a different one.
-    QJsonObject other = demoSession("777000222", "demo-session-0003", "honey");
+    QJsonObject other = sessionFields(SHOWROOM.phone, SHOWROOM.sessionId, "honey");
     QCOMPARE(route("products-get", other).json()["products"].toArray().size(), 0);
     other["product_id"] = added["id"];
     QCOMPARE(route("product-delete", other).json()["success"], QJsonValue(false));
     // A sector the backend does not know falls back to the merchant's own.
-    QCOMPARE(route("products-get", demoSession("777000222", "demo-session-0003", "شبكات"))
+    QCOMPARE(route("products-get", sessionFields(SHOWROOM.phone, SHOWROOM.sessionId, "شبكات"))
                  .json()["products"]
                  .toArray()
                  .size(),
@@ -608,8 +628,7 @@ void TestSandbox::keepsEachSectorsCatalogueWithItsColumns()
 
 void TestSandbox::seedsCataloguesInTheShapesTheListReads()
 {
-    const QJsonArray honey
-        = route("products-get", demoSession("777000333", "demo-session-0004", "honey")).json()["products"].toArray();
+    const QJsonArray honey = route("products-get", demoSession(HONEY_SHOP)).json()["products"].toArray();
     QVERIFY(honey.size() >= 4);
     bool capitalised = false;
     bool perKilo = false;
@@ -631,8 +650,7 @@ void TestSandbox::seedsCataloguesInTheShapesTheListReads()
     }
     QVERIFY(capitalised && perKilo && pictureList);
 
-    const QJsonObject furniture
-        = route("products-get", demoSession("777000444", "demo-session-0005", "furniture")).json();
+    const QJsonObject furniture = route("products-get", demoSession(FURNITURE_SHOP)).json();
     QCOMPARE(furniture["total_products"], furniture["max_products_allowed"]);
 }
 
@@ -651,12 +669,9 @@ void TestSandbox::refusesDataRoutesWithoutTheMerchantsSession_data()
              "add-instantiate",
              "refresh-qr",
              "check-auth" }) {
-        QTest::newRow(QByteArray(name) + ", unknown session") << name << "sess-unknown"
-                                                              << "777123456";
-        QTest::newRow(QByteArray(name) + ", another merchant's phone") << name << "demo-session-0001"
-                                                                       << "777000111";
-        QTest::newRow(QByteArray(name) + ", no session") << name << ""
-                                                         << "777123456";
+        QTest::newRow(QByteArray(name) + ", unknown session") << name << "sess-unknown" << PHONE_SHOP.phone;
+        QTest::newRow(QByteArray(name) + ", another merchant's phone") << name << PHONE_SHOP.sessionId << NETWORK.phone;
+        QTest::newRow(QByteArray(name) + ", no session") << name << "" << PHONE_SHOP.phone;
     }
 }
 
@@ -689,13 +704,12 @@ void TestSandbox::switchesTheEmployeeOnlyWithChatsLeft()
     QCOMPARE(route("employee-toggle", toggle).json()["success"], QJsonValue(true));
     QCOMPARE(route("products-get", demoSession()).json()["employee_status"], QJsonValue(false));
 
-    QJsonObject network = demoSession("777000111", "demo-session-0002", "networks");
+    QJsonObject network = demoSession(NETWORK);
     network["employee_status"] = true;
     const QJsonObject refused = route("employee-toggle", network).json();
     QCOMPARE(refused["success"], QJsonValue(false));
     QVERIFY(!refused["message"].toString().isEmpty());
-    QCOMPARE(route("products-get", demoSession("777000111", "demo-session-0002", "networks")).json()["employee_status"],
-        QJsonValue(false));
+    QCOMPARE(route("products-get", demoSession(NETWORK)).json()["employee_status"], QJsonValue(false));
 }
 
 void TestSandbox::storesAndServesUploadedFiles()
@@ -705,7 +719,7 @@ void TestSandbox::storesAndServesUploadedFiles()
     png += "\r\n--not-the-boundary\r\n";
     const QByteArray boundary = "Kv0r4--Logo--";
     const QByteArray body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"merchant_phone\"\r\n\r\n"
-        + "777123456\r\n--" + boundary
+        + PHONE_SHOP.phone + "\r\n--" + boundary
         + "\r\nContent-Disposition: form-data; name=\"logo\"; filename=\"store_logo.png\"\r\n"
           "Content-Type: image/png\r\n\r\n"
         + png + "\r\n--" + boundary + "--\r\n";
@@ -714,7 +728,7 @@ void TestSandbox::storesAndServesUploadedFiles()
     QCOMPARE(upload.status, 200);
     const QJsonObject record = upload.json();
     QCOMPARE(record["collectionName"], QJsonValue("stores"));
-    QCOMPARE(record["merchant_phone"], QJsonValue("777123456"));
+    QCOMPARE(record["merchant_phone"], QJsonValue(PHONE_SHOP.phone));
     QCOMPARE(record["id"].toString().size(), 15);
     QVERIFY(record["logo"].toString().endsWith(".png"));
     QVERIFY(record.contains("created") && record.contains("updated"));
@@ -734,9 +748,9 @@ void TestSandbox::storesAndServesUploadedFiles()
     QCOMPARE(route("products-get", demoSession()).json()["logo_url"], QJsonValue(address));
 
     // A second collection gets an id of its own, stable for the run.
-    const QByteArray productBody
-        = "--b\r\nContent-Disposition: form-data; name=\"merchant_phone\"\r\n\r\n777123456\r\n"
-          "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"product_image.png\""
+    const QByteArray productBody = QByteArray("--b\r\nContent-Disposition: form-data; name=\"merchant_phone\"\r\n\r\n")
+        + PHONE_SHOP.phone
+        + "\r\n--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"product_image.png\""
           "\r\nContent-Type: image/png\r\n\r\n"
         + png + "\r\n--b--\r\n";
     const QJsonObject first
@@ -756,7 +770,8 @@ void TestSandbox::refusesUploadsItCannotStore_data()
     QTest::addColumn<QString>("collection");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
-    const QByteArray phonePart = "--b\r\nContent-Disposition: form-data; name=\"merchant_phone\"\r\n\r\n777123456\r\n";
+    const QByteArray phonePart = QByteArray("--b\r\nContent-Disposition: form-data; name=\"merchant_phone\"\r\n\r\n")
+        + PHONE_SHOP.phone + "\r\n";
     const QByteArray logoPart = "--b\r\nContent-Disposition: form-data; name=\"logo\"; filename=\"a.png\"\r\n\r\n"
                                 "\x89PNG\r\n\x1a\nrest\r\n";
     QTest::newRow("unknown collection") << "users" << phonePart + logoPart + "--b--\r\n" << 404;
@@ -782,10 +797,8 @@ void TestSandbox::refusesUploadsItCannotStore()
 
 void TestSandbox::linksWhatsAppAfterTheDelay()
 {
-    const QJsonObject network { { "phone", "777000111" },
-        { "session_id", "demo-session-0002" },
-        { "sector", "networks" },
-        { "country_code", "967" } };
+    QJsonObject network = demoSession(NETWORK);
+    network["country_code"] = NETWORK.countryCode;
     QCOMPARE(route("check-auth", network).json()["is_connected"], QJsonValue(false));
 
     QJsonObject answer = route("add-instantiate", network).json();
@@ -800,11 +813,13 @@ void TestSandbox::linksWhatsAppAfterTheDelay()
     QCOMPARE(answer["success"], QJsonValue(true));
     QCOMPARE(answer["is_connected"], QJsonValue(false));
     QTRY_COMPARE_WITH_TIMEOUT(route("check-auth", network).json()["is_connected"], QJsonValue(true), 3000);
-    QCOMPARE(route("login", { { "phone", "777000111" }, { "country_code", "967" }, { "password", "demo1234" } })
-                 .json()["is_first"],
+    QCOMPARE(
+        route("login",
+            { { "phone", NETWORK.phone }, { "country_code", NETWORK.countryCode }, { "password", NETWORK.password } })
+            .json()["is_first"],
         QJsonValue(false));
 
-    QCOMPARE(send("GET", "/dev/break?phone=777000111").status, 200);
+    QCOMPARE(send("GET", QStringLiteral("/dev/break?phone=") + NETWORK.phone).status, 200);
     QCOMPARE(route("check-auth", network).json()["is_connected"], QJsonValue(false));
     // A broken link does not heal by itself: it stays broken past the delay a scan takes.
     QVERIFY(!QTest::qWaitFor([&] { return route("check-auth", network).json()["is_connected"] == QJsonValue(true); },
@@ -818,8 +833,8 @@ void TestSandbox::linksWhatsAppAfterTheDelay()
     QVERIFY(!answer.contains("is_first"));
     QTRY_COMPARE_WITH_TIMEOUT(route("check-auth", network).json()["is_connected"], QJsonValue(true), 3000);
 
-    QCOMPARE(send("GET", "/dev/break?phone=777000111").status, 200);
-    QCOMPARE(send("GET", "/dev/link?phone=777000111").status, 200);
+    QCOMPARE(send("GET", QStringLiteral("/dev/break?phone=") + NETWORK.phone).status, 200);
+    QCOMPARE(send("GET", QStringLiteral("/dev/link?phone=") + NETWORK.phone).status, 200);
     QCOMPARE(route("check-auth", network).json()["is_connected"], QJsonValue(true));
     QCOMPARE(send("GET", "/dev/link?phone=700000000").status, 404);
 }
@@ -844,7 +859,7 @@ void TestSandbox::acceptsOneRechargeRequestPerPaymentReference()
     QCOMPARE(accepted["success"], QJsonValue(true));
     QVERIFY(!accepted["message"].toString().isEmpty());
 
-    for (const QJsonObject &session : { demoSession(), demoSession("777000222", "demo-session-0003") }) {
+    for (const QJsonObject &session : { demoSession(), demoSession(SHOWROOM) }) {
         const QJsonObject refused = recharge(session, "  TX-1001 ");
         QCOMPARE(refused["success"], QJsonValue(false));
         QVERIFY(!refused["message"].toString().isEmpty());
@@ -913,13 +928,16 @@ void TestSandbox::recordsRequestsMaskedAndBounded()
     QCOMPARE(send("GET", "/probe").status, 200);
     QCOMPARE(send("POST", "/api/collections/stores/records", "--b--\r\n", "multipart/form-data; boundary=b").status,
         400);
-    route("login", { { "phone", "777123456" }, { "country_code", "967" }, { "password", "demo1234" } });
+    route("login",
+        { { "phone", PHONE_SHOP.phone },
+            { "country_code", PHONE_SHOP.countryCode },
+            { "password", PHONE_SHOP.password } });
     const QByteArray large = "{\"route\":\"check-auth\",\"pad\":\"" + QByteArray(100000, 'p') + "\"}";
     QCOMPARE(send("POST", "/webhook/rudeviviz", large).status, 403);
 
     const Reply log = send("GET", "/dev/requests.json");
     QVERIFY(!log.body.contains("wrong"));
-    QVERIFY(!log.body.contains("demo1234"));
+    QVERIFY(!log.body.contains(PHONE_SHOP.password));
     QVERIFY(!log.body.contains(secretToken.toUtf8()));
     QVERIFY(log.body.size() < 8000);
     const QJsonArray entries = QJsonDocument::fromJson(log.body).array();
@@ -1163,9 +1181,9 @@ void TestSandbox::servesOthersWhileAPasswordIsHashed()
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     const QJsonObject login { { "route", "login" },
         { "secret_token", secretToken },
-        { "phone", "777123456" },
-        { "country_code", "967" },
-        { "password", "demo1234" } };
+        { "phone", PHONE_SHOP.phone },
+        { "country_code", PHONE_SHOP.countryCode },
+        { "password", PHONE_SHOP.password } };
     QNetworkReply *signingIn = m_network.post(request, QJsonDocument(login).toJson(QJsonDocument::Compact));
     QElapsedTimer probe;
     probe.start();
@@ -1187,7 +1205,7 @@ void TestSandbox::keepsStateInTheDatabaseFileAndResets()
     add["product_name"] = "سماعة رأس";
     add["price"] = 99.5;
     add["details"] = R"({"currency":"$","description":"","phone_model":"سماعة رأس","price":"99.5"})";
-    add["image_url"] = uploadProductPicture("777123456");
+    add["image_url"] = uploadProductPicture(PHONE_SHOP.phone);
     QCOMPARE(route("product-add", add).json()["success"], QJsonValue(true));
     QCOMPARE(route("request-otp", { { "phone_number", "771112223" }, { "country_code", "967" } }).json()["status"],
         QJsonValue("success"));
@@ -1214,13 +1232,13 @@ void TestSandbox::resetsOnlyAfterAChange()
     const QByteArray onlyIfChanged = R"({"only_if_changed":true})";
     QCOMPARE(send("POST", "/dev/reset", onlyIfChanged).json()["reset"], QJsonValue(false));
     QCOMPARE(route("products-get", demoSession()).json()["products"].toArray().size(), 8);
-    QVERIFY(!merchantChat({ { "action", "get_chat" }, { "store_id", "demo-session-0001" } })
+    QVERIFY(!merchantChat({ { "action", "get_chat" }, { "store_id", PHONE_SHOP.sessionId } })
                  .json()["messages"]
                  .toArray()
                  .isEmpty());
     QCOMPARE(send("POST", "/dev/reset", onlyIfChanged).json()["reset"], QJsonValue(false));
 
-    const QString picture = uploadProductPicture("777123456");
+    const QString picture = uploadProductPicture(PHONE_SHOP.phone);
     QCOMPARE(send("GET", QUrl(picture).path()).status, 200);
     QCOMPARE(send("POST", "/dev/reset", onlyIfChanged).json()["reset"], QJsonValue(true));
     QCOMPARE(send("GET", QUrl(picture).path()).status, 404);
@@ -1278,17 +1296,18 @@ void TestSandbox::refusesCommandLinesItCannotRun()
 void TestSandbox::registersPushTokens()
 {
     const auto post = [this](const QByteArray &body) { return send("POST", "/webhook/devovar_merchant_chat", body); };
-    Reply reply = post(R"({"action":"fcm","store_id":"demo-session-0001","fcm_token":"device-token-1"})");
+    Reply reply = post(
+        jsonBody({ { "action", "fcm" }, { "store_id", PHONE_SHOP.sessionId }, { "fcm_token", "device-token-1" } }));
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.json()["success"], QJsonValue(true));
-    QCOMPARE(post(R"({"action":"fcm","store_id":"demo-session-0001"})").status, 400);
-    QCOMPARE(post(R"({"action":"get_conversations","store_id":"demo-session-0001"})").status, 400);
+    QCOMPARE(post(jsonBody({ { "action", "fcm" }, { "store_id", PHONE_SHOP.sessionId } })).status, 400);
+    QCOMPARE(post(jsonBody({ { "action", "get_conversations" }, { "store_id", PHONE_SHOP.sessionId } })).status, 400);
     QCOMPARE(post("not json").status, 400);
 }
 
 void TestSandbox::servesConversationsOfManyCustomers()
 {
-    const Reply reply = merchantChat({ { "action", "get_chat" }, { "store_id", "demo-session-0001" } });
+    const Reply reply = merchantChat({ { "action", "get_chat" }, { "store_id", PHONE_SHOP.sessionId } });
     QCOMPARE(reply.status, 200);
     const QJsonObject answer = reply.json();
     QCOMPARE(answer["employee_active"], QJsonValue(true));
@@ -1322,12 +1341,12 @@ void TestSandbox::servesConversationsOfManyCustomers()
         QCOMPARE(image.status, 200);
         QVERIFY(!QImage::fromData(image.body).isNull());
     }
-    QCOMPARE(merchantChat({ { "action", "get_chat" }, { "store_id", "demo-session-0003" } })
+    QCOMPARE(merchantChat({ { "action", "get_chat" }, { "store_id", SHOWROOM.sessionId } })
                  .json()["messages"]
                  .toArray()
                  .size(),
         4);
-    QVERIFY(merchantChat({ { "action", "get_chat" }, { "store_id", "demo-session-0002" } })
+    QVERIFY(merchantChat({ { "action", "get_chat" }, { "store_id", NETWORK.sessionId } })
                 .json()["messages"]
                 .toArray()
                 .isEmpty());
@@ -1335,7 +1354,7 @@ void TestSandbox::servesConversationsOfManyCustomers()
 
 void TestSandbox::keepsTheViewersSwitchAndAttractionMessage()
 {
-    const QJsonObject store { { "store_id", "demo-session-0002" } };
+    const QJsonObject store { { "store_id", NETWORK.sessionId } };
     const auto with = [&store](QJsonObject fields) {
         for (auto it = store.begin(); it != store.end(); ++it)
             fields.insert(it.key(), it.value());
@@ -1349,8 +1368,7 @@ void TestSandbox::keepsTheViewersSwitchAndAttractionMessage()
     QCOMPARE(answer["employee_active"], QJsonValue(false));
     QCOMPARE(answer["attraction_message"], QJsonValue("أهلاً بكم"));
     // The dashboard's AI employee switch is another setting.
-    QCOMPARE(route("products-get", demoSession("777000111", "demo-session-0002")).json()["employee_status"],
-        QJsonValue(false));
+    QCOMPARE(route("products-get", demoSession(NETWORK)).json()["employee_status"], QJsonValue(false));
     QCOMPARE(merchantChat(with({ { "action", "set_employee_status" }, { "employee_active", true } })).status, 200);
     QCOMPARE(merchantChat(with({ { "action", "get_chat" } })).json()["employee_active"], QJsonValue(true));
 
@@ -1374,12 +1392,13 @@ void TestSandbox::refusesConversationRequestsItCannotServe_data()
     QTest::addColumn<int>("status");
     QTest::newRow("unknown store") << QByteArray(R"({"action":"get_chat","store_id":"nobody"})") << 404;
     QTest::newRow("no store") << QByteArray(R"({"action":"get_chat"})") << 404;
-    QTest::newRow("unknown action") << QByteArray(R"({"action":"send_message","store_id":"demo-session-0001"})") << 400;
+    QTest::newRow("unknown action") << jsonBody({ { "action", "send_message" }, { "store_id", PHONE_SHOP.sessionId } })
+                                    << 400;
     QTest::newRow("switch without a state")
-        << QByteArray(R"({"action":"set_employee_status","store_id":"demo-session-0001"})") << 400;
-    QTest::newRow("attraction message not text")
-        << QByteArray(R"({"action":"set_attraction_message","store_id":"demo-session-0001","attraction_message":5})")
-        << 400;
+        << jsonBody({ { "action", "set_employee_status" }, { "store_id", PHONE_SHOP.sessionId } }) << 400;
+    QTest::newRow("attraction message not text") << jsonBody(
+        { { "action", "set_attraction_message" }, { "store_id", PHONE_SHOP.sessionId }, { "attraction_message", 5 } })
+                                                 << 400;
 }
 
 void TestSandbox::refusesConversationRequestsItCannotServe()
@@ -1391,17 +1410,17 @@ void TestSandbox::refusesConversationRequestsItCannotServe()
 
 void TestSandbox::savedProfileCompletesTheStoreData()
 {
-    const QJsonObject network = demoSession("777000111", "demo-session-0002");
+    const QJsonObject network = demoSession(NETWORK);
     QJsonObject update = network;
     for (const char *field : { "business_name", "business_phone", "address", "working_hours", "warranty_info" })
         update[field] = "";
-    update["whatsapp_linked"] = "967777000111";
+    update["whatsapp_linked"] = QString(NETWORK.countryCode) + NETWORK.phone;
     update["management_phone"] = "967777000119";
     update["financial_info"] = "{}";
     update["has_delivery"] = false;
     update["delivery_coverage"] = "لا يوجد توصيل";
     update["additional_info"] = "تركيب المودمات مجاني";
-    update["country_code"] = "967";
+    update["country_code"] = NETWORK.countryCode;
     const QJsonObject saved = route("merchant-profile-update", update).json();
     QCOMPARE(saved["success"], QJsonValue(true));
     QCOMPARE(saved["business_name"], QJsonValue("شبكة السحاب"));

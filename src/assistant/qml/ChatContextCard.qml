@@ -107,9 +107,9 @@ Column {
             outlined: true
             focusPolicy: Qt.NoFocus
             fontSize: area.m.FONT_SMALL
-            text: MovariAiChat.chips_collapsed ? "إظهار" : "إخفاء"
+            text: MovariAiChat.chips_toggle_text
             ToolTip.visible: hovered
-            ToolTip.text: MovariAiChat.chips_collapsed ? "إظهار الاقتراحات السريعة" : "إخفاء الاقتراحات السريعة"
+            ToolTip.text: MovariAiChat.chips_toggle_tip
             onClicked: MovariAiChat.toggle_chips()
         }
     }

@@ -238,8 +238,8 @@ Item {
                 height: width
                 radius: width / 2
                 focusPolicy: Qt.NoFocus
-                text: clip.playing ? "⏸️" : "▶️"
-                Accessible.name: clip.playing ? "إيقاف الرسالة الصوتية" : "تشغيل الرسالة الصوتية"
+                text: clip.buttonText
+                Accessible.name: clip.buttonName
                 onClicked: clip.toggle()
             }
             AppText {

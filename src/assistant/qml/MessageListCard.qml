@@ -17,13 +17,6 @@ Item {
         id: list
         objectName: "messageList"
 
-        // At the bottom when nothing scrolls, or within 40 px of the end.
-        readonly property bool atBottom: contentHeight <= height || contentY >= contentHeight - height - 40 + originY
-        // The list stays on its newest message while it stands there, also when rows grow after
-        // they are laid out (a text held to its width, a picture) or the list grows shorter (the
-        // chips at opening, the keyboard); the merchant's scroll lets it go, a scroll back takes it again.
-        property bool heldAtEnd: true
-
         anchors.fill: parent
         anchors.topMargin: area.m.PADDING
         anchors.bottomMargin: typing.visible ? typing.height + 2 * area.m.PADDING : area.m.PADDING
@@ -40,15 +33,22 @@ Item {
             width: list.width
             m: area.m
             viewWidth: area.width
-            onRevealEnded: if (list.atBottom) list.positionViewAtEnd()
+            onRevealEnded: hold.rowRevealEnded()
         }
 
-        onAtBottomChanged: if (atBottom) newMessages.visible = false
-        onMovementEnded: heldAtEnd = atBottom
-        // Once a frame at most: a stored conversation grows row by row as it is laid out.
-        onContentHeightChanged: if (heldAtEnd) toEnd.restart()
-        onHeightChanged: if (heldAtEnd) toEnd.restart()
+        onMovementEnded: hold.movementEnded()
         Component.onCompleted: positionViewAtEnd()
+    }
+
+    NewestMessageHold {
+        id: hold
+        chat: MovariAiChat
+        contentY: list.contentY
+        contentHeight: list.contentHeight
+        viewHeight: list.height
+        originY: list.originY
+        // Once a frame at most: a stored conversation grows row by row as it is laid out.
+        onEndRequested: toEnd.restart()
     }
 
     // Below the messages while the assistant writes; it is neither stored nor counted.
@@ -63,35 +63,11 @@ Item {
         visible: MovariAiChat.sending
     }
 
-    Connections {
-        target: MovariAiChat
-        function onMessage_added(is_user) {
-            if (is_user || list.atBottom)
-                toEnd.restart();
-            else
-                newMessages.visible = true;
-        }
-        function onScroll_to_end_requested() {
-            toEnd.restart();
-        }
-        function onSendingChanged() {
-            if (MovariAiChat.sending)
-                toEnd.restart();
-        }
-        function onOpenChanged() {
-            if (MovariAiChat.is_open && !MovariAiChat.closing)
-                toEnd.restart();
-        }
-    }
-
     // One frame later, once the new row is laid out.
     Timer {
         id: toEnd
         interval: 0
-        onTriggered: {
-            list.heldAtEnd = true;
-            list.positionViewAtEnd();
-        }
+        onTriggered: list.positionViewAtEnd()
     }
 
     PrimaryButton {
@@ -100,16 +76,12 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: area.m.PADDING
-        visible: false
+        visible: hold.newMessagesShown
         height: area.m.ROUND_BUTTON_SIZE * 0.8
         radius: height / 2
         focusPolicy: Qt.NoFocus
         fontSize: area.m.FONT_SMALL
         text: "رسائل جديدة ↓"
-        onClicked: {
-            list.heldAtEnd = true;
-            list.positionViewAtEnd();
-            visible = false;
-        }
+        onClicked: hold.showNewest()
     }
 }

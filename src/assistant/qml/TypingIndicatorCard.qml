@@ -15,7 +15,7 @@ Rectangle {
     color: Theme.surface
     border.color: Theme.assistantBorder
     Accessible.role: Accessible.StaticText
-    Accessible.name: "جاري الكتابة..."
+    Accessible.name: MovariAiChat.status_text
 
     Row {
         id: dots

@@ -40,9 +40,9 @@ public:
     }
 };
 
-// The form with which the merchant adds one product: the picture from the gallery (the packaged sample on a
-// desktop), name and price, the fields of the merchant's sector, and the save that checks the allowance, the
-// required fields and the picture before it hands the product to the backend. The screen stays open after a save,
+// The form with which the merchant adds one product: the picture from the gallery (the packaged sample where the
+// platform offers none), name and price, the fields of the merchant's sector, and the save that checks the allowance,
+// the required fields and the picture before it hands the product to the backend. The screen stays open after a save,
 // so the next product can be entered.
 class AddProductController : public ScreenController {
     Q_OBJECT

@@ -35,7 +35,7 @@ DashboardDialog {
         objectName: "contactBackButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        text: "🔙 تراجع"
+        text: dialog.controller.dialogBackText
         fillColor: Theme.mutedButton
         onClicked: dialog.controller.closeDialog()
     }

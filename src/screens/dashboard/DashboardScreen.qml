@@ -35,10 +35,10 @@ Rectangle {
         id: pageFlick
         objectName: "dashboardFlick"
         anchors.fill: parent
-        contentHeight: controller.naturalHeight * controller.pageScale
+        contentHeight: controller.scaledPageHeight
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
-        interactive: contentHeight > height
+        interactive: controller.pageScrolls
     }
 
     Item {

@@ -58,7 +58,7 @@ Rectangle {
             AppText {
                 objectName: "employeeTitle"
                 Layout.fillWidth: true
-                text: "المساعد الذكي (واتساب)"
+                text: card.employee.title
                 // On a small phone the title takes two lines rather than run under the switch.
                 wrapMode: Text.WordWrap
                 color: Theme.text
@@ -98,7 +98,7 @@ Rectangle {
             enabled: card.employee.enabled
             focusPolicy: Qt.NoFocus
             padding: 0
-            Accessible.name: "المساعد الذكي (واتساب)"
+            Accessible.name: card.employee.title
             // The controller holds the state, so the switch is not checkable for a finger; a
             // screen reader still hears a toggle and whether it is on.
             Accessible.checkable: true

@@ -55,7 +55,7 @@ DashboardDialog {
         objectName: "logoutBackButton"
         width: parent.width
         height: dialog.metrics.BUTTON_HEIGHT
-        text: "🔙 تراجع"
+        text: dialog.controller.dialogBackText
         fillColor: Theme.primary
         enabled: !dialog.controller.logoutBusy
         onClicked: dialog.controller.closeDialog()

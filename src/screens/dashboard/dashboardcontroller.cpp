@@ -145,6 +145,8 @@ void DashboardController::_refresh_connection_button()
 
 QString DashboardController::firstProductLabel() const { return DashboardLabels::FIRST_PRODUCT; }
 
+QString DashboardController::dialogBackText() { return DashboardLabels::DIALOG_BACK; }
+
 qreal DashboardController::drawerWidth() const { return metricOrShare(metrics()->DRAWER_WIDTH(), 0.92); }
 
 qreal DashboardController::dialogWidth() const { return metricOrShare(metrics()->DIALOG_WIDTH(), 0.86); }

@@ -79,6 +79,7 @@ class DashboardController : public ScreenController {
     Q_PROPERTY(bool isNetworks READ isNetworks NOTIFY storeChanged)
     Q_PROPERTY(bool catalogueEmpty READ catalogueEmpty NOTIFY storeChanged)
     Q_PROPERTY(QString firstProductLabel READ firstProductLabel CONSTANT)
+    Q_PROPERTY(QString dialogBackText READ dialogBackText CONSTANT)
     Q_PROPERTY(bool drawerOpen READ drawerOpen NOTIFY drawerOpenChanged)
     Q_PROPERTY(QString openDialog READ openDialog NOTIFY openDialogChanged)
     Q_PROPERTY(bool logoutBusy READ logoutBusy NOTIFY logoutBusyChanged)
@@ -109,6 +110,7 @@ public:
     bool isNetworks() const { return m_isNetworks; }
     bool catalogueEmpty() const { return m_catalogueEmpty; }
     QString firstProductLabel() const;
+    static QString dialogBackText();
     bool drawerOpen() const { return m_drawerOpen; }
     QString openDialog() const { return m_openDialog; }
     bool logoutBusy() const { return m_logoutBusy; }

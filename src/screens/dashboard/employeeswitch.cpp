@@ -2,6 +2,7 @@
 
 #include "apimanager.h"
 #include "apppalette.h"
+#include "dashboardlabels.h"
 #include "statusline.h"
 #include "storedatarule.h"
 #include "timer.h"
@@ -125,3 +126,6 @@ void EmployeeSwitch::setUndoOffered(bool offered)
 void EmployeeSwitch::_update_toggle_color(bool is_active) { m_tint = is_active ? ON_TINT : OFF_TINT; }
 
 void EmployeeSwitch::_update_employee_status_hint(bool is_active) { m_hint = is_active ? ON_HINT : OFF_HINT; }
+
+// The tutorial names the switch by this title.
+QString EmployeeSwitch::title() { return DashboardLabels::EMPLOYEE_SWITCH; }

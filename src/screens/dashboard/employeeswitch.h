@@ -23,6 +23,7 @@ class EmployeeSwitch : public ScreenPart {
     Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
     Q_PROPERTY(QColor tint READ tint NOTIFY changed)
     Q_PROPERTY(QString hint READ hint NOTIFY changed)
+    Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(bool undo_offered READ undo_offered NOTIFY undoChanged)
     Q_PROPERTY(QString undo_line READ undo_line CONSTANT)
     Q_PROPERTY(QString undo_button READ undo_button CONSTANT)
@@ -39,6 +40,7 @@ public:
     bool enabled() const { return m_enabled; }
     QColor tint() const { return m_tint; }
     QString hint() const { return m_hint; }
+    static QString title();
     bool undo_offered() const { return m_undoOffered; }
     static QString undo_line();
     static QString undo_button();

@@ -10,7 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The store logo shown in the dashboard's header and drawer: the copy kept in the data
-// folder, a pick from the phone's gallery (the packaged sample on a desktop), its upload and
+// folder, a pick from the phone's gallery (the packaged sample where none is offered), its upload and
 // the rollback when the backend refuses it, and the download when only the backend has it (or
 // the kept copy no longer decodes).
 // The dashboard owns it and hands it its services; its status texts go to the dashboard's

@@ -36,7 +36,8 @@ void TutorialContent::setVersion(const QString &sector, const QString &connectio
                     + QStringLiteral(" وامسح <b>رمز QR</b> بهاتف المتجر ليرتبط رقمك بموظفك.") },
             { QStringLiteral("🚀"),
                 QStringLiteral("شغّل موظفك:"),
-                QStringLiteral("فعّل مفتاح <b>المساعد الذكي (واتساب)</b> ليبدأ الرد على عملائك <b>فوراً</b>.") },
+                QStringLiteral("فعّل مفتاح <b>") + DashboardLabels::EMPLOYEE_SWITCH
+                    + QStringLiteral("</b> ليبدأ الرد على عملائك <b>فوراً</b>.") },
         });
     } else {
         m_titleLead = QStringLiteral("🎉 مبروك، متجرك جاهز على");

@@ -193,7 +193,7 @@ ModalDialog {
         text: modal.controller.codeDialog.verifyText
         loading: modal.controller.codeDialog.verifyLoading
         enabled: modal.controller.codeDialog.verifyEnabled
-        Accessible.name: modal.controller.codeDialog.verifyLoading ? loadingName : "تحقق من الرمز"
+        Accessible.name: modal.controller.codeDialog.verifyLoading ? loadingName : modal.controller.codeDialog.verifyName
         onClicked: modal.controller.codeDialog.verifyCode()
     }
     AppText {
@@ -216,7 +216,7 @@ ModalDialog {
         visible: modal.controller.codeDialog.resendVisible
         enabled: modal.controller.codeDialog.resendEnabled
         text: modal.controller.codeDialog.resendText
-        Accessible.name: "إعادة إرسال الرمز"
+        Accessible.name: modal.controller.codeDialog.resendName
         hoverEnabled: true
         contentItem: AppText {
             Accessible.ignored: true

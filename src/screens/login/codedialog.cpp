@@ -23,6 +23,10 @@ CodeDialog::CodeDialog(QObject *parent)
 
 CodeDialog::~CodeDialog() = default;
 
+QString CodeDialog::verifyName() { return VERIFY_LABEL; }
+
+QString CodeDialog::resendName() { return RESEND_LABEL; }
+
 QString CodeDialog::filterOtpCode(const QString &text)
 {
     QString digits;

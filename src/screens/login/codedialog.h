@@ -27,6 +27,9 @@ class CodeDialog : public ScreenPart {
     Q_PROPERTY(int otpNextBox READ otpNextBox NOTIFY otpCodeChanged)
     Q_PROPERTY(bool otpEditable READ otpEditable NOTIFY buttonsChanged)
     Q_PROPERTY(QString verifyText READ verifyText NOTIFY buttonsChanged)
+    // What a screen reader calls the two buttons, whatever they show meanwhile.
+    Q_PROPERTY(QString verifyName READ verifyName CONSTANT)
+    Q_PROPERTY(QString resendName READ resendName CONSTANT)
     Q_PROPERTY(bool verifyLoading READ verifyLoading NOTIFY buttonsChanged)
     Q_PROPERTY(bool verifyEnabled READ verifyEnabled NOTIFY buttonsChanged)
     Q_PROPERTY(QString resendText READ resendText NOTIFY buttonsChanged)
@@ -55,6 +58,8 @@ public:
     int otpNextBox() const { return std::min<int>(static_cast<int>(m_otpCode.size()), OTP_LENGTH - 1); }
     bool otpEditable() const { return !m_isProcessing; }
     QString verifyText() const { return m_verify.text(); }
+    static QString verifyName();
+    static QString resendName();
     bool verifyLoading() const { return m_verify.loading(); }
     bool verifyEnabled() const { return !m_verify.loading() && !m_isProcessing && m_otpCode.size() == OTP_LENGTH; }
     QString resendText() const { return m_resend.text(); }

@@ -42,44 +42,20 @@ RegistrationForm::RegistrationForm(QObject *parent)
 {
 }
 
-void RegistrationForm::setSectorIndex(int index)
+template <typename Value> void RegistrationForm::edit(Value &held, const Value &value, SignInField field)
 {
-    if (index == m_sectorIndex)
+    if (value == held)
         return;
-    m_sectorIndex = index;
+    held = value;
     emit formChanged();
-    emit fieldEdited(SECTOR);
+    emit fieldEdited(field);
 }
 
-void RegistrationForm::setQuestionIndex(int index)
-{
-    if (index == m_questionIndex)
-        return;
-    m_questionIndex = index;
-    emit formChanged();
-    emit fieldEdited(QUESTION);
-}
-
-void RegistrationForm::setOwnerName(const QString &text)
-{
-    m_ownerName = text;
-    emit formChanged();
-    emit fieldEdited(OWNER_NAME);
-}
-
-void RegistrationForm::setBusinessName(const QString &text)
-{
-    m_businessName = text;
-    emit formChanged();
-    emit fieldEdited(BUSINESS_NAME);
-}
-
-void RegistrationForm::setSecurityAnswer(const QString &text)
-{
-    m_securityAnswer = text;
-    emit formChanged();
-    emit fieldEdited(ANSWER);
-}
+void RegistrationForm::setSectorIndex(int index) { edit(m_sectorIndex, index, SECTOR); }
+void RegistrationForm::setQuestionIndex(int index) { edit(m_questionIndex, index, QUESTION); }
+void RegistrationForm::setOwnerName(const QString &text) { edit(m_ownerName, text, OWNER_NAME); }
+void RegistrationForm::setBusinessName(const QString &text) { edit(m_businessName, text, BUSINESS_NAME); }
+void RegistrationForm::setSecurityAnswer(const QString &text) { edit(m_securityAnswer, text, ANSWER); }
 
 // The field shows what was typed until it hears back, so the change is announced even when
 // the cleaned text equals the one held before.

@@ -74,6 +74,9 @@ protected:
     void onAttached() override { }
 
 private:
+    // Every field the merchant sets through its property: a new value is held and announced as an edit.
+    template <typename Value> void edit(Value &held, const Value &value, SignInField field);
+
     ChoiceModel m_sectors;
     ChoiceModel m_questions;
     int m_sectorIndex = 0;

@@ -34,7 +34,7 @@ Column {
         width: row.width
         height: row.m.COPY_BUTTON_HEIGHT
         value: row.buttonText
-        confirmation: " ✓ تم نسخ البيانات بنجاح! "
+        confirmation: row.controller.copiedText
         confirmed: row.confirmed
         onClicked: row.controller.copyPaymentDetail(row.index)
     }

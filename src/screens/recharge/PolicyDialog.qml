@@ -24,7 +24,7 @@ ModalDialog {
 
     DialogTitle {
         objectName: "policyTitle"
-        text: "📋 سياسة الاستهلاك"
+        text: dialog.controller.policyTitle
         font.pixelSize: dialog.m.FONT_DIALOG_TITLE
     }
 
@@ -72,7 +72,7 @@ ModalDialog {
         objectName: "policyCloseButton"
         width: parent.width
         height: dialog.m.FIELD_HEIGHT
-        text: " فهمت ذلك وإغلاق ❌ "
+        text: dialog.controller.policyCloseText
         fillColor: Theme.error
         fontSize: dialog.m.FONT_BODY
         onClicked: dialog.controller.hidePolicy()

@@ -63,13 +63,13 @@ Rectangle {
 
                 ModeTab {
                     objectName: "packageTab"
-                    text: "📦 تفعيل باقة كاملة"
+                    text: controller.packageTabText
                     active: controller.current_mode === "package"
                     onClicked: controller._set_mode("package")
                 }
                 ModeTab {
                     objectName: "balanceTab"
-                    text: "💬 شحن محادثات رصيد"
+                    text: controller.balanceTabText
                     active: controller.current_mode === "balance"
                     onClicked: controller._set_mode("balance")
                 }
@@ -122,7 +122,7 @@ Rectangle {
                 Layout.preferredHeight: screen.m.FIELD_HEIGHT
                 visible: controller.current_mode === "balance"
                 readOnly: controller.locked
-                placeholderText: "عدد المحادثات المطلوبة (مثال: 100)..."
+                placeholderText: controller.chatCountPlaceholder
                 inputMethodHints: Qt.ImhDigitsOnly
                 text: controller.chatCountText
                 onTextEdited: controller._on_chats_count_changed(text)
@@ -170,7 +170,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredHeight: screen.m.FIELD_HEIGHT
                 readOnly: controller.locked
-                placeholderText: "رقم عملية الحوالة، الإشعار أو السداد..."
+                placeholderText: controller.transactionPlaceholder
                 text: controller.transactionId
                 onTextEdited: controller.setTransactionId(text)
             }
@@ -200,7 +200,7 @@ Rectangle {
                 objectName: "consumptionHint"
                 Layout.fillWidth: true
                 Layout.topMargin: screen.m.SEPARATION
-                text: "💡 يمكنك إيقاف وتشغيل المساعد الذكي من لوحة التحكم في أي وقت للتحكم بالاستهلاك."
+                text: controller.hintText
                 color: Theme.mutedText
                 font.pixelSize: screen.m.FONT_SMALL
                 horizontalAlignment: Text.AlignHCenter
@@ -211,7 +211,7 @@ Rectangle {
                 objectName: "policyButton"
                 Layout.fillWidth: true
                 Layout.preferredHeight: screen.m.FIELD_HEIGHT
-                text: "ℹ️ تفاصيل احتساب المحادثات وسقف الرسائل اليومي"
+                text: controller.policyButtonText
                 outlined: true
                 fillColor: Theme.primary
                 fontSize: screen.m.FONT_SMALL

@@ -2,9 +2,11 @@
 
 #include "buttonloadingstate.h"
 #include "choicemodel.h"
+#include "consumptionpolicy.h"
 #include "copyconfirmations.h"
 #include "rechargepricing.h"
 #include "rechargerequest.h"
+#include "rechargescreentexts.h"
 #include "recordlistmodel.h"
 #include "screencontroller.h"
 #include "statusline.h"
@@ -72,6 +74,16 @@ class RechargeController : public ScreenController {
     Q_PROPERTY(bool sending READ sending NOTIFY requestChanged)
     // What the submit button reads to a screen reader while its ring turns.
     Q_PROPERTY(QString sendingText READ sendingText CONSTANT)
+    // The page's fixed texts, kept with the ones the controller shows and the tests read.
+    Q_PROPERTY(QString packageTabText READ packageTabText CONSTANT)
+    Q_PROPERTY(QString balanceTabText READ balanceTabText CONSTANT)
+    Q_PROPERTY(QString chatCountPlaceholder READ chatCountPlaceholder CONSTANT)
+    Q_PROPERTY(QString transactionPlaceholder READ transactionPlaceholder CONSTANT)
+    Q_PROPERTY(QString hintText READ hintText CONSTANT)
+    Q_PROPERTY(QString policyButtonText READ policyButtonText CONSTANT)
+    Q_PROPERTY(QString policyTitle READ policyTitle CONSTANT)
+    Q_PROPERTY(QString policyCloseText READ policyCloseText CONSTANT)
+    Q_PROPERTY(QString copiedText READ copiedText CONSTANT)
     Q_PROPERTY(bool locked READ locked NOTIFY requestChanged)
     Q_PROPERTY(bool policyShown READ policyShown NOTIFY policyShownChanged)
     Q_PROPERTY(QVariantList policySections READ policySections CONSTANT)
@@ -102,6 +114,15 @@ public:
     QString submitText() const { return m_submit.text(); }
     bool sending() const { return m_submit.loading(); }
     QString sendingText() const;
+    static QString packageTabText() { return RechargeScreenTexts::PACKAGE_TAB; }
+    static QString balanceTabText() { return RechargeScreenTexts::BALANCE_TAB; }
+    static QString chatCountPlaceholder() { return RechargeScreenTexts::CHAT_COUNT_PLACEHOLDER; }
+    static QString transactionPlaceholder() { return RechargeScreenTexts::TRANSACTION_PLACEHOLDER; }
+    static QString hintText() { return RechargeScreenTexts::HINT; }
+    static QString policyButtonText() { return RechargeScreenTexts::POLICY_BUTTON; }
+    static QString policyTitle() { return ConsumptionPolicy::TITLE; }
+    static QString policyCloseText() { return ConsumptionPolicy::CLOSE_BUTTON; }
+    static QString copiedText() { return RechargeScreenTexts::COPIED; }
     bool locked() const { return m_locked; }
     bool policyShown() const { return m_policyShown; }
     QVariantList policySections() const;

@@ -2,8 +2,8 @@
 #include "failuremessages.h"
 #include "jsonread.h"
 #include "multipartbody.h"
+#include "testpictures.h"
 
-#include <QBuffer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -11,16 +11,7 @@
 class ApiAnswersTest : public QObject {
     Q_OBJECT
 
-    static QByteArray pngBase64()
-    {
-        QImage image(21, 21, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return png.toBase64();
-    }
+    static QByteArray pngBase64() { return TestPictures::encoded("PNG", Qt::white, { 21, 21 }).toBase64(); }
 
 private slots:
     void refusalsCarryTheAnswerTextOrTheDefault_data()

@@ -1,11 +1,10 @@
 #include "addressopening.h"
 #include "merchantchatprotocol.h"
 #include "sandboxprocess.h"
+#include "testpictures.h"
 #include "viewerrig.h"
 
 #include <QAbstractItemModelTester>
-#include <QBuffer>
-#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -24,17 +23,6 @@ QString rowText(RecordListModel *model, int row, const char *role)
 {
     const QHash<int, QByteArray> roles = model->roleNames();
     return model->data(model->index(row), roles.key(role)).toString();
-}
-
-QByteArray pngBytes()
-{
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace
@@ -316,7 +304,9 @@ private slots:
         rig.screen->pictures()->request(picture);
         QCOMPARE(rig.fakeDownloads.requests.size(), 2);
         QCOMPARE(rig.fakeDownloads.requests.constLast().maxBytes, ConversationPictures::MAX_PICTURE_BYTES);
-        QVERIFY(rig.fakeDownloads.respond(DownloadReply::Outcome::Success, 200, pngBytes()));
+        QVERIFY(rig.fakeDownloads.respond(DownloadReply::Outcome::Success,
+            200,
+            TestPictures::encoded("PNG", Qt::red, { 8, 6 })));
         // Decoded off the interface thread, it is kept a moment later.
         QTRY_VERIFY(rig.screen->pictures()->has(picture));
         rig.screen->openPicture(picture);

@@ -729,18 +729,19 @@ private slots:
         QVERIFY(!rig.screen->tutorialShown());
     }
 
-    void aTallPageShrinksButNeverBelowSixtyPercent_data()
+    void aTallPageShrinksButNeverBelowSixtyPercentAndScrollsBeyond_data()
     {
         QTest::addColumn<qreal>("natural");
         QTest::addColumn<qreal>("height");
         QTest::addColumn<qreal>("scale");
+        QTest::addColumn<bool>("scrolls");
 
-        QTest::newRow("fits") << 700.0 << 860.0 << 1.0;
-        QTest::newRow("a little tall") << 1000.0 << 810.0 << 0.8;
-        QTest::newRow("far too tall") << 3000.0 << 860.0 << 0.6;
-        QTest::newRow("no height yet") << 1000.0 << 0.0 << 1.0;
+        QTest::newRow("fits") << 700.0 << 860.0 << 1.0 << false;
+        QTest::newRow("a little tall") << 1000.0 << 810.0 << 0.8 << false;
+        QTest::newRow("far too tall") << 3000.0 << 860.0 << 0.6 << true;
+        QTest::newRow("no height yet") << 1000.0 << 0.0 << 1.0 << false;
     }
-    void aTallPageShrinksButNeverBelowSixtyPercent()
+    void aTallPageShrinksButNeverBelowSixtyPercentAndScrollsBeyond()
     {
         QFETCH(qreal, natural);
         QFETCH(qreal, height);
@@ -751,6 +752,8 @@ private slots:
         rig.screen->setViewSize({ 412, height });
         rig.screen->setNaturalHeight(natural);
         QCOMPARE(rig.screen->pageScale(), scale);
+        QCOMPARE(rig.screen->scaledPageHeight(), natural * scale);
+        QTEST(rig.screen->pageScrolls(), "scrolls");
     }
 };
 

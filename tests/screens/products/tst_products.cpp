@@ -6,9 +6,9 @@
 #include "sandboxprocess.h"
 #include "scenetransition.h"
 #include "screenregistry.h"
+#include "testpictures.h"
 
 #include <QAbstractItemModelTester>
-#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
@@ -42,16 +42,7 @@ bool waitForOutcome(ProductsRig &rig)
     return ended.wait(15000);
 }
 
-QByteArray pngOf(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray pngOf(QSize size) { return TestPictures::encoded("PNG", Qt::darkCyan, size); }
 
 QJsonObject productsAnswer(int count)
 {
