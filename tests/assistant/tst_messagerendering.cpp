@@ -19,7 +19,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 QString blueLink(const QString &target, const QString &label)
 {
-    return "<a href=\"" + target + "\"><font color=\"#1A73E8\">" + label + "</font></a>";
+    return "<a href=\"" + target + "\"><font color=\"#1967D2\">" + label + "</font></a>";
 }
 QString blueLink(const QString &target) { return blueLink(target, target); }
 }

@@ -43,11 +43,9 @@ std::vector<RecordListModel::RoleOf<Card>> cardRoles()
         { "cardButton", [](const Card &card) { return copyButton(card.cardOrDeviceNumber); } },
         { "summary", [](const Card &card) { return shown(card.summary); } },
         { "isComplaint", [](const Card &card) { return QVariant(card.isComplaint); } },
+        // A palette role, so the card follows a change of scheme.
         { "accent",
-            [](const Card &card) {
-                return QVariant(
-                    card.isComplaint ? AppPalette::color(AppPalette::Error) : AppPalette::color(AppPalette::Primary));
-            } },
+            [](const Card &card) { return QVariant(int(card.isComplaint ? AppPalette::Error : AppPalette::Primary)); } },
     };
 }
 

@@ -39,6 +39,7 @@ DashboardDialog {
         fontSize: dialog.metrics.FONT_BUTTON
         text: "🛠️ تواصل مع الدعم الفني"
         fillColor: Theme.whatsapp
+        textColor: Theme.textOnBrand
         onClicked: dialog.controller.contactSupport()
     }
     PrimaryButton {

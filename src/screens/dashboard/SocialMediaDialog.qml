@@ -29,6 +29,7 @@ DashboardDialog {
         fontSize: dialog.metrics.FONT_BUTTON
         text: "🔵 فيسبوك - Facebook"
         fillColor: Theme.facebook
+        textColor: Theme.textOnBrand
         onClicked: dialog.controller.open_facebook()
     }
     PrimaryButton {
@@ -39,6 +40,7 @@ DashboardDialog {
         fontSize: dialog.metrics.FONT_BUTTON
         text: "📸 إنستقرام - Instagram"
         fillColor: Theme.instagram
+        textColor: Theme.textOnBrand
         onClicked: dialog.controller.openInstagram()
     }
     PrimaryButton {
@@ -49,6 +51,7 @@ DashboardDialog {
         fontSize: dialog.metrics.FONT_BUTTON
         text: "🎵 تيك توك - TikTok"
         fillColor: Theme.tiktok
+        textColor: Theme.textOnBrand
         onClicked: dialog.controller.openTiktok()
     }
     PrimaryButton {

@@ -1,14 +1,10 @@
 #include "employeeswitch.h"
 
 #include "apimanager.h"
-#include "apppalette.h"
 #include "statusline.h"
 #include "storedatarule.h"
 
 namespace {
-
-const QColor ON_TINT = AppPalette::color(AppPalette::Success);
-const QColor OFF_TINT = AppPalette::color(AppPalette::EmployeeSwitchOff);
 
 // clang-format off
 const QString IN_PROGRESS = QStringLiteral("⏳ جاري تحديث حالة المساعد الذكي على السيرفر...");
@@ -25,6 +21,7 @@ EmployeeSwitch::EmployeeSwitch(StatusLine *status, QObject *parent)
     : ScreenPart(parent)
     , m_status(status)
 {
+    connect(AppPalette::instance(), &AppPalette::colorsChanged, this, &EmployeeSwitch::changed);
     setActive(false);
 }
 
@@ -87,6 +84,6 @@ void EmployeeSwitch::setActive(bool is_active)
     emit changed();
 }
 
-void EmployeeSwitch::_update_toggle_color(bool is_active) { m_tint = is_active ? ON_TINT : OFF_TINT; }
+void EmployeeSwitch::_update_toggle_color(bool is_active) { m_tint = is_active ? AppPalette::Success : AppPalette::EmployeeSwitchOff; }
 
 void EmployeeSwitch::_update_employee_status_hint(bool is_active) { m_hint = is_active ? ON_HINT : OFF_HINT; }

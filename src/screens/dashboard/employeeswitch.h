@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apppalette.h"
 #include "screenpart.h"
 #include <QColor>
 
@@ -28,7 +29,7 @@ public:
 
     bool is_active() const { return m_active; }
     bool enabled() const { return m_enabled; }
-    QColor tint() const { return m_tint; }
+    QColor tint() const { return AppPalette::color(m_tint); }
     QString hint() const { return m_hint; }
 
     // A press on the switch or on the title: flips it, unless a change is waiting for the backend.
@@ -49,7 +50,7 @@ private:
     bool m_active = false;
     bool m_enabled = true;
     bool m_waiting = false;
-    QColor m_tint;
+    AppPalette::Role m_tint = AppPalette::EmployeeSwitchOff;
     QString m_hint;
 
     // Takes the cached state and listens for the answers.

@@ -128,10 +128,8 @@ private slots:
         QCOMPARE(rig.shown(0, "addressLine"), QStringLiteral("📍 العنوان: لم يحدد العنوان"));
         QCOMPARE(rig.shown(0, "summary"), QStringLiteral("لا توجد تفاصيل إضافية مسجلة."));
         const auto *records = rig.screen->records();
-        QCOMPARE(records->data(records->index(0), rig.roleOf("accent")).value<QColor>(),
-            AppPalette::color(AppPalette::Primary));
-        QCOMPARE(records->data(records->index(1), rig.roleOf("accent")).value<QColor>(),
-            AppPalette::color(AppPalette::Error));
+        QCOMPARE(records->data(records->index(0), rig.roleOf("accent")).toInt(), AppPalette::Primary);
+        QCOMPARE(records->data(records->index(1), rig.roleOf("accent")).toInt(), AppPalette::Error);
         QVERIFY(records->data(records->index(1), rig.roleOf("isComplaint")).toBool());
     }
 
@@ -172,8 +170,7 @@ private slots:
             { "cardButton", copyButton(card.cardOrDeviceNumber) },
             { "summary", LabelText::forLabel(card.summary) },
             { "isComplaint", card.isComplaint },
-            { "accent",
-                card.isComplaint ? AppPalette::color(AppPalette::Error) : AppPalette::color(AppPalette::Primary) },
+            { "accent", int(card.isComplaint ? AppPalette::Error : AppPalette::Primary) },
         };
         QCOMPARE(rig.screen->records()->roleNames().size(), expected.size());
         for (auto it = expected.begin(); it != expected.end(); ++it)
