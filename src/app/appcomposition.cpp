@@ -2,6 +2,7 @@
 
 #include "addresspolicy.h"
 #include "apimanager.h"
+#include "appearancesetting.h"
 #include "movariaichat.h"
 #include "networkdownloadservice.h"
 #include "networkhttpchannel.h"
@@ -34,6 +35,8 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
         QUrl(m_api->settings().MOVARI_WEBHOOK_URL),
         [this] { return new NetworkHttpChannel(&m_network); } });
     m_transition->setOverlay(m_assistant.get());
+    // Before the first page, so the splash already shows in the chosen scheme.
+    m_appearance = std::make_unique<AppearanceSetting>(m_api->dataFolder(), m_platform.get());
     QObject::connect(m_platform.get(),
         &Platform::backRequested,
         m_transition.get(),
@@ -48,6 +51,7 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
         m_downloads.get(),
         m_assistant.get() });
     MovariAiChatSingleton::s_instance = m_assistant.get();
+    AppearanceSettingSingleton::s_instance = m_appearance.get();
 
     m_transition->replace_scene(QString::fromLatin1(ScreenRegistry::SPLASH));
 }
@@ -56,6 +60,7 @@ AppComposition::~AppComposition()
 {
     publishServices({});
     MovariAiChatSingleton::s_instance = nullptr;
+    AppearanceSettingSingleton::s_instance = nullptr;
 }
 
 QQuickWindow *AppComposition::loadMainPage(QQmlApplicationEngine &engine)

@@ -27,6 +27,11 @@ public:
     void setHasGalleryPicker(bool has) { m_gallery = has; }
     void setHasPushMessaging(bool has) { m_push = has; }
     void setKeyboardHeight(qreal height);
+    void setSystemNightMode(bool night)
+    {
+        m_night = night;
+        emit systemNightModeChanged();
+    }
 
     void attachWindow(QWindow *) override { }
     qreal screenDpi() const override { return m_dpi; }
@@ -49,10 +54,12 @@ public:
     bool hasPushMessaging() const override { return m_push; }
     void requestPushToken() override { ++pushTokenRequests; }
     void publishToGallery(const QString &localPath, const QString &album, const QString &fileName) override;
+    bool systemNightMode() const override { return m_night; }
 
 private:
     qreal m_dpi = 0;
     qreal m_keyboardHeight = 0;
     bool m_gallery = false;
     bool m_push = false;
+    bool m_night = false;
 };
