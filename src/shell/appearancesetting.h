@@ -17,8 +17,6 @@ class QQmlEngine;
 // while it follows the system, a change of the phone's night mode switches the app at once.
 class AppearanceSetting : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("the composition builds the run's one")
     // "system", "light" or "dark".
     Q_PROPERTY(QString choice READ choice NOTIFY choiceChanged)
 public:

@@ -323,7 +323,7 @@ QList<QColor> AppPalette::colors() const
 {
     const auto &table = g_scheme == Scheme::Dark ? DARK : LIGHT;
     QList<QColor> colours;
-    colours.reserve(table.size());
+    colours.reserve(RoleCount);
     std::ranges::transform(table, std::back_inserter(colours), [](const Entry &entry) {
         return QColor::fromRgba(entry.argb);
     });

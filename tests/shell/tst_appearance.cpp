@@ -47,12 +47,12 @@ private slots:
         QTest::addColumn<Scheme>("scheme");
         QTest::newRow("nothing stored, a light system") << QByteArray() << false << "system" << Scheme::Light;
         QTest::newRow("nothing stored, a night system") << QByteArray() << true << "system" << Scheme::Dark;
-        QTest::newRow("dark, a light system") << QByteArray("[appearance]\ntheme=\"dark\"\n") << false << "dark"
-                                              << Scheme::Dark;
-        QTest::newRow("light, a night system") << QByteArray("[appearance]\ntheme=\"light\"\n") << true << "light"
-                                               << Scheme::Light;
-        QTest::newRow("system, a night system") << QByteArray("[appearance]\ntheme=\"system\"\n") << true << "system"
-                                                << Scheme::Dark;
+        QTest::newRow("dark, a light system")
+            << QByteArray("[appearance]\ntheme=\"dark\"\n") << false << "dark" << Scheme::Dark;
+        QTest::newRow("light, a night system")
+            << QByteArray("[appearance]\ntheme=\"light\"\n") << true << "light" << Scheme::Light;
+        QTest::newRow("system, a night system")
+            << QByteArray("[appearance]\ntheme=\"system\"\n") << true << "system" << Scheme::Dark;
         QTest::newRow("an unknown name") << QByteArray("[appearance]\ntheme=\"sepia\"\n") << true << "system"
                                          << Scheme::Dark;
         QTest::newRow("a number") << QByteArray("[appearance]\ntheme=2\n") << false << "system" << Scheme::Light;

@@ -36,9 +36,8 @@ bool writesColour(const QString &line)
 // The relative luminance of an opaque colour, from its sRGB channels.
 double luminance(const QColor &colour)
 {
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
+    const auto channel
+        = [](double value) { return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
 }
 
@@ -59,7 +58,10 @@ double contrast(const QColor &first, const QColor &second)
     return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
-QString roleName(AppPalette::Role role) { return QString::fromLatin1(QMetaEnum::fromType<AppPalette::Role>().valueToKey(role)); }
+QString roleName(AppPalette::Role role)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<AppPalette::Role>().valueToKey(role));
+}
 
 QString themeName(const char *role)
 {
@@ -183,7 +185,8 @@ private slots:
         QFETCH(QColor, first);
         QFETCH(QColor, second);
         QFETCH(double, ratio);
-        QVERIFY2(std::abs(contrast(first, second) - ratio) < 0.01, qPrintable(QString::number(contrast(first, second))));
+        QVERIFY2(std::abs(contrast(first, second) - ratio) < 0.01,
+            qPrintable(QString::number(contrast(first, second))));
     }
 
     // A change of scheme reaches Theme's bindings at once, and back.

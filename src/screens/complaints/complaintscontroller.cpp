@@ -45,7 +45,9 @@ std::vector<RecordListModel::RoleOf<Card>> cardRoles()
         { "isComplaint", [](const Card &card) { return QVariant(card.isComplaint); } },
         // A palette role, so the card follows a change of scheme.
         { "accent",
-            [](const Card &card) { return QVariant(int(card.isComplaint ? AppPalette::Error : AppPalette::Primary)); } },
+            [](const Card &card) {
+                return QVariant(int(card.isComplaint ? AppPalette::Error : AppPalette::Primary));
+            } },
     };
 }
 

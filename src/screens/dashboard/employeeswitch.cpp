@@ -84,6 +84,9 @@ void EmployeeSwitch::setActive(bool is_active)
     emit changed();
 }
 
-void EmployeeSwitch::_update_toggle_color(bool is_active) { m_tint = is_active ? AppPalette::Success : AppPalette::EmployeeSwitchOff; }
+void EmployeeSwitch::_update_toggle_color(bool is_active)
+{
+    m_tint = is_active ? AppPalette::Success : AppPalette::EmployeeSwitchOff;
+}
 
 void EmployeeSwitch::_update_employee_status_hint(bool is_active) { m_hint = is_active ? ON_HINT : OFF_HINT; }

@@ -95,8 +95,8 @@ QString TutorialContent::stepAt(int row) const
     const Step &step = m_steps.at(static_cast<size_t>(row));
     const bool last = row + 1 == stepCount();
     return step.emoji + QStringLiteral(" <font color=\"")
-        + AppPalette::hex(last ? AppPalette::TutorialLastAccent : AppPalette::TutorialAccent)
-        + QStringLiteral("\"><b>") + step.leadIn + QStringLiteral("</b></font> ") + step.sentence;
+        + AppPalette::hex(last ? AppPalette::TutorialLastAccent : AppPalette::TutorialAccent) + QStringLiteral("\"><b>")
+        + step.leadIn + QStringLiteral("</b></font> ") + step.sentence;
 }
 
 int TutorialContent::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : stepCount(); }
