@@ -480,6 +480,13 @@ private slots:
         QCOMPARE(tutorial.titleLead(),
             sector == u"networks" ? QStringLiteral("👋 مرحباً بك في") : QStringLiteral("🎉 مبروك، متجرك جاهز على"));
         QVERIFY(tutorial.stepAt(steps - 1).contains(QStringLiteral("#047857")));
+        // A change of scheme redraws the accents of the tutorial on show.
+        QSignalSpy redrawn(&tutorial, &TutorialContent::contentChanged);
+        AppPalette::setScheme(AppPalette::Scheme::Dark);
+        QCOMPARE(redrawn.size(), 1);
+        QVERIFY(tutorial.stepAt(steps - 1).contains(AppPalette::hex(AppPalette::TutorialLastAccent)));
+        QVERIFY(tutorial.titleText().contains(AppPalette::hex(AppPalette::TutorialAccent)));
+        AppPalette::setScheme(AppPalette::Scheme::Light);
         // Only Latin names are isolated: an isolate that also held the Arabic word after the name
         // would be laid out left to right, the title's closing mark on the wrong side of that word.
         const QString title = tutorial.titleText();
