@@ -20,7 +20,6 @@ class AppPalette : public QObject {
     QML_SINGLETON
     // Indexed by Role. Theme binds to it, so a change of table reaches every binding.
     Q_PROPERTY(QList<QColor> colors READ colors NOTIFY colorsChanged)
-    Q_PROPERTY(bool dark READ dark NOTIFY colorsChanged)
 public:
     // Theme names each role after its enumerator with the first letter in lower case.
     enum Role {
@@ -143,7 +142,6 @@ public:
     static QString hex(Role role);
 
     QList<QColor> colors() const;
-    bool dark() const { return scheme() == Scheme::Dark; }
 
 signals:
     void colorsChanged();
