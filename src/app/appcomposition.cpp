@@ -2,6 +2,7 @@
 
 #include "addresspolicy.h"
 #include "apimanager.h"
+#include "appearancesetting.h"
 #include "appscreens.h"
 #include "appservices.h"
 #include "movariaichat.h"
@@ -35,6 +36,8 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
         QUrl(m_api->settings().MOVARI_WEBHOOK_URL),
         [this] { return new NetworkHttpChannel(&m_network); } });
     m_transition->setOverlay(m_assistant.get());
+    // Before the first page, so the splash already shows in the chosen scheme.
+    m_appearance = std::make_unique<AppearanceSetting>(m_api->dataFolder(), m_platform.get());
     QObject::connect(m_platform.get(),
         &Platform::backRequested,
         m_transition.get(),
@@ -47,7 +50,8 @@ AppComposition::AppComposition(DeploymentSettings settings, DataFolder folder, s
         m_clock.get(),
         m_pause.get(),
         m_downloads.get(),
-        m_assistant.get() });
+        m_assistant.get(),
+        m_appearance.get() });
 
     m_transition->replace_scene(QString::fromLatin1(ScreenRegistry::SPLASH));
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class ApiManager;
+class AppearanceSetting;
 class AppServices;
 class Clock;
 class DownloadService;
@@ -35,6 +36,7 @@ public:
     Clock &clock() { return *m_clock; }
     PauseFlag &pause() { return *m_pause; }
     DownloadService &downloads() { return *m_downloads; }
+    AppearanceSetting &appearance() { return *m_appearance; }
 
     // Tells `watcher` of every request the app sends (the start-up benchmarks time the backend's answers).
     void watchRequests(std::function<void(QNetworkReply *)> watcher) { m_network.setWatcher(std::move(watcher)); }
@@ -54,4 +56,5 @@ private:
     std::unique_ptr<NotificationManager> m_notifications;
     std::unique_ptr<MovariAiChat> m_assistant;
     std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<AppearanceSetting> m_appearance;
 };

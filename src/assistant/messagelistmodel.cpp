@@ -1,5 +1,6 @@
 #include "messagelistmodel.h"
 
+#include "apppalette.h"
 #include "bubblestyle.h"
 #include "jsonread.h"
 #include "markdowntext.h"
@@ -21,6 +22,12 @@ QVariantMap styleOf(bool isUser)
 }
 
 } // namespace
+
+MessageListModel::MessageListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    connect(AppPalette::instance(), &AppPalette::colorsChanged, this, &MessageListModel::recolour);
+}
 
 int MessageListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
 
@@ -62,7 +69,7 @@ QHash<int, QByteArray> MessageListModel::roleNames() const
 
 void MessageListModel::append(const nlohmann::ordered_json &data, bool isUser, bool animate)
 {
-    Row row { MessageContent::fromData(data), isUser, {}, 0, {}, animate };
+    Row row { data, MessageContent::fromData(data), isUser, {}, 0, {}, animate };
     const bool text = row.content.value(QStringLiteral("kind")).toString() == u"text";
     if (isUser)
         row.plainText = JsonRead::text(data, "text", {});
@@ -80,6 +87,15 @@ void MessageListModel::append(const nlohmann::ordered_json &data, bool isUser, b
         endRemoveRows();
     }
     emit countChanged();
+}
+
+void MessageListModel::recolour()
+{
+    if (m_rows.empty())
+        return;
+    for (Row &row : m_rows)
+        row.content = MessageContent::fromData(row.data);
+    emit dataChanged(index(0), index(count() - 1), { ContentRole, StyleRole });
 }
 
 void MessageListModel::clear()

@@ -31,7 +31,7 @@ public:
     };
     Q_ENUM(Role)
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit MessageListModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -46,7 +46,11 @@ signals:
     void countChanged();
 
 private:
+    // Links and bubbles are drawn in the palette's colours, so a change of scheme draws them anew.
+    void recolour();
+
     struct Row {
+        nlohmann::ordered_json data;
         QVariantMap content;
         bool isUser = false;
         QString plainText;

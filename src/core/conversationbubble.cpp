@@ -8,13 +8,13 @@ Style styleFor(ConversationMessage::Sender sender)
 {
     switch (sender) {
     case ConversationMessage::Sender::Merchant:
-        return { QStringLiteral("👨💼 أنت (التاجر)"), QStringLiteral("#16A34A"), true, true };
+        return { QStringLiteral("👨💼 أنت (التاجر)"), sender, true, true };
     case ConversationMessage::Sender::Ai:
-        return { QStringLiteral("🤖 المساعد الذكي"), QStringLiteral("#1677FF"), true, true };
+        return { QStringLiteral("🤖 المساعد الذكي"), sender, true, true };
     case ConversationMessage::Sender::Customer:
         break;
     }
-    return { QStringLiteral("👤 العميل"), QStringLiteral("#FFFFFF"), false, false };
+    return { QStringLiteral("👤 العميل"), ConversationMessage::Sender::Customer, false, false };
 }
 
 double textWidth(double screenWidth, double minWidth, double narrowScreenWidth)

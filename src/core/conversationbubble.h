@@ -13,9 +13,10 @@ namespace ConversationBubble {
 constexpr double REF_MIN_WIDTH = 96;
 constexpr double REF_NARROW_SCREEN = 520;
 
+// The bubble's fill follows its writer; the page takes it from the palette.
 struct Style {
     QString senderLine;
-    QString background;
+    ConversationMessage::Sender sender = ConversationMessage::Sender::Customer;
     bool lightText = false;
     // In the right-to-left row the customer sits at the start (the right), the store at the end.
     bool atEnd = false;

@@ -17,6 +17,8 @@ public:
     static constexpr auto RECHARGE_LOCK_FILE = "recharge_lock.dat";
     static constexpr auto CHAT_HISTORY_FILE = "chat_history.json";
     static constexpr auto DAILY_CHAT_LIMITS_FILE = "daily_chat_limits.cfg";
+    // The installation's, not a merchant's: light, dark or the system's appearance.
+    static constexpr auto APPEARANCE_FILE = "appearance_settings.cfg";
     // "chat_history_<customer id>.json"
     static constexpr auto CUSTOMER_HISTORY_PREFIX = "chat_history_";
     static constexpr auto CUSTOMER_HISTORY_SUFFIX = ".json";

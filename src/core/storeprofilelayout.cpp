@@ -126,24 +126,12 @@ QString submitText() { return QStringLiteral("💾 حفظ البيانات وت�
 
 QString submitBusyText() { return QStringLiteral("⏳ جاري المعالجة والرفع..."); }
 
-StatusText missingWhatsAppStatus()
-{
-    return { QStringLiteral("⚠️ يرجى تعبئة رقم الواتساب!"), QStringLiteral("#ef4444") };
-}
+QString missingWhatsAppStatus() { return QStringLiteral("⚠️ يرجى تعبئة رقم الواتساب!"); }
 
-StatusText savingStatus()
-{
-    return { QStringLiteral("⏳ جاري تحديث ملف المحل وتدريب مساعدك الذكي..."), QStringLiteral("#007AFF") };
-}
+QString savingStatus() { return QStringLiteral("⏳ جاري تحديث ملف المحل وتدريب مساعدك الذكي..."); }
 
-StatusText savedStatus()
-{
-    return { QStringLiteral("✅ تم حفظ البيانات وتدريب مساعدك الذكي بنجاح!"), QStringLiteral("#16a34a") };
-}
+QString savedStatus() { return QStringLiteral("✅ تم حفظ البيانات وتدريب مساعدك الذكي بنجاح!"); }
 
-StatusText saveFailedStatus()
-{
-    return { QStringLiteral("❌ تعذر إرسال البيانات للسيرفر، يرجى المحاولة لاحقاً."), QStringLiteral("#ef4444") };
-}
+QString saveFailedStatus() { return QStringLiteral("❌ تعذر إرسال البيانات للسيرفر، يرجى المحاولة لاحقاً."); }
 
 } // namespace StoreProfileLayout

@@ -40,13 +40,9 @@ std::vector<Item> formFor(SectorClass sectorClass);
 QString submitText();
 QString submitBusyText();
 
-struct StatusText {
-    QString text;
-    QString colour;
-};
-StatusText missingWhatsAppStatus();
-StatusText savingStatus();
-StatusText savedStatus();
-StatusText saveFailedStatus();
+QString missingWhatsAppStatus();
+QString savingStatus();
+QString savedStatus();
+QString saveFailedStatus();
 
 } // namespace StoreProfileLayout

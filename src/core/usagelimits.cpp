@@ -56,32 +56,6 @@ void UsageLimits::save()
         DailyChatLimitsFile::save(*m_folder, m_window);
 }
 
-QString UsageLimits::banner_background() const
-{
-    switch (m_state.look) {
-    case BannerLook::HardLock:
-        return QStringLiteral("#FFC107");
-    case BannerLook::SoftWarning:
-        return QStringLiteral("#E3F2FD");
-    case BannerLook::Hidden:
-        break;
-    }
-    return {};
-}
-
-QString UsageLimits::banner_text_color() const
-{
-    switch (m_state.look) {
-    case BannerLook::HardLock:
-        return QStringLiteral("#333333");
-    case BannerLook::SoftWarning:
-        return QStringLiteral("#0D47A1");
-    case BannerLook::Hidden:
-        break;
-    }
-    return {};
-}
-
 // A window start in the future means the clock was set back: that window counts as run out,
 // or the merchant would stay locked until the clock caught up again.
 void UsageLimits::resetWindowWhenRunOut(double now)

@@ -21,8 +21,8 @@ class UsageLimits : public QObject {
     Q_PROPERTY(BannerLook banner_look READ banner_look NOTIFY stateChanged)
     Q_PROPERTY(bool banner_visible READ banner_visible NOTIFY stateChanged)
     Q_PROPERTY(QString banner_text READ banner_text NOTIFY stateChanged)
-    Q_PROPERTY(QString banner_background READ banner_background NOTIFY stateChanged)
-    Q_PROPERTY(QString banner_text_color READ banner_text_color NOTIFY stateChanged)
+    // The page colours the banner by it: the lock stands out from the warning.
+    Q_PROPERTY(bool banner_is_lock READ banner_is_lock NOTIFY stateChanged)
     Q_PROPERTY(bool recharge_button_visible READ recharge_button_visible NOTIFY stateChanged)
 public:
     enum class BannerLook { Hidden, HardLock, SoftWarning };
@@ -55,8 +55,7 @@ public:
     BannerLook banner_look() const { return m_state.look; }
     bool banner_visible() const { return m_state.look != BannerLook::Hidden; }
     QString banner_text() const { return m_state.text; }
-    QString banner_background() const;
-    QString banner_text_color() const;
+    bool banner_is_lock() const { return m_state.look == BannerLook::HardLock; }
     bool recharge_button_visible() const { return m_state.rechargeButton; }
 
     // True when a message may be sent now.

@@ -69,6 +69,10 @@ public:
     virtual bool hasPushMessaging() const = 0;
     virtual void requestPushToken() = 0;
 
+    // Whether the system asks apps to draw themselves dark (a phone's night mode). A desktop has no
+    // such setting the app follows: there the merchant's own choice alone decides.
+    virtual bool systemNightMode() const { return false; }
+
     // Publishes a picture of the data folder to the phone's gallery under `album` as `fileName`.
     // Completion through galleryPublishFinished.
     virtual void publishToGallery(const QString &localPath, const QString &album, const QString &fileName) = 0;
@@ -86,6 +90,7 @@ signals:
     void keyboardHeightChanged();
     void safeAreaChanged();
     void windowFocusChanged(bool focused);
+    void systemNightModeChanged();
     // The picked pictures' bytes; an empty list when the gallery answered without a picture. A pick the
     // merchant backed out of reports nothing: the screens tell it by the window's return.
     void galleryPickFinished(const QList<QByteArray> &pictures);

@@ -1,6 +1,7 @@
 #include "appservices.h"
 
 #include "apimanager.h"
+#include "appearancesetting.h"
 #include "assistantentry.h"
 #include "clock.h"
 #include "downloadservice.h"
@@ -29,6 +30,7 @@ AppServices::AppServices(const Services &services, QObject *parent)
     , m_pause(services.pause)
     , m_downloads(services.downloads)
     , m_chat(services.chat)
+    , m_appearance(services.appearance)
 {
 }
 
@@ -41,6 +43,7 @@ Clock *AppServices::clock() const { return m_clock; }
 PauseFlag *AppServices::pause() const { return m_pause; }
 DownloadService *AppServices::downloads() const { return m_downloads; }
 AssistantEntry *AppServices::chat() const { return m_chat; }
+AppearanceSetting *AppServices::appearance() const { return m_appearance; }
 
 ScreenServices AppServices::forParts() const { return { m_api, m_platform, m_clock, m_pause, m_downloads }; }
 

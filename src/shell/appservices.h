@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class ApiManager;
+class AppearanceSetting;
 class AssistantEntry;
 class Clock;
 class DownloadService;
@@ -17,6 +18,7 @@ class QJSEngine;
 class QQmlEngine;
 class SceneTransition;
 Q_MOC_INCLUDE("apimanager.h")
+Q_MOC_INCLUDE("appearancesetting.h")
 Q_MOC_INCLUDE("assistantentry.h")
 Q_MOC_INCLUDE("clock.h")
 Q_MOC_INCLUDE("downloadservice.h")
@@ -41,6 +43,7 @@ class AppServices : public QObject {
     Q_PROPERTY(PauseFlag *pause READ pause CONSTANT)
     Q_PROPERTY(DownloadService *downloads READ downloads CONSTANT)
     Q_PROPERTY(AssistantEntry *chat READ chat CONSTANT)
+    Q_PROPERTY(AppearanceSetting *appearance READ appearance CONSTANT)
 public:
     struct Services {
         ApiManager *api = nullptr;
@@ -51,6 +54,7 @@ public:
         PauseFlag *pause = nullptr;
         DownloadService *downloads = nullptr;
         AssistantEntry *chat = nullptr;
+        AppearanceSetting *appearance = nullptr;
     };
 
     explicit AppServices(const Services &services, QObject *parent = nullptr);
@@ -63,6 +67,7 @@ public:
     PauseFlag *pause() const;
     DownloadService *downloads() const;
     AssistantEntry *chat() const;
+    AppearanceSetting *appearance() const;
     // What a screen hands on to its parts.
     ScreenServices forParts() const;
 
@@ -81,4 +86,5 @@ private:
     QPointer<PauseFlag> m_pause;
     QPointer<DownloadService> m_downloads;
     QPointer<AssistantEntry> m_chat;
+    QPointer<AppearanceSetting> m_appearance;
 };

@@ -7,6 +7,7 @@
 StatusLine::StatusLine(QObject *parent)
     : QObject(parent)
 {
+    connect(AppPalette::instance(), &AppPalette::colorsChanged, this, &StatusLine::changed);
 }
 
 StatusLine::~StatusLine() = default;

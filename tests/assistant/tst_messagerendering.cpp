@@ -1,3 +1,4 @@
+#include "apppalette.h"
 #include "assistantanswer.h"
 #include "bubblestyle.h"
 #include "conversationtext.h"
@@ -6,10 +7,12 @@
 #include "markdowntext.h"
 #include "mediarules.h"
 #include "messagecontent.h"
+#include "messagelistmodel.h"
 #include "richtextcode.h"
 #include "typewriterreveal.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -19,7 +22,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 QString blueLink(const QString &target, const QString &label)
 {
-    return "<a href=\"" + target + "\"><font color=\"#1A73E8\">" + label + "</font></a>";
+    return "<a href=\"" + target + "\"><font color=\"#1967D2\">" + label + "</font></a>";
 }
 QString blueLink(const QString &target) { return blueLink(target, target); }
 }
@@ -42,6 +45,7 @@ private slots:
     void webAddresses();
     void soundFormat();
     void bubbleSidesAndWidths();
+    void aChangeOfSchemeRedrawsTheShownMessages();
 };
 
 void MessageRenderingTest::markdown_data()
@@ -312,6 +316,31 @@ void MessageRenderingTest::bubbleSidesAndWidths()
     QCOMPARE(merchant.maxWidth(1000, 1), 780.0);
     QCOMPARE(assistant.maxWidth(1000, 1), 820.0);
     QCOMPARE(assistant.maxWidth(320, 1.5), 420.0);
+}
+
+// The links and bubbles already shown take the new scheme's colours, not only the next message's.
+void MessageRenderingTest::aChangeOfSchemeRedrawsTheShownMessages()
+{
+    using Scheme = AppPalette::Scheme;
+    MessageListModel messages;
+    messages.append(Json::parse(R"json({"type":"text","text":"see [the shop](https://shop.example)"})json"),
+        false,
+        false);
+    const auto shown = [&messages](int role) { return messages.data(messages.index(0), role); };
+    const auto linkIn = [](Scheme scheme) {
+        return QStringLiteral("<font color=\"%1\">")
+            .arg(AppPalette::color(AppPalette::AssistantAccent, scheme).name().toUpper());
+    };
+    QVERIFY(shown(MessageListModel::ContentRole).toMap().value("text").toString().contains(linkIn(Scheme::Light)));
+
+    QSignalSpy redrawn(&messages, &QAbstractItemModel::dataChanged);
+    AppPalette::setScheme(Scheme::Dark);
+    QCOMPARE(redrawn.size(), 1);
+    QVERIFY(shown(MessageListModel::ContentRole).toMap().value("text").toString().contains(linkIn(Scheme::Dark)));
+    QCOMPARE(shown(MessageListModel::StyleRole).toMap().value("background").toString(),
+        AppPalette::color(AppPalette::Surface, Scheme::Dark).name().toUpper());
+    AppPalette::setScheme(Scheme::Light);
+    QVERIFY(shown(MessageListModel::ContentRole).toMap().value("text").toString().contains(linkIn(Scheme::Light)));
 }
 
 QTEST_GUILESS_MAIN(MessageRenderingTest)

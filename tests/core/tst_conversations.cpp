@@ -274,11 +274,11 @@ private slots:
         const auto merchant
             = ConversationBubble::styleFor(ConversationMessage::sender(Json::parse(R"({"is_merchant":true})")));
         QCOMPARE(merchant.senderLine, QStringLiteral("👨💼 أنت (التاجر)"));
-        QCOMPARE(merchant.background, QStringLiteral("#16A34A"));
+        QCOMPARE(merchant.sender, Sender::Merchant);
         QVERIFY(merchant.lightText && merchant.atEnd);
         const auto ai = ConversationBubble::styleFor(ConversationMessage::sender(Json::parse(R"({"from_ai":true})")));
         QCOMPARE(ai.senderLine, QStringLiteral("🤖 المساعد الذكي"));
-        QCOMPARE(ai.background, QStringLiteral("#1677FF"));
+        QCOMPARE(ai.sender, Sender::Ai);
         QVERIFY(ai.lightText && ai.atEnd);
         const auto customer
             = ConversationBubble::styleFor(ConversationMessage::sender(Json::parse(R"({"from_ai":"true"})")));

@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(banners[14], dailyLockPrefix + "23 ساعة");
         QVERIFY(limits->is_chat_locked());
         QCOMPARE(limits->banner_look(), UsageLimits::BannerLook::HardLock);
-        QCOMPARE(limits->banner_background(), QStringLiteral("#FFC107"));
+        QVERIFY(limits->banner_is_lock());
         QVERIFY(!limits->recharge_button_visible());
         QVERIFY(!send(*limits));
         QCOMPARE(limits->daily_messages_count(), 15);
@@ -89,8 +89,7 @@ private slots:
         for (int message = 1; message <= 12; ++message)
             send(*limits);
         QCOMPARE(limits->banner_look(), UsageLimits::BannerLook::SoftWarning);
-        QCOMPARE(limits->banner_background(), QStringLiteral("#E3F2FD"));
-        QCOMPARE(limits->banner_text_color(), QStringLiteral("#0D47A1"));
+        QVERIFY(!limits->banner_is_lock());
         QVERIFY(!limits->recharge_button_visible());
         QVERIFY(!limits->is_chat_locked());
     }

@@ -70,10 +70,11 @@ class MerchantFilesJourneyTest : public QObject {
     {
         QVERIFY(e2e.press("menuButton"));
         QVERIFY(e2e.waitShown("logoutButton"));
-        // The drawer slides in from the window's edge: its button is pressed once it lies inside.
+        // The drawer slides in from the window's edge: its button is pressed once it lies inside
+        // across (the drawer scrolls down to it in a short window).
         QQuickItem *logout = e2e.find("logoutButton");
         QTRY_VERIFY(e2e.window->contentItem()->contains(
-            logout->mapToItem(e2e.window->contentItem(), QPointF(logout->width() / 2, logout->height() / 2))));
+            QPointF(logout->mapToItem(e2e.window->contentItem(), QPointF(logout->width() / 2, 0)).x(), 1)));
         QVERIFY(e2e.press("logoutButton"));
         QVERIFY(e2e.waitOpened("logoutDialog"));
         QVERIFY(e2e.press("logoutDeviceButton"));

@@ -7,6 +7,8 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +31,36 @@ bool writesColour(const QString &line)
             return true;
     }
     return false;
+}
+
+// The relative luminance of an opaque colour, from its sRGB channels.
+double luminance(const QColor &colour)
+{
+    const auto channel
+        = [](double value) { return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// A translucent colour as it shows over an opaque one.
+QColor over(const QColor &top, const QColor &below)
+{
+    const double alpha = top.alphaF();
+    const auto mix = [alpha](double a, double b) { return a * alpha + b * (1 - alpha); };
+    return QColor::fromRgbF(float(mix(top.redF(), below.redF())),
+        float(mix(top.greenF(), below.greenF())),
+        float(mix(top.blueF(), below.blueF())));
+}
+
+double contrast(const QColor &first, const QColor &second)
+{
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+QString roleName(AppPalette::Role role)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<AppPalette::Role>().valueToKey(role));
 }
 
 QString themeName(const char *role)
@@ -98,6 +130,83 @@ private slots:
             qWarning().noquote() << "a colour written outside the palette:" << line;
         QVERIFY2(found.isEmpty(),
             qPrintable(QStringLiteral("%1 colour(s) written outside the palette").arg(found.size())));
+    }
+
+    // Every text drawn on a background, and every control on what surrounds it, reads in both
+    // schemes: 4.5 : 1 for body text, 3 : 1 for large text and controls. A translucent background
+    // shows over the page's own.
+    void everyPairReads_data()
+    {
+        QTest::addColumn<AppPalette::Scheme>("scheme");
+        QTest::addColumn<AppPalette::Role>("text");
+        QTest::addColumn<AppPalette::Role>("background");
+        QTest::addColumn<double>("minimum");
+        QVERIFY(AppPalette::readablePairs().size() > 50);
+        for (const auto scheme : { AppPalette::Scheme::Light, AppPalette::Scheme::Dark }) {
+            for (const AppPalette::ReadablePair &pair : AppPalette::readablePairs()) {
+                QTest::addRow("%s: %s on %s",
+                    scheme == AppPalette::Scheme::Dark ? "dark" : "light",
+                    qPrintable(roleName(pair.text)),
+                    qPrintable(roleName(pair.background)))
+                    << scheme << pair.text << pair.background << AppPalette::minimumContrast(pair.reading);
+            }
+        }
+    }
+    void everyPairReads()
+    {
+        QFETCH(AppPalette::Scheme, scheme);
+        QFETCH(AppPalette::Role, text);
+        QFETCH(AppPalette::Role, background);
+        QFETCH(double, minimum);
+        const QColor page = AppPalette::color(AppPalette::Background, scheme);
+        const QColor behind = over(AppPalette::color(background, scheme), page);
+        const QColor front = over(AppPalette::color(text, scheme), behind);
+        const double ratio = contrast(front, behind);
+        QVERIFY2(ratio >= minimum,
+            qPrintable(QStringLiteral("%1 on %2: %3 : 1, below %4 : 1")
+                           .arg(front.name(), behind.name())
+                           .arg(ratio, 0, 'f', 2)
+                           .arg(minimum)));
+    }
+
+    // What the contrast rests on, against known figures.
+    void measuresContrast_data()
+    {
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("second");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on white") << QColor(Qt::white) << QColor(Qt::white) << 1.0;
+        QTest::newRow("either way round") << QColor(Qt::white) << QColor(0x76, 0x76, 0x76) << 4.54;
+        QTest::newRow("half black over white") << over(QColor(0, 0, 0, 128), Qt::white) << QColor(Qt::white) << 4.0;
+    }
+    void measuresContrast()
+    {
+        QFETCH(QColor, first);
+        QFETCH(QColor, second);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(contrast(first, second) - ratio) < 0.01,
+            qPrintable(QString::number(contrast(first, second))));
+    }
+
+    // A change of scheme reaches Theme's bindings at once, and back.
+    void themeFollowsTheScheme()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Kavora.Shell\nQtObject { property color page: Theme.background;"
+                          " property color bubble: Theme.colorOf(AppPalette.Surface) }\n",
+            QUrl());
+        std::unique_ptr<QObject> holder(component.create());
+        QVERIFY2(holder, qPrintable(component.errorString()));
+        for (const auto scheme : { AppPalette::Scheme::Dark, AppPalette::Scheme::Light }) {
+            AppPalette::setScheme(scheme);
+            QCOMPARE(holder->property("page").value<QColor>(), AppPalette::color(AppPalette::Background, scheme));
+            QCOMPARE(holder->property("bubble").value<QColor>(), AppPalette::color(AppPalette::Surface, scheme));
+        }
+        QVERIFY(AppPalette::color(AppPalette::Background, AppPalette::Scheme::Dark)
+            != AppPalette::color(AppPalette::Background, AppPalette::Scheme::Light));
     }
 
     // Theme gives every role of the palette its name and colour, and has no colour of its own.

@@ -34,6 +34,11 @@ public:
     void setHasPushMessaging(bool has) { m_push = has; }
     void setHasShareSheet(bool has) { m_share = has; }
     void setKeyboardHeight(qreal height);
+    void setSystemNightMode(bool night)
+    {
+        m_night = night;
+        emit systemNightModeChanged();
+    }
 
     void attachWindow(QWindow *) override { }
     qreal screenDpi() const override { return m_dpi; }
@@ -67,6 +72,7 @@ public:
     bool hasPushMessaging() const override { return m_push; }
     void requestPushToken() override { ++pushTokenRequests; }
     void publishToGallery(const QString &localPath, const QString &album, const QString &fileName) override;
+    bool systemNightMode() const override { return m_night; }
 
 private:
     qreal m_dpi = 0;
@@ -74,4 +80,5 @@ private:
     bool m_gallery = false;
     bool m_push = false;
     bool m_share = false;
+    bool m_night = false;
 };

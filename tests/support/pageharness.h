@@ -1,6 +1,8 @@
 #pragma once
 
+#include "appearancesetting.h"
 #include "appfonts.h"
+#include "apppalette.h"
 #include "kavoraqmlplugins_generated.h"
 #include "labeltext.h"
 #include "modallayers.h"
@@ -32,8 +34,9 @@
 // Lays the page out in every window size of PageHarness::LOOK_SIZES, keeps a screenshot of each
 // (build/test-output/<name>-<width>x<height>.png) and fails on a text or control that leaves the
 // window, overflows its box or overlaps its neighbour, or that lies under the assistant's floating
-// button once the page is scrolled to its end (kept as <name>-<width>x<height>-end.png). A page test
-// adds one line per state it shows.
+// button once the page is scrolled to its end (kept as <name>-<width>x<height>-end.png). Each size
+// is kept in the dark scheme too (<name>-dark-<width>x<height>.png). A page test adds one line per
+// state it shows.
 #define VERIFY_EVERY_SIZE(harness, name)                                                                               \
     do {                                                                                                               \
         const QStringList faults = (harness).screenshotAtEverySize(QString(name));                                     \
@@ -61,7 +64,10 @@ public:
     {
         AppFonts::load();
         PasswordFieldAccessible::install();
-        rig.services()->publishTo(m_engine);
+        m_appearance = std::make_unique<AppearanceSetting>(rig.api->dataFolder(), &rig.platform);
+        AppServices::Services published = rig.handed();
+        published.appearance = m_appearance.get();
+        rig.services(published)->publishTo(m_engine);
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&m_engine);
         component.setData(
@@ -254,13 +260,16 @@ public:
     // a page fitted to a window never grows back once it has shrunk.
     static inline const QList<QSize> LOOK_SIZES { { 800, 1280 }, { 412, 915 }, { 360, 640 } };
 
-    // See VERIFY_EVERY_SIZE. The window gets its size back afterwards.
+    // See VERIFY_EVERY_SIZE: in the light scheme and then the dark one ("<name>-dark-<size>"). The
+    // window gets its size and its scheme back afterwards.
     QStringList screenshotAtEverySize(const QString &name) const
     {
         QStringList faults;
         if (!m_window)
             return { QStringLiteral("no window") };
         const QSize original = m_window->size();
+        const AppPalette::Scheme scheme = AppPalette::scheme();
+        AppPalette::setScheme(AppPalette::Scheme::Light);
         for (const QSize &size : LOOK_SIZES) {
             m_window->resize(size);
             const QString shot = QStringLiteral("%1-%2x%3").arg(name).arg(size.width()).arg(size.height());
@@ -270,6 +279,16 @@ public:
             for (const QString &fault : layoutFaults(shot + QStringLiteral("-end")))
                 faults << shot + QStringLiteral(": ") + fault;
         }
+        // The dark scheme changes colours only, never the layout checked above: it is looked at.
+        AppPalette::setScheme(AppPalette::Scheme::Dark);
+        for (const QSize &size : LOOK_SIZES) {
+            m_window->resize(size);
+            const QString shot = QStringLiteral("%1-dark-%2x%3").arg(name).arg(size.width()).arg(size.height());
+            if (!QuickItems::waitUntilStill(m_window.get()) || !placeLauncherAtRest())
+                faults << shot + QStringLiteral(": the page never stood still");
+            screenshot(shot);
+        }
+        AppPalette::setScheme(scheme);
         m_window->resize(original);
         QuickItems::waitUntilStill(m_window.get());
         return faults;
@@ -604,6 +623,7 @@ private:
             + (text.isEmpty() ? QString() : QStringLiteral(" \"") + text.left(30) + QStringLiteral("\""));
     }
 
+    std::unique_ptr<AppearanceSetting> m_appearance;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
 };

@@ -14,7 +14,7 @@ Rectangle {
     readonly property var limits: MovariAiChat.limits
 
     visible: banner.limits.banner_visible
-    color: banner.limits.banner_background
+    color: banner.limits.banner_is_lock ? Theme.limitsLockBanner : Theme.limitsWarningBanner
     height: column.implicitHeight + 2 * m.PADDING
 
     Column {
@@ -29,7 +29,7 @@ Rectangle {
             objectName: "limitsBannerText"
             width: parent.width
             text: banner.limits.banner_text
-            color: banner.limits.banner_text_color
+            color: banner.limits.banner_is_lock ? Theme.limitsLockBannerText : Theme.limitsWarningBannerText
             font.pixelSize: banner.m.FONT_SMALL
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

@@ -26,6 +26,23 @@ QPointer<AndroidPlatform> g_platform;
 
 QJniObject activity() { return QJniObject(QNativeInterface::QAndroidApplication::context()); }
 
+// Configuration.UI_MODE_NIGHT_MASK and Configuration.UI_MODE_NIGHT_YES.
+constexpr jint UI_MODE_NIGHT_MASK = 0x30;
+constexpr jint UI_MODE_NIGHT_YES = 0x20;
+
+bool readNightMode()
+{
+    const QJniObject context = activity();
+    if (!context.isValid())
+        return false;
+    const QJniObject resources = context.callObjectMethod("getResources", "()Landroid/content/res/Resources;");
+    const QJniObject configuration = resources.isValid()
+        ? resources.callObjectMethod("getConfiguration", "()Landroid/content/res/Configuration;")
+        : QJniObject();
+    return configuration.isValid()
+        && (configuration.getField<jint>("uiMode") & UI_MODE_NIGHT_MASK) == UI_MODE_NIGHT_YES;
+}
+
 void callActivityMethod(const Bridge::JavaMethod &method)
 {
     QJniObject::callStaticMethod<void>(Bridge::CLASS_NAME,
@@ -125,6 +142,13 @@ AndroidPlatform::AndroidPlatform(QObject *parent)
     connect(&m_gallery, &GalleryPickDelivery::picked, this, &Platform::galleryPickFinished);
     connect(&m_gallery, &GalleryPickDelivery::unreadable, this, &Platform::galleryPickUnreadable);
     connect(&m_publisher, &GalleryPublisher::finished, this, &Platform::galleryPublishFinished);
+    // The manifest keeps the activity through a change of night mode (uiMode), so the app reads the
+    // mode again whenever it comes back to the front: the merchant changes it from the system's settings.
+    m_nightMode = readNightMode();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            refreshNightMode();
+    });
     if (!registerNatives())
         return;
     // The glue holds what Android delivered before this point (a gallery answer to an activity that
@@ -134,6 +158,15 @@ AndroidPlatform::AndroidPlatform(QObject *parent)
 }
 
 AndroidPlatform::~AndroidPlatform() { g_platform.clear(); }
+
+void AndroidPlatform::refreshNightMode()
+{
+    const bool night = readNightMode();
+    if (night == m_nightMode)
+        return;
+    m_nightMode = night;
+    emit systemNightModeChanged();
+}
 
 void AndroidPlatform::attachWindow(QWindow *window)
 {

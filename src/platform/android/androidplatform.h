@@ -41,6 +41,7 @@ public:
     bool hasPushMessaging() const override { return true; }
     void requestPushToken() override;
     void publishToGallery(const QString &localPath, const QString &album, const QString &fileName) override;
+    bool systemNightMode() const override { return m_nightMode; }
 
     // Called from the Java glue, on the app's thread.
     void deliverGalleryResult(int outcome, const QByteArray &picture);
@@ -51,7 +52,9 @@ public:
 
 private:
     qreal devicePixelRatio() const;
+    void refreshNightMode();
 
+    bool m_nightMode = false;
     BackKeyFilter m_backKey;
     WindowInsetsTracker m_insets;
     GalleryPickDelivery m_gallery;

@@ -23,7 +23,9 @@ SurfaceCard {
     required property bool isComplaint
     required property bool canChat
     required property string chatSubject
-    required property color accent
+    // A palette role (AppPalette.Role).
+    required property int accent
+    readonly property color accentColor: Theme.colorOf(card.accent)
 
     // The buttons that confirm a copy now, by key.
     readonly property var confirmedKeys: card.controller.copies.confirmed
@@ -40,7 +42,7 @@ SurfaceCard {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         width: card.m.ACCENT_WIDTH
-        color: card.accent
+        color: card.accentColor
     }
 
     // A label and its value on a button that copies the value and confirms in its place.
@@ -88,7 +90,7 @@ SurfaceCard {
             objectName: "recordType" + card.index
             Layout.fillWidth: true
             text: card.typeLine
-            color: card.accent
+            color: card.accentColor
             font.pixelSize: card.m.FONT_TYPE
             font.bold: true
             horizontalAlignment: Text.AlignLeft

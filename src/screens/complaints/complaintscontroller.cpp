@@ -58,10 +58,10 @@ std::vector<RecordListModel::RoleOf<Card>> cardRoles(const ScreenController &scr
                 return shown(QStringLiteral("%1، %2 %3")
                                  .arg(card.customerPhone.value_or(QString()), card.type, LabelText::capped(card.date)));
             } },
+        // A palette role, so the card follows a change of scheme.
         { "accent",
             [](const Card &card) {
-                return QVariant(
-                    card.isComplaint ? AppPalette::color(AppPalette::Error) : AppPalette::color(AppPalette::Primary));
+                return QVariant(int(card.isComplaint ? AppPalette::Error : AppPalette::Primary));
             } },
     };
 }

@@ -10,7 +10,8 @@ Item {
 
     required property int index
     required property string senderLine
-    required property string background
+    // A palette role (AppPalette.Role).
+    required property int fill
     required property bool lightText
     required property bool atEnd
     required property string richText
@@ -35,7 +36,7 @@ Item {
             body.visible ? body.width : 0, stamp.width) + 2 * row.padding
         height: content.implicitHeight + 2 * row.padding
         radius: row.m.CORNER_RADIUS
-        color: row.background
+        color: Theme.colorOf(row.fill)
         border.color: row.lightText ? "transparent" : Theme.border
         border.width: 1
 

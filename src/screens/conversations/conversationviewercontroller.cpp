@@ -55,6 +55,25 @@ RecordListModel::Role flagRole(const char *name)
     return { name, [name](const Json &record) { return QVariant(JsonRead::flag(record, name, false)); } };
 }
 
+RecordListModel::Role numberRole(const char *name)
+{
+    return { name, [name](const Json &record) { return QVariant(JsonRead::wholeNumber(record, name, 0)); } };
+}
+
+// The merchant's replies and the assistant's stand out from the customer's on the page's surface.
+AppPalette::Role bubbleFill(ConversationMessage::Sender sender)
+{
+    switch (sender) {
+    case ConversationMessage::Sender::Merchant:
+        return AppPalette::Success;
+    case ConversationMessage::Sender::Ai:
+        return AppPalette::Primary;
+    case ConversationMessage::Sender::Customer:
+        break;
+    }
+    return AppPalette::Surface;
+}
+
 // The device's offset from UTC in minutes; none when the system names no time zone.
 std::optional<int> deviceOffsetMinutes()
 {
@@ -79,7 +98,7 @@ ConversationViewerController::ConversationViewerController(QObject *parent)
           CONTACTS_PAGE_SIZE)
     , m_contactSearch(&m_contacts)
     , m_messages({ textRole("senderLine"),
-                     textRole("background"),
+                     numberRole("fill"),
                      flagRole("lightText"),
                      flagRole("atEnd"),
                      textRole("richText"),
@@ -91,6 +110,7 @@ ConversationViewerController::ConversationViewerController(QObject *parent)
     addPart(&m_pictures);
     connect(&m_contacts, &RecordListModel::countChanged, this, &ConversationViewerController::contactsChanged);
     connect(&m_chatRead, &QFutureWatcherBase::finished, this, &ConversationViewerController::onChatRead);
+    connect(AppPalette::instance(), &AppPalette::colorsChanged, this, &ConversationViewerController::switchChanged);
 }
 
 ConversationViewerController::~ConversationViewerController() = default;
@@ -465,7 +485,7 @@ void ConversationViewerController::_render_customer_messages(const QString &cust
         const QString createdAt = ConversationMessage::createdAt(message);
         Json bubble = Json::object();
         bubble["senderLine"] = utf8(style.senderLine);
-        bubble["background"] = utf8(style.background);
+        bubble["fill"] = bubbleFill(style.sender);
         bubble["lightText"] = style.lightText;
         bubble["atEnd"] = style.atEnd;
         bubble["richText"] = utf8(ConversationText::format_markdown(LabelText::forLabel(text)));

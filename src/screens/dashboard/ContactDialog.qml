@@ -29,6 +29,7 @@ DashboardDialog {
         height: dialog.metrics.BUTTON_HEIGHT
         text: "🛠️ تواصل مع الدعم الفني"
         fillColor: Theme.whatsapp
+        textColor: Theme.textOnBrand
         onClicked: dialog.controller.contactSupport()
     }
     PrimaryButton {

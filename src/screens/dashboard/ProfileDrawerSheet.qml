@@ -6,8 +6,8 @@ import Kavora.Shell
 import Kavora.Screens.Dashboard
 
 // The profile drawer: a dim layer over the window and a panel that slides in from the start
-// (right) edge with the store's logo and name, the bot link, the account figures, a contact row
-// and the logout. While it is open a screen reader reaches nothing behind it.
+// (right) edge with the store's logo and name, the bot link, the account figures, a contact row,
+// the app's appearance and the logout. While it is open a screen reader reaches nothing behind it.
 Item {
     id: drawer
 
@@ -249,6 +249,17 @@ Item {
                             }
                         }
                     }
+                }
+
+                SectionDivider {}
+                SectionHeading {
+                    text: "🌓 المظهر"
+                }
+                AppearanceChoiceRow {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: drawer.m.MARGIN
+                    Layout.rightMargin: drawer.m.MARGIN
+                    metrics: drawer.m
                 }
 
                 Item {

@@ -21,6 +21,7 @@ DashboardDialog {
         height: dialog.metrics.BUTTON_HEIGHT
         text: "🔵 فيسبوك - Facebook"
         fillColor: Theme.facebook
+        textColor: Theme.textOnBrand
         onClicked: dialog.controller.open_facebook()
     }
     PrimaryButton {
@@ -29,6 +30,7 @@ DashboardDialog {
         height: dialog.metrics.BUTTON_HEIGHT
         text: "📸 إنستقرام - Instagram"
         fillColor: Theme.instagram
+        textColor: Theme.textOnBrand
         onClicked: dialog.controller.openInstagram()
     }
     PrimaryButton {
@@ -37,6 +39,7 @@ DashboardDialog {
         height: dialog.metrics.BUTTON_HEIGHT
         text: "🎵 تيك توك - TikTok"
         fillColor: Theme.tiktok
+        textColor: Theme.textOnBrand
         onClicked: dialog.controller.openTiktok()
     }
     PrimaryButton {

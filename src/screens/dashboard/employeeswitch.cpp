@@ -9,9 +9,6 @@
 
 namespace {
 
-const QColor ON_TINT = AppPalette::color(AppPalette::Success);
-const QColor OFF_TINT = AppPalette::color(AppPalette::EmployeeSwitchOff);
-
 // clang-format off
 const QString IN_PROGRESS = QStringLiteral("⏳ جاري تحديث حالة المساعد الذكي على السيرفر...");
 const QString SWITCHED_ON = QStringLiteral("✔️ تم تفعيل المساعد الذكي بنجاح، وهو جاهز للرد على عملائك الآن!");
@@ -27,6 +24,7 @@ EmployeeSwitch::EmployeeSwitch(StatusLine *status, QObject *parent)
     : ScreenPart(parent)
     , m_status(status)
 {
+    connect(AppPalette::instance(), &AppPalette::colorsChanged, this, &EmployeeSwitch::changed);
     setActive(false);
 }
 
@@ -123,7 +121,10 @@ void EmployeeSwitch::setUndoOffered(bool offered)
     emit undoChanged();
 }
 
-void EmployeeSwitch::_update_toggle_color(bool is_active) { m_tint = is_active ? ON_TINT : OFF_TINT; }
+void EmployeeSwitch::_update_toggle_color(bool is_active)
+{
+    m_tint = is_active ? AppPalette::Success : AppPalette::EmployeeSwitchOff;
+}
 
 void EmployeeSwitch::_update_employee_status_hint(bool is_active) { m_hint = is_active ? ON_HINT : OFF_HINT; }
 

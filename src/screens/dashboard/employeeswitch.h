@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apppalette.h"
 #include "screenpart.h"
 #include <QColor>
 
@@ -38,7 +39,7 @@ public:
 
     bool is_active() const { return m_active; }
     bool enabled() const { return m_enabled; }
-    QColor tint() const { return m_tint; }
+    QColor tint() const { return AppPalette::color(m_tint); }
     QString hint() const { return m_hint; }
     static QString title();
     bool undo_offered() const { return m_undoOffered; }
@@ -67,7 +68,7 @@ private:
     bool m_active = false;
     bool m_enabled = true;
     bool m_waiting = false;
-    QColor m_tint;
+    AppPalette::Role m_tint = AppPalette::EmployeeSwitchOff;
     QString m_hint;
     bool m_undoOffered = false;
     std::unique_ptr<Timer> m_undoTimer;

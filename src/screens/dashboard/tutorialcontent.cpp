@@ -11,6 +11,19 @@ QString quoted(const QString &label) { return QStringLiteral("«") + label + QSt
 
 } // namespace
 
+TutorialContent::TutorialContent(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    connect(AppPalette::instance(), &AppPalette::colorsChanged, this, &TutorialContent::recolour);
+}
+
+void TutorialContent::recolour()
+{
+    if (stepCount() > 0)
+        emit dataChanged(index(0), index(stepCount() - 1), { TextRole });
+    emit contentChanged();
+}
+
 void TutorialContent::setVersion(const QString &sector, const QString &connectionLabel)
 {
     const QString firstProduct = quoted(DashboardLabels::FIRST_PRODUCT);
@@ -69,18 +82,6 @@ void TutorialContent::setVersion(const QString &sector, const QString &connectio
     emit contentChanged();
 }
 
-void TutorialContent::setSteps(const std::vector<Step> &steps)
-{
-    m_steps.clear();
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const Step &step = steps[i];
-        const bool last = i + 1 == steps.size();
-        m_steps.push_back(step.emoji + QStringLiteral(" <font color=\"")
-            + AppPalette::hex(last ? AppPalette::TutorialLastAccent : AppPalette::TutorialAccent)
-            + QStringLiteral("\"><b>") + step.leadIn + QStringLiteral("</b></font> ") + step.sentence);
-    }
-}
-
 QString TutorialContent::titleText() const
 {
     return QStringLiteral("<b>") + m_titleLead + QStringLiteral("</b> <font color=\"")
@@ -90,7 +91,13 @@ QString TutorialContent::titleText() const
 
 QString TutorialContent::stepAt(int row) const
 {
-    return row >= 0 && row < stepCount() ? m_steps.at(static_cast<size_t>(row)) : QString();
+    if (row < 0 || row >= stepCount())
+        return {};
+    const Step &step = m_steps.at(static_cast<size_t>(row));
+    const bool last = row + 1 == stepCount();
+    return step.emoji + QStringLiteral(" <font color=\"")
+        + AppPalette::hex(last ? AppPalette::TutorialLastAccent : AppPalette::TutorialAccent) + QStringLiteral("\"><b>")
+        + step.leadIn + QStringLiteral("</b></font> ") + step.sentence;
 }
 
 int TutorialContent::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : stepCount(); }
@@ -100,7 +107,7 @@ QVariant TutorialContent::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     if (role == TextRole || role == Qt::DisplayRole)
-        return m_steps.at(static_cast<size_t>(index.row()));
+        return stepAt(index.row());
     return {};
 }
 

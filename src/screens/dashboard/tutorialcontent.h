@@ -21,7 +21,8 @@ class TutorialContent : public QAbstractListModel {
 public:
     enum Role { TextRole = Qt::UserRole + 1 };
 
-    using QAbstractListModel::QAbstractListModel;
+    // The accents are the palette's: a change of scheme redraws the title and the steps.
+    explicit TutorialContent(QObject *parent = nullptr);
 
     // `connectionLabel` is the dashboard's connection button as the merchant sees it, so the
     // step that points to it names it exactly.
@@ -52,7 +53,8 @@ private:
     QString m_titleLead;
     QString m_titleBrand;
     QString m_subtitle;
-    std::vector<QString> m_steps;
+    std::vector<Step> m_steps;
 
-    void setSteps(const std::vector<Step> &steps);
+    void setSteps(std::vector<Step> steps) { m_steps = std::move(steps); }
+    void recolour();
 };

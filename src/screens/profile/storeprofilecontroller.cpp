@@ -70,9 +70,9 @@ void StoreProfileController::_set_ui_lock_state(bool locked)
     emit lockedChanged();
 }
 
-void StoreProfileController::_show_status(const StoreProfileLayout::StatusText &text, StatusLine::Kind kind)
+void StoreProfileController::_show_status(const QString &text, StatusLine::Kind kind)
 {
-    m_status.show(LabelText::forLabel(text.text), kind);
+    m_status.show(LabelText::forLabel(text), kind);
     m_status.reveal();
 }
 

@@ -80,5 +80,5 @@ private:
     void _load_merchant_data_from_cache();
     void _on_profile_upload_finished(bool success);
     void _set_ui_lock_state(bool locked);
-    void _show_status(const StoreProfileLayout::StatusText &text, StatusLine::Kind kind);
+    void _show_status(const QString &text, StatusLine::Kind kind);
 };

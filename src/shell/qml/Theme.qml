@@ -4,7 +4,7 @@ import QtQuick
 import Kavora.Shell
 
 // The app's colours and faces. Each colour is a role of the palette the controllers choose from,
-// named after it; a page names a colour only through these.
+// named after it; a page names a colour only through these, so a change of scheme reaches it.
 QtObject {
     readonly property string bodyFont: "Almarai"
     readonly property string headingFont: "Cairo"
@@ -89,4 +89,14 @@ QtObject {
     readonly property color assistantBubbleUserBorder: AppPalette.colors[AppPalette.AssistantBubbleUserBorder]
     readonly property color toast: AppPalette.colors[AppPalette.Toast]
     readonly property color textOnBackdrop: AppPalette.colors[AppPalette.TextOnBackdrop]
+    readonly property color textOnBrand: AppPalette.colors[AppPalette.TextOnBrand]
+    readonly property color limitsLockBanner: AppPalette.colors[AppPalette.LimitsLockBanner]
+    readonly property color limitsLockBannerText: AppPalette.colors[AppPalette.LimitsLockBannerText]
+    readonly property color limitsWarningBanner: AppPalette.colors[AppPalette.LimitsWarningBanner]
+    readonly property color limitsWarningBannerText: AppPalette.colors[AppPalette.LimitsWarningBannerText]
+
+    // The colour of a role a controller chose (AppPalette.Role), in the run's scheme.
+    function colorOf(role: int): color {
+        return AppPalette.colors[role];
+    }
 }

@@ -129,10 +129,8 @@ private slots:
         QCOMPARE(rig.shown(0, "addressLine"), QStringLiteral("📍 العنوان: لم يحدد العنوان"));
         QCOMPARE(rig.shown(0, "summary"), QStringLiteral("لا توجد تفاصيل إضافية مسجلة."));
         const auto *records = rig.screen->records();
-        QCOMPARE(records->data(records->index(0), rig.roleOf("accent")).value<QColor>(),
-            AppPalette::color(AppPalette::Primary));
-        QCOMPARE(records->data(records->index(1), rig.roleOf("accent")).value<QColor>(),
-            AppPalette::color(AppPalette::Error));
+        QCOMPARE(records->data(records->index(0), rig.roleOf("accent")).toInt(), AppPalette::Primary);
+        QCOMPARE(records->data(records->index(1), rig.roleOf("accent")).toInt(), AppPalette::Error);
         QVERIFY(records->data(records->index(1), rig.roleOf("isComplaint")).toBool());
     }
 
@@ -173,8 +171,7 @@ private slots:
             { "cardButton", copyButton(card.cardOrDeviceNumber) },
             { "summary", LabelText::forLabel(card.summary) },
             { "isComplaint", card.isComplaint },
-            { "accent",
-                card.isComplaint ? AppPalette::color(AppPalette::Error) : AppPalette::color(AppPalette::Primary) },
+            { "accent", int(card.isComplaint ? AppPalette::Error : AppPalette::Primary) },
             // The rig's merchant is in Yemen: a local number reaches the customer's chat.
             { "canChat", card.customerPhone.has_value() },
             { "chatSubject",

@@ -81,7 +81,7 @@ private slots:
         rig.main->respond(2, 0, {});
         QCOMPARE(rig.screen->status()->text(),
             QStringLiteral("⚠️ فشل تحديث البيانات، تحقق من اتصال السيرفر"));
-        QCOMPARE(rig.screen->status()->color(), QColor(QStringLiteral("#EF4444")));
+        QCOMPARE(rig.screen->status()->color(), QColor(QStringLiteral("#C62828")));
         QCOMPARE(rig.screen->storeName(), QStringLiteral("متجر النور"));
         QCOMPARE(rig.screen->accountStats()->valueAt(0), QStringLiteral("120"));
         QVERIFY(!rig.screen->catalogueEmpty());
@@ -201,28 +201,28 @@ private slots:
         // clang-format on
 
         QTest::newRow("cars, data missing, on: warned, nothing sent")
-            << "cars" << none << false << "" << false << carsWarning << "#D97706";
+            << "cars" << none << false << "" << false << carsWarning << "#B45309";
         QTest::newRow("cars, only a management phone, on: warned")
-            << "cars" << managementOnly << false << "" << false << carsWarning << "#D97706";
+            << "cars" << managementOnly << false << "" << false << carsWarning << "#B45309";
         QTest::newRow("networks, no management phone, on: warned")
             << "networks" << QJsonObject { { "address", "صنعاء" } } << false << "" << false << networksWarning
-            << "#D97706";
+            << "#B45309";
         QTest::newRow("networks, management phone alone, on: accepted")
-            << "networks" << managementOnly << false << "accepted" << true << switchedOn << "#16A34A";
+            << "networks" << managementOnly << false << "accepted" << true << switchedOn << "#15803D";
         QTest::newRow("phones, data missing, off: always sent")
-            << "phones" << none << true << "accepted" << false << switchedOff << "#16A34A";
+            << "phones" << none << true << "accepted" << false << switchedOff << "#15803D";
         QTest::newRow("phones, complete, on: refused with a reason")
             << "phones" << DashboardRig::completeProfile() << false << "refused" << false
-            << QStringLiteral("❌ الباقة منتهية") << "#EF4444";
+            << QStringLiteral("❌ الباقة منتهية") << "#C62828";
         QTest::newRow("phones, complete, on: refused with an empty reason")
             << "phones" << DashboardRig::completeProfile() << false << "refused-empty" << false
-            << SWITCH_DEFAULT_FAILURE << "#EF4444";
+            << SWITCH_DEFAULT_FAILURE << "#C62828";
         QTest::newRow("phones, complete, on: refused without a reason")
             << "phones" << DashboardRig::completeProfile() << false << "refused-bare" << false
-            << QStringLiteral("❌ فشل في تغيير حالة الموظف الذكي") << "#EF4444";
+            << QStringLiteral("❌ فشل في تغيير حالة الموظف الذكي") << "#C62828";
         QTest::newRow("phones, complete, off: lost in transport")
             << "phones" << DashboardRig::completeProfile() << true << "transport" << true << SWITCH_DEFAULT_FAILURE
-            << "#EF4444";
+            << "#C62828";
     }
     void theSwitch()
     {
@@ -267,7 +267,7 @@ private slots:
         }
         QCOMPARE(toggle.is_active(), endsOn);
         QVERIFY(toggle.enabled());
-        QCOMPARE(toggle.tint(), QColor(endsOn ? "#16A34A" : "#E6EEF8"));
+        QCOMPARE(toggle.tint(), QColor(endsOn ? "#15803D" : "#E6EEF8"));
         QCOMPARE(toggle.hint(),
             endsOn ? QStringLiteral("🟢 يعمل الآن ويرد على عملائك تلقائياً")
                    : QStringLiteral("⚪ متوقف حالياً — لا يرد على العملاء"));
@@ -693,7 +693,14 @@ private slots:
         QCOMPARE(tutorial.stepCount(), steps);
         QCOMPARE(tutorial.titleLead(),
             sector == u"networks" ? QStringLiteral("👋 مرحباً بك في") : QStringLiteral("🎉 مبروك، متجرك جاهز على"));
-        QVERIFY(tutorial.stepAt(steps - 1).contains(QStringLiteral("#10B981")));
+        QVERIFY(tutorial.stepAt(steps - 1).contains(QStringLiteral("#047857")));
+        // A change of scheme redraws the accents of the tutorial on show.
+        QSignalSpy redrawn(&tutorial, &TutorialContent::contentChanged);
+        AppPalette::setScheme(AppPalette::Scheme::Dark);
+        QCOMPARE(redrawn.size(), 1);
+        QVERIFY(tutorial.stepAt(steps - 1).contains(AppPalette::hex(AppPalette::TutorialLastAccent)));
+        QVERIFY(tutorial.titleText().contains(AppPalette::hex(AppPalette::TutorialAccent)));
+        AppPalette::setScheme(AppPalette::Scheme::Light);
         // Only Latin names are isolated: an isolate that also held the Arabic word after the name
         // would be laid out left to right, the title's closing mark on the wrong side of that word.
         const QString title = tutorial.titleText();

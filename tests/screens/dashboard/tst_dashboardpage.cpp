@@ -1,4 +1,6 @@
 #include "appassistantonrig.h"
+#include "appearancefile.h"
+#include "apppalette.h"
 #include "appscreens.h"
 #include "atomicfile.h"
 #include "dashboardcontroller.h"
@@ -333,6 +335,47 @@ private slots:
         QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(8, 8));
         QTRY_VERIFY(!page.find("botQrDialog")->isVisible());
     }
+    // The merchant picks the app's appearance in the drawer: the page redraws at once, the option
+    // is heard as the chosen one, and the choice is kept in the data folder for the next start.
+    void theDrawerChoosesTheAppearance()
+    {
+        using Scheme = AppPalette::Scheme;
+        MerchantRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE, { 360, 640 });
+        QVERIFY(page.pressAccessibly("menuButton"));
+        QVERIFY(page.settle());
+        QCOMPARE(page.accessibleName("appearance_dark"), QStringLiteral("داكن، المظهر"));
+        QVERIFY(page.accessible("appearance_system")->state().checked);
+        QVERIFY(!page.accessible("appearance_dark")->state().checked);
+        QCOMPARE(page.find("drawerPanel")->property("color").value<QColor>(),
+            AppPalette::color(AppPalette::Surface, Scheme::Light));
+
+        QVERIFY(page.pressAccessibly("appearance_dark"));
+        QCOMPARE(AppPalette::scheme(), Scheme::Dark);
+        QCOMPARE(page.find("drawerPanel")->property("color").value<QColor>(),
+            AppPalette::color(AppPalette::Surface, Scheme::Dark));
+        QVERIFY(page.accessible("appearance_dark")->state().checked);
+        QVERIFY(!page.accessible("appearance_system")->state().checked);
+        QCOMPARE(AppearanceFile::load(rig.folder()), AppearanceFile::Choice::Dark);
+        QVERIFY(page.settle());
+        page.screenshot(QStringLiteral("dashboard_drawer_dark"));
+        VERIFY_ACCESSIBLE(page);
+        VERIFY_EVERY_SIZE(page, "dashboard_drawer");
+
+        QVERIFY(page.pressAccessibly("appearance_light"));
+        QCOMPARE(AppPalette::scheme(), Scheme::Light);
+        QCOMPARE(AppearanceFile::load(rig.folder()), AppearanceFile::Choice::Light);
+        // Following the system: a desktop has no night mode, a phone's switches the app.
+        QVERIFY(page.pressAccessibly("appearance_system"));
+        QCOMPARE(AppPalette::scheme(), Scheme::Light);
+        rig.platform.setSystemNightMode(true);
+        QCOMPARE(page.find("drawerPanel")->property("color").value<QColor>(),
+            AppPalette::color(AppPalette::Surface, Scheme::Dark));
+        rig.platform.setSystemNightMode(false);
+        QCOMPARE(AppPalette::scheme(), Scheme::Light);
+    }
+
     // A screen reader hears the store's name and figures, and reaches every dialog from the
     // drawer and the grid through the press action alone.
     // A phone with a share sheet: the drawer shares the link as text, the QR card shares its picture.
