@@ -257,6 +257,7 @@ Card card(const Json &record)
     Card card;
     card.type = lookupOr(data, { "ticket_type", "type", "category" }, "طلب");
     card.date = lookupOr(data, { "date", "التاريخ" }, "غير محدد");
+    card.timestamp = _parse_to_timestamp(_get_raw_date(record));
     card.customerName = lookupOr(data,
         { "اسم العميل", "customer_name", "cuetomer_name", "name", "client_name", "الاسم" },
         "عميل غير معروف");

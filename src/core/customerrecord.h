@@ -24,6 +24,8 @@ struct Card {
     // No card or device row when absent.
     std::optional<QString> cardOrDeviceNumber;
     bool isComplaint = false;
+    // Unix seconds of the date, 0 when it does not read.
+    qint64 timestamp = 0;
 };
 
 // The record's data ("fields" when it is an object, else "attributes" when it is an object, else the record

@@ -17,6 +17,7 @@ public:
     static constexpr auto RECHARGE_LOCK_FILE = "recharge_lock.dat";
     static constexpr auto CHAT_HISTORY_FILE = "chat_history.json";
     static constexpr auto DAILY_CHAT_LIMITS_FILE = "daily_chat_limits.cfg";
+    static constexpr auto LAST_VISITS_FILE = "last_visits.cfg";
     // "chat_history_<customer id>.json"
     static constexpr auto CUSTOMER_HISTORY_PREFIX = "chat_history_";
     static constexpr auto CUSTOMER_HISTORY_SUFFIX = ".json";

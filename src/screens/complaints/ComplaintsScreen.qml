@@ -26,14 +26,40 @@ Rectangle {
         viewSize: Qt.size(screen.width, screen.height)
     }
 
+    OfflineBanner {
+        id: offlineBanner
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: visible ? screen.m.MARGIN : 0
+        refresh: controller.refresh
+        fontSize: screen.m.FONT_BODY
+    }
+
+    RefreshHeader {
+        id: refreshHeader
+        anchors.top: offlineBanner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: screen.m.MARGIN
+        visible: flick.visible
+        refresh: controller.refresh
+        flickable: flick
+        fontSize: screen.m.FONT_SMALL
+    }
+
     Flickable {
         id: flick
         objectName: "recordList"
 
-        anchors.fill: parent
+        anchors.top: refreshHeader.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
         contentHeight: column.implicitHeight + 2 * screen.m.MARGIN
         flickableDirection: Flickable.VerticalFlick
-        boundsBehavior: Flickable.StopAtBounds
+        // Its top is pulled down to refresh it; a fling still stops at the ends.
+        boundsBehavior: Flickable.DragOverBounds
         clip: true
         visible: controller.state !== ComplaintsController.Blank
 

@@ -21,6 +21,7 @@ Rectangle {
     required property string cardButton
     required property string summary
     required property bool isComplaint
+    required property bool isNew
     required property color accent
 
     // The buttons that confirm a copy now, by key.
@@ -103,15 +104,25 @@ Rectangle {
         anchors.leftMargin: card.m.CARD_PADDING + card.m.ACCENT_WIDTH
         spacing: card.m.CARD_SPACING
 
-        AppText {
-            objectName: "recordType" + card.index
+        RowLayout {
             Layout.fillWidth: true
-            text: card.typeLine
-            color: card.accent
-            font.pixelSize: card.m.FONT_TYPE
-            font.bold: true
-            horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.Wrap
+            spacing: card.m.CARD_SPACING
+
+            AppText {
+                objectName: "recordType" + card.index
+                Layout.fillWidth: true
+                text: card.typeLine
+                color: card.accent
+                font.pixelSize: card.m.FONT_TYPE
+                font.bold: true
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+            }
+            NewMark {
+                objectName: "recordNew" + card.index
+                visible: card.isNew
+                fontSize: card.m.FONT_SMALL
+            }
         }
         AppText {
             objectName: "recordDate" + card.index

@@ -2,8 +2,11 @@
 
 #include "apimanager.h"
 #include "apppalette.h"
+#include "clock.h"
 #include "customerrecord.h"
 #include "labeltext.h"
+#include "lastvisits.h"
+#include "newsincevisit.h"
 #include "screenregistry.h"
 #include "timer.h"
 
@@ -28,7 +31,8 @@ QVariant copyButton(const std::optional<QString> &value)
 
 using Card = CustomerRecord::Card;
 
-std::vector<RecordListModel::RoleOf<Card>> cardRoles()
+// lastVisit: the merchant's visit before this one, which decides what the cards mark as new.
+std::vector<RecordListModel::RoleOf<Card>> cardRoles(const std::optional<qint64> *lastVisit)
 {
     return {
         { "typeLine", [](const Card &card) { return shown(QStringLiteral("🏷️ ") + card.type); } },
@@ -43,6 +47,8 @@ std::vector<RecordListModel::RoleOf<Card>> cardRoles()
         { "cardButton", [](const Card &card) { return copyButton(card.cardOrDeviceNumber); } },
         { "summary", [](const Card &card) { return shown(card.summary); } },
         { "isComplaint", [](const Card &card) { return QVariant(card.isComplaint); } },
+        { "isNew",
+            [lastVisit](const Card &card) { return QVariant(NewSinceVisit::isNew(card.timestamp, *lastVisit)); } },
         { "accent",
             [](const Card &card) {
                 return QVariant(
@@ -55,10 +61,15 @@ std::vector<RecordListModel::RoleOf<Card>> cardRoles()
 
 ComplaintsController::ComplaintsController(QObject *parent)
     : ScreenController(new ComplaintsMetrics, parent)
-    , m_records(cardRoles(), BATCH_SIZE, &CustomerRecord::card)
+    , m_records(cardRoles(&m_lastVisit), BATCH_SIZE, &CustomerRecord::card)
     , m_copies(COPIED_SHOWN_MS)
 {
     addPart(&m_copies);
+    addPart(&m_refresh);
+    m_refresh.setSender([this] {
+        api()->fetch_all_data_to_cache(true);
+        return true;
+    });
 }
 
 ComplaintsController::~ComplaintsController() = default;
@@ -72,6 +83,7 @@ void ComplaintsController::onStart()
     m_batchTimer = std::make_unique<Timer>(clock(), pause());
     connect(m_batchTimer.get(), &Timer::timeout, this, [this] { setLoadingBatch(false); });
     connect(api(), &ApiManager::global_data_updated, this, &ComplaintsController::_on_cache_updated);
+    recordVisit();
     if (!api()->cache_complaints()->empty() || !api()->cache_orders()->empty())
         _on_cache_updated(true);
     else
@@ -81,8 +93,11 @@ void ComplaintsController::onStart()
 void ComplaintsController::_on_cache_updated(bool success)
 {
     // A failed load leaves whatever the merchant sees.
-    if (!success)
+    if (!success) {
+        m_refresh.settle();
         return;
+    }
+    m_refresh.broughtIn(api()->cache_loaded_at());
     setBuilding(true);
     m_copies.clear();
     _build_premium_header_card();
@@ -95,6 +110,16 @@ void ComplaintsController::_on_cache_updated(bool success)
     m_state = empty ? State::Empty : State::Listing;
     emit listChanged();
     m_buildingTimer->start(FRAME_MS);
+}
+
+// What came in after the last visit is marked new until this one ends; the visit is recorded as it starts,
+// so the dashboard counts from now.
+void ComplaintsController::recordVisit()
+{
+    const std::optional<DataFolder> folder = api()->merchantFolder();
+    m_lastVisit = LastVisits::lastVisit(folder, LastVisits::Place::OrdersLog);
+    if (clock())
+        LastVisits::recordVisit(folder, LastVisits::Place::OrdersLog, clock()->unixSeconds());
 }
 
 void ComplaintsController::_build_premium_header_card()

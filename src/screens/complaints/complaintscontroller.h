@@ -1,11 +1,13 @@
 #pragma once
 
 #include "copyconfirmations.h"
+#include "datarefresh.h"
 #include "recordlistmodel.h"
 #include "screencontroller.h"
 
 #include <QImage>
 #include <memory>
+#include <optional>
 
 class Timer;
 
@@ -50,6 +52,7 @@ class ComplaintsController : public ScreenController {
     Q_PROPERTY(ComplaintsMetrics *metrics READ metrics CONSTANT)
     Q_PROPERTY(RecordListModel *records READ records CONSTANT)
     Q_PROPERTY(CopyConfirmations *copies READ copies CONSTANT)
+    Q_PROPERTY(DataRefresh *refresh READ refresh CONSTANT)
     Q_PROPERTY(State state READ state NOTIFY listChanged)
     Q_PROPERTY(QString storeName READ storeName NOTIFY listChanged)
     Q_PROPERTY(QImage logo READ logo NOTIFY listChanged)
@@ -78,6 +81,9 @@ public:
     ComplaintsMetrics *metrics() const { return static_cast<ComplaintsMetrics *>(densityScale()); }
     RecordListModel *records() { return &m_records; }
     CopyConfirmations *copies() { return &m_copies; }
+    DataRefresh *refresh() { return &m_refresh; }
+    // The merchant's visit before this one; none on a first visit.
+    std::optional<qint64> lastVisit() const { return m_lastVisit; }
     State state() const { return m_state; }
     QString storeName() const { return m_storeName; }
     QImage logo() const { return m_logo; }
@@ -110,6 +116,8 @@ protected:
 private:
     RecordListModel m_records;
     CopyConfirmations m_copies;
+    DataRefresh m_refresh;
+    std::optional<qint64> m_lastVisit;
     std::unique_ptr<Timer> m_buildingTimer;
     std::unique_ptr<Timer> m_batchTimer;
     State m_state = State::Blank;
@@ -119,6 +127,7 @@ private:
     bool m_loadingBatch = false;
 
     void _on_cache_updated(bool success);
+    void recordVisit();
     void _build_premium_header_card();
     void setBuilding(bool building);
     void setLoadingBatch(bool loading);

@@ -20,13 +20,29 @@ Item {
         border.width: 1
     }
 
+    RefreshHeader {
+        id: refreshHeader
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        refresh: panel.controller.refresh
+        flickable: flick
+        showsButton: false
+        fontSize: panel.m.FONT_SMALL
+    }
+
     Flickable {
         id: flick
         objectName: "contactsFlick"
-        anchors.fill: parent
+        anchors.top: refreshHeader.bottom
+        anchors.topMargin: panel.m.SEPARATION / 2
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
         contentWidth: width
         contentHeight: column.implicitHeight + panel.m.MARGIN
-        boundsBehavior: Flickable.StopAtBounds
+        // Its top is pulled down to refresh it; a fling still stops at the ends.
+        boundsBehavior: Flickable.DragOverBounds
         clip: true
 
         Column {
@@ -65,6 +81,13 @@ Item {
                 }
             }
 
+            OfflineBanner {
+                width: parent.width
+                refresh: panel.controller.refresh
+                fontSize: panel.m.FONT_BODY
+                padding: panel.m.SEPARATION
+            }
+
             Card {
                 height: countColumn.implicitHeight + 2 * panel.m.CARD_PADDING
 
@@ -96,6 +119,7 @@ Item {
                         font.family: Theme.bodyFont
                         font.pixelSize: panel.m.FONT_BODY
                         Accessible.name: employeeSwitch.text
+                        Accessible.description: panel.controller.switchStateLine
                         Accessible.onPressAction: panel.controller.flipSwitch()
                         Accessible.onToggleAction: panel.controller.flipSwitch()
                         onToggled: panel.controller.flipSwitch()
@@ -118,7 +142,9 @@ Item {
 
                             Rectangle {
                                 readonly property real travel: parent.width - width - 4
-                                x: 2 + ((employeeSwitch.checked !== employeeSwitch.mirrored) ? travel : 0)
+                                // While the state is unknown the thumb stands in the middle, neither on nor off.
+                                x: 2 + (!panel.controller.switchKnown && !panel.controller.switchEnabled ? travel / 2
+                                        : (employeeSwitch.checked !== employeeSwitch.mirrored) ? travel : 0)
                                 y: 2
                                 width: parent.height - 4
                                 height: width
@@ -213,6 +239,43 @@ Item {
                         onClicked: panel.controller.saveAttraction()
                     }
                 }
+            }
+
+            Row {
+                objectName: "contactFilters"
+                width: parent.width
+                spacing: panel.m.SEPARATION
+                visible: panel.controller.lastVisitKnown
+
+                PrimaryButton {
+                    objectName: "filterAll"
+                    height: panel.m.BUTTON_HEIGHT * 0.8
+                    text: panel.controller.allChipText
+                    outlined: panel.controller.newOnly
+                    radius: height / 2
+                    fontSize: panel.m.FONT_SMALL
+                    onClicked: panel.controller.setNewOnly(false)
+                }
+                PrimaryButton {
+                    objectName: "filterNew"
+                    height: panel.m.BUTTON_HEIGHT * 0.8
+                    text: panel.controller.newChipText
+                    outlined: !panel.controller.newOnly
+                    radius: height / 2
+                    fontSize: panel.m.FONT_SMALL
+                    onClicked: panel.controller.setNewOnly(true)
+                }
+            }
+
+            AppText {
+                objectName: "noNewLine"
+                width: parent.width
+                visible: text.length > 0
+                text: panel.controller.noNewLine
+                color: Theme.mutedText
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: panel.m.FONT_BODY
+                wrapMode: Text.WordWrap
             }
 
             Repeater {

@@ -26,10 +26,20 @@ Rectangle {
         viewSize: Qt.size(screen.width, screen.height)
     }
 
+    OfflineBanner {
+        id: offlineBanner
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: visible ? screen.m.MARGIN : 0
+        refresh: controller.refresh
+        fontSize: screen.m.FONT_STATUS
+    }
+
     StatusLineCard {
         id: loadingLine
         objectName: "loadingLine"
-        anchors.top: parent.top
+        anchors.top: offlineBanner.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: screen.m.MARGIN
@@ -38,16 +48,32 @@ Rectangle {
         font.pixelSize: screen.m.FONT_STATUS
     }
 
+    RefreshHeader {
+        id: refreshHeader
+        anchors.top: offlineBanner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: screen.m.MARGIN
+        visible: list.visible
+        refresh: controller.refresh
+        flickable: list
+        fontSize: screen.m.FONT_STATUS
+    }
+
     ListView {
         id: list
         objectName: "productList"
-        anchors.fill: parent
-        topMargin: screen.m.MARGIN
+        anchors.top: refreshHeader.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        topMargin: screen.m.SEPARATION
         bottomMargin: screen.m.MARGIN
         spacing: screen.m.SEPARATION
         visible: !controller.loading && !controller.emptyState
         model: controller.products
-        boundsBehavior: Flickable.StopAtBounds
+        // Its top is pulled down to refresh it; a fling still stops at the ends.
+        boundsBehavior: Flickable.DragOverBounds
 
         delegate: ProductCardDelegate {
             controller: screen.controller

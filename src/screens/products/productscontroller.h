@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datarefresh.h"
 #include "productdeletedialog.h"
 #include "recordlistmodel.h"
 #include "screencontroller.h"
@@ -61,6 +62,7 @@ class ProductsController : public ScreenController {
     Q_PROPERTY(StatusLine *status READ status CONSTANT)
     Q_PROPERTY(RecordListModel *products READ products CONSTANT)
     Q_PROPERTY(ProductDeleteDialog *deleteDialog READ deleteDialog CONSTANT)
+    Q_PROPERTY(DataRefresh *refresh READ refresh CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
     Q_PROPERTY(bool emptyState READ emptyState NOTIFY listChanged)
     Q_PROPERTY(bool isNetworks READ isNetworks NOTIFY listChanged)
@@ -90,6 +92,7 @@ public:
     StatusLine *status() { return &m_status; }
     RecordListModel *products() { return &m_products; }
     ProductDeleteDialog *deleteDialog() { return &m_deleteDialog; }
+    DataRefresh *refresh() { return &m_refresh; }
 
     bool loading() const { return m_loading; }
     bool emptyState() const { return m_emptyState; }
@@ -134,6 +137,7 @@ private:
     StatusLine m_status;
     RecordListModel m_products;
     ProductDeleteDialog m_deleteDialog;
+    DataRefresh m_refresh;
     std::unique_ptr<Timer> m_fadeTimer;
     // A products answer that came while a delete was out or its card was fading: shown once
     // the card is gone, so the fade never lands on a card of the rebuilt list.

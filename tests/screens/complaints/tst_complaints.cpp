@@ -172,6 +172,8 @@ private slots:
             { "cardButton", copyButton(card.cardOrDeviceNumber) },
             { "summary", LabelText::forLabel(card.summary) },
             { "isComplaint", card.isComplaint },
+            // A first visit marks nothing new.
+            { "isNew", false },
             { "accent",
                 card.isComplaint ? AppPalette::color(AppPalette::Error) : AppPalette::color(AppPalette::Primary) },
         };
