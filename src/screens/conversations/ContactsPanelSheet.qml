@@ -206,17 +206,30 @@ Item {
                         text: panel.controller.attractionText
                         wrapMode: TextEdit.Wrap
                         horizontalAlignment: TextEdit.AlignLeft
-                        placeholderText: "اكتب رسالة ترحيبية جذابة لعملائك هنا..."
-                        placeholderTextColor: Theme.mutedText
+                        // The hint is drawn by the label below: the area's own placeholder would be offered to a
+                        // screen reader apart from the field it names.
+                        readonly property string hint: "اكتب رسالة ترحيبية جذابة لعملائك هنا..."
                         color: Theme.text
                         font.family: Theme.bodyFont
                         font.pixelSize: panel.m.FONT_BODY
-                        Accessible.name: attraction.placeholderText
+                        Accessible.name: attraction.hint
                         background: Rectangle {
                             radius: panel.m.CORNER_RADIUS / 2
                             color: Theme.background
                             border.width: attraction.activeFocus ? 2 : 1
                             border.color: attraction.activeFocus ? Theme.primary : Theme.border
+                        }
+                        AppText {
+                            x: attraction.leftPadding
+                            y: attraction.topPadding
+                            width: attraction.width - attraction.leftPadding - attraction.rightPadding
+                            visible: attraction.length === 0 && !attraction.preeditText
+                            text: attraction.hint
+                            Accessible.ignored: true
+                            color: Theme.mutedText
+                            font: attraction.font
+                            horizontalAlignment: Text.AlignLeft
+                            wrapMode: Text.WordWrap
                         }
                         onTextChanged: panel.controller.setAttractionText(attraction.text)
                         onActiveFocusChanged: panel.controller.setAttractionEditing(attraction.activeFocus)
@@ -245,7 +258,7 @@ Item {
                 objectName: "contactFilters"
                 width: parent.width
                 spacing: panel.m.SEPARATION
-                visible: panel.controller.lastVisitKnown
+                visible: panel.controller.filtersShown
 
                 PrimaryButton {
                     objectName: "filterAll"

@@ -77,7 +77,7 @@ class ConversationViewerController : public ScreenController {
     Q_PROPERTY(bool switchKnown READ switchKnown NOTIFY switchChanged)
     Q_PROPERTY(DataRefresh *refresh READ refresh CONSTANT)
     Q_PROPERTY(bool newOnly READ newOnly NOTIFY contactsChanged)
-    Q_PROPERTY(bool lastVisitKnown READ lastVisitKnown NOTIFY contactsChanged)
+    Q_PROPERTY(bool filtersShown READ filtersShown NOTIFY contactsChanged)
     Q_PROPERTY(QString allChipText READ allChipText NOTIFY contactsChanged)
     Q_PROPERTY(QString newChipText READ newChipText NOTIFY contactsChanged)
     Q_PROPERTY(QString noNewLine READ noNewLine NOTIFY contactsChanged)
@@ -132,6 +132,8 @@ public:
     // The merchant's visit before this one; none on a first visit.
     std::optional<qint64> lastVisit() const { return m_lastVisit; }
     bool lastVisitKnown() const { return m_lastVisit.has_value(); }
+    // The all / new chips: only once there is a last visit to be new against and customers to filter.
+    bool filtersShown() const { return lastVisitKnown() && !m_book.contacts().empty(); }
     QString attractionText() const { return m_attractionText; }
     bool canSaveAttraction() const { return m_canSaveAttraction; }
     QString viewerAddress() const { return m_viewerAddress; }
