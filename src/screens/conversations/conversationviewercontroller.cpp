@@ -344,7 +344,8 @@ void ConversationViewerController::onFailed(const QString &action, const QString
     if (action == QLatin1String(MerchantChatProtocol::GET_CHAT)) {
         m_contactsStatus.show(line, Kind::Error);
         m_refresh.settle();
-        if (!m_switchKnown) {
+        // Only the load that was out tells: a second one refused while it loads says nothing of the state.
+        if (!m_switchKnown && m_pendingAction.isEmpty()) {
             m_switchLoadFailed = true;
             setSwitch(false, false);
         }
