@@ -13,8 +13,9 @@ Item {
     property int fontSize: 13
     // A screen that has a refresh button of its own shows the line alone.
     property bool showsButton: true
-    // How far past its top the list is pulled before letting go refreshes it.
-    readonly property real pullDistance: header.fontSize * 5
+    // How far past its top the list is drawn before letting go refreshes it; the list resists the pull, so the
+    // finger travels several times as far.
+    readonly property real pullDistance: header.fontSize * 3
     readonly property bool armed: header.flickable.verticalOvershoot < -header.pullDistance
 
     z: 1

@@ -6,9 +6,11 @@
 #include "sandboxprocess.h"
 #include "screenregistry.h"
 #include "servicerig.h"
+#include "waits.h"
 
 #include <QSignalSpy>
 #include <QTimeZone>
+#include <functional>
 
 namespace {
 
@@ -44,6 +46,18 @@ struct VisitedShopRig : ServiceRig {
         return failed.wait(5000) && !failed.constLast().constFirst().toBool() && api->backend_unreachable();
     }
 };
+
+// Drags a list's top down by `distance` and lets go, as a finger would; `whilePulled` sees it before the release.
+void pullDown(QQuickWindow *window, const QQuickItem *list, int distance, const std::function<void()> &whilePulled = {})
+{
+    const QPoint start = list->mapToScene(QPointF(list->width() / 2, list->height() / 4)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int moved = 10; moved <= distance; moved += 10)
+        QTest::mouseMove(window, start + QPoint(0, moved), 16);
+    if (whilePulled)
+        whilePulled();
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(0, distance), 16);
+}
 
 } // namespace
 
@@ -123,6 +137,18 @@ private slots:
         QTRY_VERIFY(page.find("refreshAgeLine")->isVisible());
         rig.clock.advance(3 * 60 * 1000);
         QCOMPARE(page.find("refreshAgeLine")->property("text").toString(), QStringLiteral("آخر تحديث: منذ ٣ دقائق"));
+
+        // A pull past the line brings the catalogue in again.
+        m_sandbox.clearRequests();
+        pullDown(page.window(), page.find("productList"), 300, [&] {
+            QCOMPARE(page.find("pullHint")->property("text").toString(), QStringLiteral("↑ أفلت لتحديث القائمة"));
+            page.screenshot(QStringLiteral("products_pulled"));
+        });
+        QTRY_COMPARE(m_sandbox.requestsFor(QStringLiteral("products-get")).size(), 1);
+        QTRY_COMPARE(page.find("refreshAgeLine")->property("text").toString(), QStringLiteral("آخر تحديث: الآن"));
+        // A short one does nothing.
+        pullDown(page.window(), page.find("productList"), 40);
+        QVERIFY(neverWithin(500, [&] { return m_sandbox.requestsFor(QStringLiteral("products-get")).size() > 1; }));
 
         m_sandbox.stop();
         QVERIFY(page.pressAccessibly("refreshButton"));
