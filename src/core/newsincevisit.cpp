@@ -16,7 +16,7 @@ bool isNewRecord(const Json &record, std::optional<qint64> lastVisit)
 {
     if (!lastVisit)
         return false;
-    return isNew(CustomerRecord::_parse_to_timestamp(CustomerRecord::_get_raw_date(record)), lastVisit);
+    return isNew(CustomerRecord::timestampOfRecord(record), lastVisit);
 }
 
 int countNewRecords(const Json &complaints, const Json &orders, std::optional<qint64> lastVisit)

@@ -1,4 +1,5 @@
 #include "atomicfile.h"
+#include "customerrecord.h"
 #include "datafolder.h"
 #include "lastvisits.h"
 #include "newsincevisit.h"
@@ -46,6 +47,29 @@ private slots:
         QCOMPARE(NewSinceVisit::isNewRecord(record, VISIT), isNew);
         // Without a visit recorded nothing is new, whatever its date.
         QCOMPARE(NewSinceVisit::isNewRecord(record, std::nullopt), false);
+    }
+
+    // The new marks read a record's date in place, as the log's order does: the same as its card's date read.
+    void aRecordsDateReadsInPlaceAsItsCardReadsIt_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("under fields") << QByteArray(R"({"fields": {"date": "2025-01-11 08:00"}})");
+        QTest::newRow("under attributes, capitalised and spaced")
+            << QByteArray(R"({"attributes": {" Date ": "11/01/2025"}})");
+        QTest::newRow("at the top, the Arabic key, a number") << QByteArray(R"({"التاريخ": 1736600000})");
+        QTest::newRow("an empty date passes to the next key")
+            << QByteArray(R"({"fields": {"date": "  ", "التاريخ": "2025-01-12"}})");
+        QTest::newRow("a date in Arabic-Indic digits") << QByteArray(R"({"fields": {"date": "٢٠٢٥-٠١-١١"}})");
+        QTest::newRow("no date") << QByteArray(R"({"fields": {"name": "x"}})");
+        QTest::newRow("not an object") << QByteArray(R"(["2025-01-11"])");
+    }
+
+    void aRecordsDateReadsInPlaceAsItsCardReadsIt()
+    {
+        QFETCH(QByteArray, record);
+        const Json parsed = Json::parse(record.toStdString());
+        QCOMPARE(CustomerRecord::timestampOfRecord(parsed),
+            CustomerRecord::_parse_to_timestamp(CustomerRecord::_get_raw_date(parsed)));
     }
 
     void countsCoverComplaintsAndOrders()
