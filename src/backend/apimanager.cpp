@@ -10,6 +10,7 @@
 #include "platform.h"
 #include "productimageupload.h"
 #include "sessionfile.h"
+#include "systemclock.h"
 
 #include <QFile>
 #include <QTimer>
@@ -63,6 +64,7 @@ ApiManager::ApiManager(DeploymentSettings settings,
     , m_session(m_folder)
     , m_queue(new RequestQueue(channels.n8n_request, QUrl(m_settings.N8N_BASE_URL), this))
     , m_profile(m_folder)
+    , m_clock(new SystemClock(this))
 {
     if (m_platform)
         m_platform->configureFirebase(m_settings.FIREBASE_CONFIG);
@@ -171,6 +173,8 @@ void ApiManager::logout()
 
     m_session.wipe();
     m_cache.clear();
+    m_cacheLoadedAt = {};
+    m_customerLastMessages.clear();
     m_profile.clear();
     m_folder.remove(DataFolder::PROFILE_CACHE_FILE);
     emit sessionChanged();
@@ -206,6 +210,22 @@ const ApiManager::Json &ApiManager::load_merchant_profile_cache()
     return profile;
 }
 
+void ApiManager::reportReach(bool reached)
+{
+    if (m_unreachable == !reached)
+        return;
+    m_unreachable = !reached;
+    if (m_unreachable)
+        qCInfo(lcBackend) << "the backend cannot be reached; the screens show what they saved";
+    emit reachabilityChanged();
+}
+
+void ApiManager::setClock(Clock *clock)
+{
+    if (clock)
+        m_clock = clock;
+}
+
 void ApiManager::setCachedEmployeeStatus(bool active)
 {
     if (m_cache.cache_employee_status == active)
@@ -231,6 +251,7 @@ void ApiManager::_on_n8n_request_completed(const Request &request,
     int response_code,
     const QByteArray &body)
 {
+    reportReach(!FailureMessages::isUnreachable(result));
     if (result != FailureMessages::Success) {
         qCWarning(lcBackend) << "route" << request.route.c_str() << "failed in transport, outcome" << result;
         failRequest(request, FailureMessages::forTransportOutcome(result));
@@ -553,6 +574,7 @@ void ApiManager::_on_products_get(const Json &answer, const Request &, int)
         return;
     }
     m_cache.applyAnswer(answer);
+    m_cacheLoadedAt = m_clock->now();
     if (const QString logo = JsonRead::text(answer, "logo_url", {});
         !logo.isEmpty() && logo != m_session.store_logo_url) {
         m_session.store_logo_url = logo;

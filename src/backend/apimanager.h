@@ -10,12 +10,14 @@
 #include "merchantsession.h"
 #include "requestqueue.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QObject>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+class Clock;
 class FileStoreUpload;
 class Platform;
 class ProductImageUpload;
@@ -47,6 +49,7 @@ class ApiManager : public QObject {
     Q_PROPERTY(int cache_total_products READ cache_total_products NOTIFY cacheChanged)
     Q_PROPERTY(int cache_max_products_allowed READ cache_max_products_allowed NOTIFY cacheChanged)
     Q_PROPERTY(bool is_updated READ is_updated NOTIFY cacheChanged)
+    Q_PROPERTY(bool backend_unreachable READ backend_unreachable NOTIFY reachabilityChanged)
 public:
     using Json = nlohmann::ordered_json;
 
@@ -94,6 +97,20 @@ public:
     const MerchantDataCache::Records &cache_complaints() const { return m_cache.cache_complaints; }
     const MerchantDataCache::Records &cache_orders() const { return m_cache.cache_orders; }
     const Json &cache_merchant_profile() const { return m_profile.cache_merchant_profile(); }
+    // When the cache was last filled by a successful answer; invalid before the first.
+    QDateTime cache_loaded_at() const { return m_cacheLoadedAt; }
+    // The last time, in Unix seconds, of each customer's conversation in the conversation viewer's last answer
+    // during this sign-in; the dashboard counts from it what came in since the merchant's last look.
+    const std::vector<qint64> &customer_last_messages() const { return m_customerLastMessages; }
+    void setCustomerLastMessages(std::vector<qint64> unixSeconds) { m_customerLastMessages = std::move(unixSeconds); }
+
+    // Whether the last request that went out, on the main webhook or on a channel of a screen that reports here,
+    // could not reach the backend at all; the next answer from it, whatever it says, clears it.
+    bool backend_unreachable() const { return m_unreachable; }
+    void reportReach(bool reached);
+    // Where the cache's load times come from; the system's clock unless a test hands in its own.
+    void setClock(Clock *clock);
+
     // The dashboard keeps the cached employee status in step with the switch.
     void setCachedEmployeeStatus(bool active);
 
@@ -158,6 +175,7 @@ signals:
     void storeLogoUrlChanged();
     void linkingChanged();
     void cacheChanged();
+    void reachabilityChanged();
 
     void global_data_updated(bool success);
     void stores_fetched(bool success, const nlohmann::ordered_json &products_list);
@@ -200,6 +218,10 @@ private:
 
     MerchantDataCache m_cache;
     MerchantProfileStore m_profile;
+    Clock *m_clock;
+    QDateTime m_cacheLoadedAt;
+    std::vector<qint64> m_customerLastMessages;
+    bool m_unreachable = false;
 
     MainWebhookRequests::Sender sender() const;
     void

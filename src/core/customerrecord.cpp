@@ -257,6 +257,7 @@ Card card(const Json &record)
     Card card;
     card.type = lookupOr(data, { "ticket_type", "type", "category" }, "طلب");
     card.date = lookupOr(data, { "date", "التاريخ" }, "غير محدد");
+    card.timestamp = timestampOfRecord(record);
     card.customerName = lookupOr(data,
         { "اسم العميل", "customer_name", "cuetomer_name", "name", "client_name", "الاسم" },
         "عميل غير معروف");
@@ -283,6 +284,12 @@ Card card(const Json &record)
 QString _get_raw_date(const Json &record) { return dateOf(normalizedData(record)); }
 
 qint64 _parse_to_timestamp(const QString &date) { return timestampOf(QStringView(date)); }
+
+qint64 timestampOfRecord(const Json &record)
+{
+    std::deque<std::string> spelled;
+    return dateKeyOf(record, spelled).timestamp;
+}
 
 std::vector<const Json *> _sort_items_descending(const Json &complaints, const Json &orders)
 {

@@ -24,6 +24,8 @@ struct Card {
     // No card or device row when absent.
     std::optional<QString> cardOrDeviceNumber;
     bool isComplaint = false;
+    // Unix seconds of the date, 0 when it does not read.
+    qint64 timestamp = 0;
 };
 
 // The record's data ("fields" when it is an object, else "attributes" when it is an object, else the record
@@ -48,6 +50,8 @@ Card card(const Json &record);
 QString _get_raw_date(const Json &record);
 // Unix seconds of a date text read as UTC, 0 when the text gives none; whole numbers saturate.
 qint64 _parse_to_timestamp(const QString &date);
+// The two together, read in place without copying the record: what the sort and the new marks count on.
+qint64 timestampOfRecord(const Json &record);
 
 // Complaints followed by orders, then newest first, as one list (all_items) of the records where they are: a stable
 // sort on the timestamp, larger first, then on the date text, greater first in character-code order. A date that

@@ -19,6 +19,7 @@ public:
     static constexpr auto DAILY_CHAT_LIMITS_FILE = "daily_chat_limits.cfg";
     // The installation's, not a merchant's: light, dark or the system's appearance.
     static constexpr auto APPEARANCE_FILE = "appearance_settings.cfg";
+    static constexpr auto LAST_VISITS_FILE = "last_visits.cfg";
     // "chat_history_<customer id>.json"
     static constexpr auto CUSTOMER_HISTORY_PREFIX = "chat_history_";
     static constexpr auto CUSTOMER_HISTORY_SUFFIX = ".json";

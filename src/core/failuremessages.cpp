@@ -27,6 +27,21 @@ QString forHttpStatus(int status)
     return QStringLiteral("رفض السيرفر الطلب (كود: ") + QString::number(status) + u')';
 }
 
+bool isUnreachable(int outcome)
+{
+    switch (outcome) {
+    case CannotConnect:
+    case CannotResolve:
+    case ConnectionError:
+    case TlsHandshakeError:
+    case NoResponse:
+    case Timeout:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isAcceptedStatus(int status) { return status == 200 || status == 201 || status == 202; }
 
 QString malformedAnswer() { return QStringLiteral("خطأ في تنسيق البيانات المستلمة"); }

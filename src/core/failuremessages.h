@@ -25,6 +25,9 @@ enum TransportOutcome {
 };
 
 QString forTransportOutcome(int outcome);
+// The outcomes that mean the backend could not be reached at all (no connection, no name, no answer in time),
+// as against an answer that came and was unusable.
+bool isUnreachable(int outcome);
 QString forHttpStatus(int status);
 // 200, 201 and 202 are the answers the app reads; every other status is a failure.
 bool isAcceptedStatus(int status);

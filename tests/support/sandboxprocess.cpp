@@ -9,17 +9,20 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 SandboxProcess::SandboxProcess() = default;
 
-SandboxProcess::~SandboxProcess()
+SandboxProcess::~SandboxProcess() { stop(); }
+
+void SandboxProcess::stop()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(1000);
-    }
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(3000))
+        m_process.kill();
+    m_process.waitForFinished(1000);
 }
 
 bool SandboxProcess::start(int linkDelayMs, const QStringList &extraArguments)
@@ -34,12 +37,14 @@ bool SandboxProcess::start(int linkDelayMs, const QStringList &extraArguments)
     file.write(QJsonDocument(json).toJson());
     file.close();
 
+    // A restart keeps the port the app's settings point at.
+    const quint16 port = std::exchange(m_port, 0);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral(KAVORA_SANDBOX_BINARY),
         QStringList { QStringLiteral("--deployment"),
             deployment,
             QStringLiteral("--port"),
-            QStringLiteral("0"),
+            QString::number(port),
             QStringLiteral("--database"),
             m_dir.filePath(QStringLiteral("sandbox.sqlite")),
             QStringLiteral("--link-delay-ms"),

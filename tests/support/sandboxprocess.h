@@ -18,7 +18,11 @@ public:
     ~SandboxProcess();
 
     // `extraArguments` go to the sandbox's command line as they are (big data: --seed-products N).
+    // Started again after stop(), it comes back on the same port with the data it had.
     bool start(int linkDelayMs = 6000, const QStringList &extraArguments = {});
+    // Ends the process, as a backend that went away.
+    void stop();
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
     quint16 port() const { return m_port; }
     // Settings of a build pointed at this sandbox.
     DeploymentSettings settings() const;

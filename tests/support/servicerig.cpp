@@ -28,6 +28,7 @@ ServiceRig::ServiceRig(const DeploymentSettings &settings, const QString &folder
           nullptr))
 {
     platform.setTrustedAddressBases(AddressPolicy::trustedBases(settings));
+    api->setClock(&clock);
     QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
 }
 
@@ -43,6 +44,7 @@ ServiceRig::ServiceRig(FakeBackend)
           nullptr))
 {
     platform.setTrustedAddressBases(AddressPolicy::trustedBases(api->settings()));
+    api->setClock(&clock);
     QObject::connect(&transition, &SceneTransition::sceneReplaced, [this](const QString &id) { scenes << id; });
 }
 

@@ -22,10 +22,32 @@ Rectangle {
         viewSize: Qt.size(screen.width, screen.height)
     }
 
+    OfflineBanner {
+        id: offlineBanner
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: visible ? screen.m.MARGIN : 0
+        refresh: controller.refresh
+        fontSize: screen.m.FONT_BODY
+    }
+
+    RefreshHeader {
+        id: refreshHeader
+        anchors.top: searchBar.visible ? searchBar.bottom : offlineBanner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: screen.m.MARGIN
+        visible: flick.visible
+        refresh: controller.refresh
+        flickable: flick
+        fontSize: screen.m.FONT_SMALL
+    }
+
     Column {
         id: searchBar
 
-        anchors.top: parent.top
+        anchors.top: offlineBanner.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: screen.m.MARGIN
@@ -56,13 +78,14 @@ Rectangle {
         id: flick
         objectName: "recordList"
 
-        anchors.top: searchBar.visible ? searchBar.bottom : parent.top
+        anchors.top: refreshHeader.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         contentHeight: column.implicitHeight + 2 * screen.m.MARGIN
         flickableDirection: Flickable.VerticalFlick
-        boundsBehavior: Flickable.StopAtBounds
+        // Its top is pulled down to refresh it; a fling still stops at the ends.
+        boundsBehavior: Flickable.DragOverBounds
         clip: true
         visible: controller.state !== ComplaintsController.Blank
 

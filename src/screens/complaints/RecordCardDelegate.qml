@@ -26,6 +26,7 @@ SurfaceCard {
     // A palette role (AppPalette.Role).
     required property int accent
     readonly property color accentColor: Theme.colorOf(card.accent)
+    required property bool isNew
 
     // The buttons that confirm a copy now, by key.
     readonly property var confirmedKeys: card.controller.copies.confirmed
@@ -86,15 +87,25 @@ SurfaceCard {
         anchors.leftMargin: card.m.CARD_PADDING + card.m.ACCENT_WIDTH
         spacing: card.m.CARD_SPACING
 
-        AppText {
-            objectName: "recordType" + card.index
+        RowLayout {
             Layout.fillWidth: true
-            text: card.typeLine
-            color: card.accentColor
-            font.pixelSize: card.m.FONT_TYPE
-            font.bold: true
-            horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.Wrap
+            spacing: card.m.CARD_SPACING
+
+            AppText {
+                objectName: "recordType" + card.index
+                Layout.fillWidth: true
+                text: card.typeLine
+                color: card.accentColor
+                font.pixelSize: card.m.FONT_TYPE
+                font.bold: true
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+            }
+            NewMark {
+                objectName: "recordNew" + card.index
+                visible: card.isNew
+                fontSize: card.m.FONT_SMALL
+            }
         }
         AppText {
             objectName: "recordDate" + card.index

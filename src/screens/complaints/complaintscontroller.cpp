@@ -4,9 +4,12 @@
 #include "apimanager.h"
 #include "apppalette.h"
 #include "clicktochat.h"
+#include "clock.h"
 #include "customerrecord.h"
 #include "customerwhatsapp.h"
 #include "labeltext.h"
+#include "lastvisits.h"
+#include "newsincevisit.h"
 #include "screenregistry.h"
 #include "timer.h"
 
@@ -36,7 +39,9 @@ QString chatNumberOf(const Card &card, const ApiManager *api)
         : QString();
 }
 
-std::vector<RecordListModel::RoleOf<Card>> cardRoles(const ScreenController &screen)
+// lastVisit: the merchant's visit before this one, which decides what the cards mark as new.
+std::vector<RecordListModel::RoleOf<Card>> cardRoles(const ScreenController &screen,
+    const std::optional<qint64> *lastVisit)
 {
     return {
         { "typeLine", [](const Card &card) { return shown(QStringLiteral("🏷️ ") + card.type); } },
@@ -58,6 +63,8 @@ std::vector<RecordListModel::RoleOf<Card>> cardRoles(const ScreenController &scr
                 return shown(QStringLiteral("%1، %2 %3")
                                  .arg(card.customerPhone.value_or(QString()), card.type, LabelText::capped(card.date)));
             } },
+        { "isNew",
+            [lastVisit](const Card &card) { return QVariant(NewSinceVisit::isNew(card.timestamp, *lastVisit)); } },
         // A palette role, so the card follows a change of scheme.
         { "accent",
             [](const Card &card) {
@@ -70,7 +77,7 @@ std::vector<RecordListModel::RoleOf<Card>> cardRoles(const ScreenController &scr
 
 ComplaintsController::ComplaintsController(QObject *parent)
     : ScreenController(new ComplaintsMetrics, parent)
-    , m_records(cardRoles(*this), BATCH_SIZE, &CustomerRecord::card)
+    , m_records(cardRoles(*this, &m_lastVisit), BATCH_SIZE, &CustomerRecord::card)
     , m_copies(COPIED_SHOWN_MS)
     , m_search(&m_records, KindCount)
 {
@@ -79,6 +86,11 @@ ComplaintsController::ComplaintsController(QObject *parent)
     connect(&m_search, &ListSearch::rowsFiltered, &m_copies, &CopyConfirmations::clear);
     connect(&m_search, &ListSearch::resultsChanged, this, &ComplaintsController::kindsChanged);
     connect(&m_search, &ListSearch::groupChanged, this, &ComplaintsController::kindsChanged);
+    addPart(&m_refresh);
+    m_refresh.setSender([this] {
+        api()->fetch_all_data_to_cache(true);
+        return true;
+    });
 }
 
 ComplaintsController::~ComplaintsController() = default;
@@ -93,6 +105,7 @@ void ComplaintsController::onStart()
     m_batchTimer = std::make_unique<Timer>(clock(), pause());
     connect(m_batchTimer.get(), &Timer::timeout, this, [this] { setLoadingBatch(false); });
     connect(api(), &ApiManager::global_data_updated, this, &ComplaintsController::_on_cache_updated);
+    recordVisit();
     if (!api()->cache_complaints()->empty() || !api()->cache_orders()->empty())
         _on_cache_updated(true);
     else
@@ -102,8 +115,11 @@ void ComplaintsController::onStart()
 void ComplaintsController::_on_cache_updated(bool success)
 {
     // A failed load leaves whatever the merchant sees.
-    if (!success)
+    if (!success) {
+        m_refresh.settle();
         return;
+    }
+    m_refresh.broughtIn(api()->cache_loaded_at());
     setBuilding(true);
     m_copies.clear();
     _build_premium_header_card();
@@ -151,6 +167,16 @@ QStringList ComplaintsController::kindChips() const
 }
 
 void ComplaintsController::chooseKind(int chip) { m_search.setGroup(chip - 1); }
+
+// What came in after the last visit is marked new until this one ends; the visit is recorded as it starts,
+// so the dashboard counts from now.
+void ComplaintsController::recordVisit()
+{
+    const std::optional<DataFolder> folder = api()->merchantFolder();
+    m_lastVisit = LastVisits::lastVisit(folder, LastVisits::Place::OrdersLog);
+    if (clock())
+        LastVisits::recordVisit(folder, LastVisits::Place::OrdersLog, clock()->unixSeconds());
+}
 
 void ComplaintsController::_build_premium_header_card()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "copyconfirmations.h"
+#include "datarefresh.h"
 #include "listsearch.h"
 #include "recordlistmodel.h"
 #include "screencontroller.h"
@@ -8,6 +9,7 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
 
 class Timer;
 
@@ -59,6 +61,7 @@ class ComplaintsController : public ScreenController {
     // The kind chips, every record first, each with its count among the search's matches.
     Q_PROPERTY(QStringList kindChips READ kindChips NOTIFY kindsChanged)
     Q_PROPERTY(int kindChip READ kindChip NOTIFY kindsChanged)
+    Q_PROPERTY(DataRefresh *refresh READ refresh CONSTANT)
     Q_PROPERTY(State state READ state NOTIFY listChanged)
     Q_PROPERTY(QString storeName READ storeName NOTIFY listChanged)
     Q_PROPERTY(QImage logo READ logo NOTIFY listChanged)
@@ -94,6 +97,9 @@ public:
     int kindChip() const { return m_search.group() + 1; }
     // Shows every record (chip 0), the orders (1) or the complaints (2).
     Q_INVOKABLE void chooseKind(int chip);
+    DataRefresh *refresh() { return &m_refresh; }
+    // The merchant's visit before this one; none on a first visit.
+    std::optional<qint64> lastVisit() const { return m_lastVisit; }
     State state() const { return m_state; }
     QString storeName() const { return m_storeName; }
     QImage logo() const { return m_logo; }
@@ -135,6 +141,8 @@ private:
     CopyConfirmations m_copies;
     StatusLine m_notice;
     ListSearch m_search;
+    DataRefresh m_refresh;
+    std::optional<qint64> m_lastVisit;
     std::unique_ptr<Timer> m_buildingTimer;
     std::unique_ptr<Timer> m_batchTimer;
     State m_state = State::Blank;
@@ -144,6 +152,7 @@ private:
     bool m_loadingBatch = false;
 
     void _on_cache_updated(bool success);
+    void recordVisit();
     void _build_premium_header_card();
     void indexForSearch(const std::vector<const Record *> &items);
     void setBuilding(bool building);

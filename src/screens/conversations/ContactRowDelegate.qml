@@ -15,12 +15,14 @@ PressArea {
     required property string title
     required property string preview
     required property string time
+    // The customer wrote since the merchant's last visit.
+    required property bool isNew
     required property ConversationViewerController controller
     required property ConversationViewerMetrics m
 
     objectName: "contactRow" + row.index
     height: texts.implicitHeight + 2 * row.m.CARD_PADDING
-    Accessible.name: row.title + "، " + row.shownId + (row.preview ? "، " + row.preview : "")
+    Accessible.name: row.title + (row.isNew ? "، جديد" : "") + "، " + row.shownId + (row.preview ? "، " + row.preview : "")
     onClicked: row.controller._open_customer_messages(row.customerId)
 
     background: Rectangle {
@@ -63,14 +65,26 @@ PressArea {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
 
-            AppText {
+            Row {
                 width: parent.width
-                Accessible.ignored: true
-                horizontalAlignment: Text.AlignLeft
-                text: row.title
-                font.pixelSize: row.m.FONT_BODY
-                font.bold: true
-                elide: Text.ElideRight
+                spacing: row.m.SEPARATION
+
+                AppText {
+                    width: Math.min(implicitWidth, parent.width - (newMark.visible ? newMark.width + parent.spacing : 0))
+                    Accessible.ignored: true
+                    horizontalAlignment: Text.AlignLeft
+                    text: row.title
+                    font.pixelSize: row.m.FONT_BODY
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                NewMark {
+                    id: newMark
+                    objectName: "contactNew" + row.index
+                    visible: row.isNew
+                    Accessible.ignored: true
+                    fontSize: row.m.FONT_SMALL
+                }
             }
             AppText {
                 width: parent.width

@@ -17,13 +17,29 @@ Item {
         radius: panel.m.CORNER_RADIUS
     }
 
+    RefreshHeader {
+        id: refreshHeader
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        refresh: panel.controller.refresh
+        flickable: flick
+        showsButton: false
+        fontSize: panel.m.FONT_SMALL
+    }
+
     Flickable {
         id: flick
         objectName: "contactsFlick"
-        anchors.fill: parent
+        anchors.top: refreshHeader.bottom
+        anchors.topMargin: panel.m.SEPARATION / 2
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
         contentWidth: width
         contentHeight: column.implicitHeight + panel.m.MARGIN
-        boundsBehavior: Flickable.StopAtBounds
+        // Its top is pulled down to refresh it; a fling still stops at the ends.
+        boundsBehavior: Flickable.DragOverBounds
         clip: true
 
         Column {
@@ -61,6 +77,13 @@ Item {
                 }
             }
 
+            OfflineBanner {
+                width: parent.width
+                refresh: panel.controller.refresh
+                fontSize: panel.m.FONT_BODY
+                padding: panel.m.SEPARATION
+            }
+
             Card {
                 height: countColumn.implicitHeight + 2 * panel.m.CARD_PADDING
 
@@ -92,6 +115,7 @@ Item {
                         font.family: Theme.bodyFont
                         font.pixelSize: panel.m.FONT_BODY
                         Accessible.name: employeeSwitch.text
+                        Accessible.description: panel.controller.switchStateLine
                         Accessible.onPressAction: panel.controller.flipSwitch()
                         Accessible.onToggleAction: panel.controller.flipSwitch()
                         onToggled: panel.controller.flipSwitch()
@@ -114,7 +138,9 @@ Item {
 
                             Rectangle {
                                 readonly property real travel: parent.width - width - 4
-                                x: 2 + ((employeeSwitch.checked !== employeeSwitch.mirrored) ? travel : 0)
+                                // While the state is unknown the thumb stands in the middle, neither on nor off.
+                                x: 2 + (!panel.controller.switchKnown && !panel.controller.switchEnabled ? travel / 2
+                                        : (employeeSwitch.checked !== employeeSwitch.mirrored) ? travel : 0)
                                 y: 2
                                 width: parent.height - 4
                                 height: width
@@ -178,17 +204,30 @@ Item {
                         text: panel.controller.attractionText
                         wrapMode: TextEdit.Wrap
                         horizontalAlignment: TextEdit.AlignLeft
-                        placeholderText: "اكتب رسالة ترحيبية جذابة لعملائك هنا..."
-                        placeholderTextColor: Theme.mutedText
+                        // The hint is drawn by the label below: the area's own placeholder would be offered to a
+                        // screen reader apart from the field it names.
+                        readonly property string hint: "اكتب رسالة ترحيبية جذابة لعملائك هنا..."
                         color: Theme.text
                         font.family: Theme.bodyFont
                         font.pixelSize: panel.m.FONT_BODY
-                        Accessible.name: attraction.placeholderText
+                        Accessible.name: attraction.hint
                         background: Rectangle {
                             radius: panel.m.CORNER_RADIUS / 2
                             color: Theme.background
                             border.width: attraction.activeFocus ? 2 : 1
                             border.color: attraction.activeFocus ? Theme.primary : Theme.border
+                        }
+                        AppText {
+                            x: attraction.leftPadding
+                            y: attraction.topPadding
+                            width: attraction.width - attraction.leftPadding - attraction.rightPadding
+                            visible: attraction.length === 0 && !attraction.preeditText
+                            text: attraction.hint
+                            Accessible.ignored: true
+                            color: Theme.mutedText
+                            font: attraction.font
+                            horizontalAlignment: Text.AlignLeft
+                            wrapMode: Text.WordWrap
                         }
                         onTextChanged: panel.controller.setAttractionText(attraction.text)
                         onActiveFocusChanged: panel.controller.setAttractionEditing(attraction.activeFocus)
@@ -227,6 +266,43 @@ Item {
                 width: parent.width
                 search: panel.controller.contactSearch
                 font.pixelSize: panel.m.FONT_BODY
+            }
+
+            Row {
+                objectName: "contactFilters"
+                width: parent.width
+                spacing: panel.m.SEPARATION
+                visible: panel.controller.filtersShown
+
+                PrimaryButton {
+                    objectName: "filterAll"
+                    height: panel.m.BUTTON_HEIGHT * 0.8
+                    text: panel.controller.allChipText
+                    outlined: panel.controller.newOnly
+                    radius: height / 2
+                    fontSize: panel.m.FONT_SMALL
+                    onClicked: panel.controller.setNewOnly(false)
+                }
+                PrimaryButton {
+                    objectName: "filterNew"
+                    height: panel.m.BUTTON_HEIGHT * 0.8
+                    text: panel.controller.newChipText
+                    outlined: !panel.controller.newOnly
+                    radius: height / 2
+                    fontSize: panel.m.FONT_SMALL
+                    onClicked: panel.controller.setNewOnly(true)
+                }
+            }
+
+            AppText {
+                objectName: "noNewLine"
+                width: parent.width
+                visible: text.length > 0
+                text: panel.controller.noNewLine
+                color: Theme.mutedText
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: panel.m.FONT_BODY
+                wrapMode: Text.WordWrap
             }
 
             Repeater {

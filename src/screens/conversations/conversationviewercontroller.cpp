@@ -6,16 +6,20 @@
 #include "attractionmessage.h"
 #include "chatanswer.h"
 #include "clicktochat.h"
+#include "clock.h"
 #include "conversationbubble.h"
 #include "conversationhistoryfile.h"
 #include "conversationmessage.h"
 #include "conversationtext.h"
 #include "customerwhatsapp.h"
+#include "failuremessages.h"
 #include "freedmemory.h"
 #include "jsonread.h"
 #include "labeltext.h"
+#include "lastvisits.h"
 #include "merchantchatprotocol.h"
 #include "networkhttpchannel.h"
+#include "newsincevisit.h"
 #include "platform.h"
 #include "scenetransition.h"
 #include "screenregistry.h"
@@ -38,6 +42,7 @@ const QString NO_CONVERSATIONS = QStringLiteral("لا توجد محادثات ب
 const QString NO_MESSAGES = QStringLiteral("لا توجد رسائل بعد لهذا العميل.");
 const QString SWITCH_ON_LINE = QStringLiteral("🟢 مفعّل — يرد على العملاء تلقائيًا");
 const QString SWITCH_OFF_LINE = QStringLiteral("⚪ متوقف — ما يرد على العملاء حاليًا");
+const QString SWITCH_UNKNOWN_LINE = QStringLiteral("❔ حالة المساعد غير معروفة — تعذّر تحميلها من الخادم");
 
 QString failureLine(const QString &failure) { return QStringLiteral("❌ ") + failure; }
 
@@ -94,6 +99,7 @@ ConversationViewerController::ConversationViewerController(QObject *parent)
               { "title", [](const ContactRow &row) { return QVariant(row.title); } },
               { "preview", [](const ContactRow &row) { return QVariant(row.preview); } },
               { "time", [](const ContactRow &row) { return QVariant(row.time); } },
+              { "isNew", [](const ContactRow &row) { return QVariant(row.isNew); } },
           },
           CONTACTS_PAGE_SIZE)
     , m_contactSearch(&m_contacts)
@@ -108,6 +114,8 @@ ConversationViewerController::ConversationViewerController(QObject *parent)
           MESSAGE_RENDER_BATCH_SIZE)
 {
     addPart(&m_pictures);
+    addPart(&m_refresh);
+    m_refresh.setSender([this] { return sendGetChat(); });
     connect(&m_contacts, &RecordListModel::countChanged, this, &ConversationViewerController::contactsChanged);
     connect(&m_chatRead, &QFutureWatcherBase::finished, this, &ConversationViewerController::onChatRead);
     connect(AppPalette::instance(), &AppPalette::colorsChanged, this, &ConversationViewerController::switchChanged);
@@ -132,7 +140,20 @@ void ConversationViewerController::onStart()
         m_channelFactory = [this](QObject *owner) { return new NetworkHttpChannel(m_network.get(), owner); };
     }
     newChannel();
+    recordVisit();
     _fetch_conversations();
+}
+
+// Customers who wrote after the last visit are marked new until this one ends; the visit is recorded as it
+// starts, so the dashboard counts from now.
+void ConversationViewerController::recordVisit()
+{
+    if (!api())
+        return;
+    const std::optional<DataFolder> folder = api()->merchantFolder();
+    m_lastVisit = LastVisits::lastVisit(folder, LastVisits::Place::Conversations);
+    if (clock())
+        LastVisits::recordVisit(folder, LastVisits::Place::Conversations, clock()->unixSeconds());
 }
 
 void ConversationViewerController::onViewResized()
@@ -174,7 +195,7 @@ QString ConversationViewerController::countLine() const { return ConversationTex
 QString ConversationViewerController::switchStateLine() const
 {
     if (!m_switchKnown)
-        return {};
+        return m_switchLoadFailed ? SWITCH_UNKNOWN_LINE : QString();
     return m_employeeActive ? SWITCH_ON_LINE : SWITCH_OFF_LINE;
 }
 
@@ -204,11 +225,13 @@ void ConversationViewerController::newChannel()
         });
 }
 
-void ConversationViewerController::_fetch_conversations()
+void ConversationViewerController::_fetch_conversations() { sendGetChat(); }
+
+bool ConversationViewerController::sendGetChat()
 {
     if (!api())
-        return;
-    _send(MerchantChatProtocol::getChatBody(api()->session_id()), MerchantChatProtocol::GET_CHAT, true);
+        return false;
+    return _send(MerchantChatProtocol::getChatBody(api()->session_id()), MerchantChatProtocol::GET_CHAT, true);
 }
 
 bool ConversationViewerController::_send(const Json &body, const char *action, bool showLoading)
@@ -236,6 +259,8 @@ void ConversationViewerController::_on_request_completed(int result, int status,
 {
     if (m_pendingAction.isEmpty())
         return;
+    if (api())
+        api()->reportReach(!FailureMessages::isUnreachable(result));
     finishRequest(result == 0 ? status : 0, body);
 }
 
@@ -244,6 +269,8 @@ void ConversationViewerController::_on_request_timeout()
     if (m_pendingAction.isEmpty())
         return;
     newChannel();
+    if (api())
+        api()->reportReach(false);
     m_contactsStatus.clear();
     m_attractionStatus.clear();
     const QString action = std::exchange(m_pendingAction, {});
@@ -309,8 +336,15 @@ void ConversationViewerController::onChatRead()
     updateAttractionSave();
     m_book = std::move(read.book);
     m_contactCount = static_cast<int>(m_book.contacts().size());
+    std::vector<qint64> lastMessages;
+    lastMessages.reserve(m_book.contacts().size());
+    for (const ConversationBook::ContactSummary &summary : m_book.contacts())
+        lastMessages.push_back(lastMessageSeconds(summary));
+    m_newContactCount = NewSinceVisit::countNew(lastMessages, m_lastVisit);
+    if (api())
+        api()->setCustomerLastMessages(std::move(lastMessages));
     _rebuild_contacts();
-    m_refreshLoading = false;
+    m_refresh.broughtIn(clock() ? clock()->now() : QDateTime());
     if (messagesShown())
         _render_customer_messages(m_openCustomer);
 }
@@ -333,7 +367,12 @@ void ConversationViewerController::onFailed(const QString &action, const QString
     const QString line = failureLine(failure);
     if (action == QLatin1String(MerchantChatProtocol::GET_CHAT)) {
         m_contactsStatus.show(line, Kind::Error);
-        m_refreshLoading = false;
+        m_refresh.settle();
+        // Only the load that was out tells: a second one refused while it loads says nothing of the state.
+        if (!m_switchKnown && m_pendingAction.isEmpty()) {
+            m_switchLoadFailed = true;
+            setSwitch(false, false);
+        }
     } else if (action == QLatin1String(MerchantChatProtocol::SET_EMPLOYEE_STATUS)) {
         setSwitch(m_lastKnownActive, true);
         m_contactsStatus.showFor(line, Kind::Error, STATUS_CLEAR_MS);
@@ -345,12 +384,19 @@ void ConversationViewerController::onFailed(const QString &action, const QString
 
 // ---- the contacts panel ----
 
+qint64 ConversationViewerController::lastMessageSeconds(const ConversationBook::ContactSummary &summary)
+{
+    return summary.lastCreatedAtMs / 1000;
+}
+
 ConversationViewerController::ContactRow ConversationViewerController::contactRowOf(
     const ConversationBook::ContactSummary &summary,
     int position,
-    std::optional<int> offsetMinutes)
+    std::optional<int> offsetMinutes,
+    std::optional<qint64> lastVisit)
 {
     ContactRow row;
+    row.isNew = NewSinceVisit::isNew(lastMessageSeconds(summary), lastVisit);
     row.customerId = summary.customer_id;
     row.shownId = LabelText::forLabel(summary.customer_id);
     row.title = ConversationText::contactTitle(position);
@@ -367,15 +413,24 @@ ConversationViewerController::ContactRow ConversationViewerController::contactRo
 void ConversationViewerController::_rebuild_contacts()
 {
     const std::vector<ConversationBook::ContactSummary> &contacts = m_book.contacts();
+    // The rows shown, by their place among all the contacts: a customer keeps its number in the new-only list.
+    std::vector<std::size_t> shown;
+    shown.reserve(contacts.size());
+    for (std::size_t entry = 0; entry < contacts.size(); ++entry) {
+        if (!m_newOnly || NewSinceVisit::isNew(lastMessageSeconds(contacts[entry]), m_lastVisit))
+            shown.push_back(entry);
+    }
+    const std::size_t count = shown.size();
     const std::optional<int> offset = deviceOffsetMinutes();
-    m_contacts.setRows(contacts.size(), [contacts, offset](std::size_t entry) {
-        return contactRowOf(contacts[entry], static_cast<int>(entry) + 1, offset);
+    m_contacts.setRows(count, [contacts, shown, offset, lastVisit = m_lastVisit](std::size_t row) {
+        const std::size_t entry = shown[row];
+        return contactRowOf(contacts[entry], static_cast<int>(entry) + 1, offset, lastVisit);
     });
     // A contact is found by what its row shows: its number in the list, its id, its last message and its time.
-    m_contactSearch.index([contacts, offset] {
+    m_contactSearch.index([contacts, shown = std::move(shown), offset, lastVisit = m_lastVisit] {
         SearchIndex index;
-        for (std::size_t entry = 0; entry < contacts.size(); ++entry) {
-            const ContactRow row = contactRowOf(contacts[entry], static_cast<int>(entry) + 1, offset);
+        for (const std::size_t entry : shown) {
+            const ContactRow row = contactRowOf(contacts[entry], static_cast<int>(entry) + 1, offset, lastVisit);
             index.add(
                 { row.title, row.customerId, ConversationText::previewLine(contacts[entry].last_text), row.time });
         }
@@ -429,12 +484,33 @@ void ConversationViewerController::saveAttraction()
         false);
 }
 
-void ConversationViewerController::_refresh_all()
+void ConversationViewerController::_refresh_all() { m_refresh.refresh(); }
+
+void ConversationViewerController::setNewOnly(bool newOnly)
 {
-    if (m_refreshLoading)
+    if (m_newOnly == newOnly)
         return;
-    m_refreshLoading = true;
-    _fetch_conversations();
+    m_newOnly = newOnly;
+    _rebuild_contacts();
+}
+
+QString ConversationViewerController::allChipText() const
+{
+    return QStringLiteral("كل العملاء") + (m_newOnly ? QString() : QStringLiteral(" ✓"));
+}
+
+QString ConversationViewerController::newChipText() const
+{
+    const QString count = NewSinceVisit::badgeText(m_newContactCount);
+    return QStringLiteral("🆕 الجدد منذ زيارتك") + (count.isEmpty() ? QString() : QStringLiteral(" (") + count + u')')
+        + (m_newOnly ? QStringLiteral(" ✓") : QString());
+}
+
+QString ConversationViewerController::noNewLine() const
+{
+    if (!m_newOnly || m_contacts.totalCount() > 0 || m_book.contacts().empty())
+        return {};
+    return QStringLiteral("لا محادثات جديدة منذ زيارتك الأخيرة.");
 }
 
 // ---- the messages panel ----

@@ -2,6 +2,7 @@
 
 #include "conversationbook.h"
 #include "conversationpictures.h"
+#include "datarefresh.h"
 #include "listsearch.h"
 #include "recordlistmodel.h"
 #include "screencontroller.h"
@@ -79,6 +80,13 @@ class ConversationViewerController : public ScreenController {
     Q_PROPERTY(bool switchEnabled READ switchEnabled NOTIFY switchChanged)
     Q_PROPERTY(QString switchStateLine READ switchStateLine NOTIFY switchChanged)
     Q_PROPERTY(QColor switchStateColor READ switchStateColor NOTIFY switchChanged)
+    Q_PROPERTY(bool switchKnown READ switchKnown NOTIFY switchChanged)
+    Q_PROPERTY(DataRefresh *refresh READ refresh CONSTANT)
+    Q_PROPERTY(bool newOnly READ newOnly NOTIFY contactsChanged)
+    Q_PROPERTY(bool filtersShown READ filtersShown NOTIFY contactsChanged)
+    Q_PROPERTY(QString allChipText READ allChipText NOTIFY contactsChanged)
+    Q_PROPERTY(QString newChipText READ newChipText NOTIFY contactsChanged)
+    Q_PROPERTY(QString noNewLine READ noNewLine NOTIFY contactsChanged)
     Q_PROPERTY(QString attractionText READ attractionText NOTIFY attractionChanged)
     Q_PROPERTY(bool canSaveAttraction READ canSaveAttraction NOTIFY attractionChanged)
     Q_PROPERTY(QString viewerAddress READ viewerAddress NOTIFY viewerChanged)
@@ -120,6 +128,20 @@ public:
     bool switchEnabled() const { return m_switchEnabled; }
     QString switchStateLine() const;
     QColor switchStateColor() const;
+    bool switchKnown() const { return m_switchKnown; }
+    DataRefresh *refresh() { return &m_refresh; }
+    // The contacts list shows only the customers who wrote since the merchant's last visit.
+    bool newOnly() const { return m_newOnly; }
+    int newContactCount() const { return m_newContactCount; }
+    QString allChipText() const;
+    QString newChipText() const;
+    // Said when the new-only list is empty while the whole one is not.
+    QString noNewLine() const;
+    // The merchant's visit before this one; none on a first visit.
+    std::optional<qint64> lastVisit() const { return m_lastVisit; }
+    bool lastVisitKnown() const { return m_lastVisit.has_value(); }
+    // The all / new chips: only once there is a last visit to be new against and customers to filter.
+    bool filtersShown() const { return lastVisitKnown() && !m_book.contacts().empty(); }
     QString attractionText() const { return m_attractionText; }
     bool canSaveAttraction() const { return m_canSaveAttraction; }
     QString viewerAddress() const { return m_viewerAddress; }
@@ -137,6 +159,7 @@ public:
 
     Q_INVOKABLE void _refresh_all();
     Q_INVOKABLE void showMoreContacts() { m_contacts.load_next_batch(); }
+    Q_INVOKABLE void setNewOnly(bool newOnly);
     Q_INVOKABLE void _open_customer_messages(const QString &customer_id);
     // The open customer's WhatsApp chat, when their id reads as a number.
     Q_INVOKABLE void openCustomerChat();
@@ -184,11 +207,15 @@ private:
         QString title;
         QString preview;
         QString time;
+        bool isNew = false;
     };
     static ChatRead readChat(const QByteArray &body);
     // position counts from 1, the newest conversation's.
-    static ContactRow
-    contactRowOf(const ConversationBook::ContactSummary &summary, int position, std::optional<int> offsetMinutes);
+    static ContactRow contactRowOf(const ConversationBook::ContactSummary &summary,
+        int position,
+        std::optional<int> offsetMinutes,
+        std::optional<qint64> lastVisit);
+    static qint64 lastMessageSeconds(const ConversationBook::ContactSummary &summary);
 
     ConversationViewerMetrics *m() const { return metrics(); }
 
@@ -199,6 +226,7 @@ private:
     ListSearch m_contactSearch;
     RecordListModel m_messages;
     ConversationPictures m_pictures;
+    DataRefresh m_refresh;
     ConversationBook m_book;
     // A "get_chat" answer being read off the interface's thread; its request stays pending until it lands.
     QFutureWatcher<ChatRead> m_chatRead;
@@ -222,10 +250,16 @@ private:
     QString m_viewerAddress;
     QMarginsF m_insets;
     int m_renderGeneration = 0;
-    bool m_refreshLoading = false;
+    std::optional<qint64> m_lastVisit;
+    int m_newContactCount = 0;
+    bool m_newOnly = false;
+    // "get_chat" failed before any answer told the assistant's state: it is shown as unknown, not as off.
+    bool m_switchLoadFailed = false;
     bool m_backGuard = false;
 
     void _fetch_conversations();
+    bool sendGetChat();
+    void recordVisit();
     bool _send(const nlohmann::ordered_json &body, const char *action, bool showLoading);
     void newChannel();
     void _on_request_completed(int result, int status, const QByteArray &body);

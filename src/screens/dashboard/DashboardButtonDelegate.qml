@@ -11,6 +11,8 @@ PressArea {
     required property string buttonId
     required property string label
     required property int look
+    // The count of what is new behind the button; empty for none.
+    required property string badge
     required property DashboardController controller
     readonly property DashboardMetrics m: controller.metrics
     readonly property color accent: Theme.primary
@@ -28,6 +30,7 @@ PressArea {
     rightPadding: m.px(8)
     font.family: Theme.bodyFont
     font.pixelSize: m.FONT_BUTTON
+    Accessible.name: button.badge.length > 0 ? button.text + "، جديد: " + button.badge : button.text
     onClicked: controller.openDestination(buttonId)
 
     contentItem: AppText {
@@ -56,6 +59,29 @@ PressArea {
             radius: parent.radius
             color: Theme.pressFlash
             opacity: button.flashOpacity
+        }
+    }
+
+    Rectangle {
+        objectName: "badge_" + button.buttonId
+        visible: button.badge.length > 0
+        // Mirrored with the page: the far corner from where the label starts.
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: button.m.px(4)
+        width: Math.max(height, badgeText.implicitWidth + button.m.px(10))
+        height: badgeText.implicitHeight + button.m.px(4)
+        radius: height / 2
+        color: Theme.error
+
+        AppText {
+            id: badgeText
+            anchors.centerIn: parent
+            Accessible.ignored: true
+            text: button.badge
+            color: Theme.textOnPrimary
+            font.pixelSize: button.m.FONT_BUTTON * 0.8
+            font.bold: true
         }
     }
 

@@ -150,12 +150,25 @@ Rectangle {
                 }
             }
 
-            StatusLineCard {
-                objectName: "statusLine"
+            // The status line and the offline banner share one place in the column.
+            Column {
                 width: parent.width
-                status: controller.status
-                horizontalAlignment: Text.AlignLeft
-                font.pixelSize: screen.m.FONT_STATUS
+                spacing: offlineBanner.visible ? screen.m.px(6) : 0
+
+                StatusLineCard {
+                    objectName: "statusLine"
+                    width: parent.width
+                    status: controller.status
+                    horizontalAlignment: Text.AlignLeft
+                    font.pixelSize: screen.m.FONT_STATUS
+                }
+
+                OfflineBanner {
+                    id: offlineBanner
+                    width: parent.width
+                    refresh: controller.refresh
+                    fontSize: screen.m.FONT_STATUS
+                }
             }
 
             EmployeeSwitchCard {

@@ -18,6 +18,8 @@ QVariant DashboardButtonModel::data(const QModelIndex &index, int role) const
         return button.label;
     case LookRole:
         return button.look;
+    case BadgeRole:
+        return button.badge;
     default:
         return {};
     }
@@ -25,7 +27,7 @@ QVariant DashboardButtonModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> DashboardButtonModel::roleNames() const
 {
-    return { { ButtonIdRole, "buttonId" }, { LabelRole, "label" }, { LookRole, "look" } };
+    return { { ButtonIdRole, "buttonId" }, { LabelRole, "label" }, { LookRole, "look" }, { BadgeRole, "badge" } };
 }
 
 void DashboardButtonModel::setButtons(std::vector<Button> buttons)
@@ -45,5 +47,17 @@ void DashboardButtonModel::update(const QString &id, const QString &label, Look 
         button.look = look;
         const QModelIndex changed = index(static_cast<int>(row));
         emit dataChanged(changed, changed, { LabelRole, LookRole });
+    }
+}
+
+void DashboardButtonModel::setBadge(const QString &id, const QString &badge)
+{
+    for (size_t row = 0; row < m_buttons.size(); ++row) {
+        Button &button = m_buttons[row];
+        if (button.id != id || button.badge == badge)
+            continue;
+        button.badge = badge;
+        const QModelIndex changed = index(static_cast<int>(row));
+        emit dataChanged(changed, changed, { BadgeRole });
     }
 }

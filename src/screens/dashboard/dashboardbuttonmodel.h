@@ -14,12 +14,14 @@ class DashboardButtonModel : public QAbstractListModel {
 public:
     enum Look { Tile, Filled, Outlined };
     Q_ENUM(Look)
-    enum Role { ButtonIdRole = Qt::UserRole + 1, LabelRole, LookRole };
+    enum Role { ButtonIdRole = Qt::UserRole + 1, LabelRole, LookRole, BadgeRole };
 
     struct Button {
         QString id;
         QString label;
         Look look = Tile;
+        // The count of what is new behind the button, as shown; empty for none.
+        QString badge = {};
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -30,6 +32,7 @@ public:
 
     void setButtons(std::vector<Button> buttons);
     void update(const QString &id, const QString &label, Look look);
+    void setBadge(const QString &id, const QString &badge);
     const std::vector<Button> &buttons() const { return m_buttons; }
 
 private:

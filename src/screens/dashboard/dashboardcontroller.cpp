@@ -7,6 +7,8 @@
 #include "clock.h"
 #include "dashboardlabels.h"
 #include "labeltext.h"
+#include "lastvisits.h"
+#include "newsincevisit.h"
 #include "notificationmanager.h"
 #include "platform.h"
 #include "scenetransition.h"
@@ -63,6 +65,7 @@ DashboardController::DashboardController(QObject *parent)
     addPart(&m_employee);
     addPart(&m_storeLogo);
     addPart(&m_botLink);
+    addPart(&m_refresh);
     connect(&m_employee, &EmployeeSwitch::storeDataMissing, this, &DashboardController::updateDataFlashRequested);
     connect(metrics(), &DensityScale::scaleChanged, this, &DashboardController::layoutChanged);
     connect(&m_storeLogo, &StoreLogoController::status_requested, this, &DashboardController::showPartStatus);
@@ -90,6 +93,10 @@ void DashboardController::onStart()
     emit storeChanged();
 
     connect(api(), &ApiManager::global_data_updated, this, &DashboardController::_on_dashboard_data_loaded);
+    m_refresh.setSender([this] {
+        api()->fetch_all_data_to_cache(true);
+        return true;
+    });
     connect(api(), &ApiManager::logout_finished, this, &DashboardController::_on_logout_finished);
 
     if (api()->is_cache_valid()) {
@@ -156,6 +163,10 @@ qreal DashboardController::dialogWidth() const { return metricOrShare(metrics()-
 void DashboardController::_on_dashboard_data_loaded(bool success)
 {
     m_status.clear();
+    if (success)
+        m_refresh.broughtIn(api()->cache_loaded_at());
+    else
+        m_refresh.settle();
     if (!success) {
         m_status.show(
             QStringLiteral("⚠️ فشل تحديث البيانات، تحقق من اتصال السيرفر"),
@@ -176,7 +187,22 @@ void DashboardController::_on_dashboard_data_loaded(bool success)
     m_catalogueEmpty = api()->cache_products()->empty();
     emit storeChanged();
     _refresh_connection_button();
+    _show_new_since_visits();
     _check_and_show_tutorial();
+}
+
+// The badges count what came in after the merchant's last look: the cached orders and complaints, and the
+// customers of the conversation viewer's last answer when it gave one during this sign-in.
+void DashboardController::_show_new_since_visits()
+{
+    const std::optional<DataFolder> folder = api()->merchantFolder();
+    const int records = NewSinceVisit::countNewRecords(*api()->cache_complaints(),
+        *api()->cache_orders(),
+        LastVisits::lastVisit(folder, LastVisits::Place::OrdersLog));
+    const int customers = NewSinceVisit::countNew(api()->customer_last_messages(),
+        LastVisits::lastVisit(folder, LastVisits::Place::Conversations));
+    m_grid.setBadge(COMPLAINTS, NewSinceVisit::badgeText(records));
+    m_grid.setBadge(CONVERSATIONS, NewSinceVisit::badgeText(customers));
 }
 
 void DashboardController::_check_and_show_tutorial()

@@ -3,6 +3,7 @@
 #include "accountstatsmodel.h"
 #include "botlinkcontroller.h"
 #include "dashboardbuttonmodel.h"
+#include "datarefresh.h"
 #include "employeeswitch.h"
 #include "screencontroller.h"
 #include "statusline.h"
@@ -74,6 +75,7 @@ class DashboardController : public ScreenController {
     Q_PROPERTY(DashboardButtonModel *quickActions READ quickActions CONSTANT)
     Q_PROPERTY(AccountStatsModel *accountStats READ accountStats CONSTANT)
     Q_PROPERTY(StoreAtAGlance *glance READ glance CONSTANT)
+    Q_PROPERTY(DataRefresh *refresh READ refresh CONSTANT)
     Q_PROPERTY(TutorialContent *tutorial READ tutorial CONSTANT)
     Q_PROPERTY(QString storeName READ storeName NOTIFY storeChanged)
     Q_PROPERTY(bool isNetworks READ isNetworks NOTIFY storeChanged)
@@ -104,6 +106,7 @@ public:
     DashboardButtonModel *quickActions() { return &m_quickActions; }
     AccountStatsModel *accountStats() { return &m_accountStats; }
     StoreAtAGlance *glance() { return &m_glance; }
+    DataRefresh *refresh() { return &m_refresh; }
     TutorialContent *tutorial() { return &m_tutorial; }
 
     QString storeName() const { return m_storeName; }
@@ -169,6 +172,7 @@ private:
     DashboardButtonModel m_quickActions;
     AccountStatsModel m_accountStats;
     StoreAtAGlance m_glance;
+    DataRefresh m_refresh;
     TutorialContent m_tutorial;
     QString m_storeName;
     bool m_isNetworks = false;
@@ -186,6 +190,7 @@ private:
     QString connectionLabel() const;
     void _on_dashboard_data_loaded(bool success);
     void _check_and_show_tutorial();
+    void _show_new_since_visits();
     void setTutorialAside();
     void _on_logout_finished(bool success);
     void setDialog(const QString &dialog);

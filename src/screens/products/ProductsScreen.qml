@@ -21,10 +21,20 @@ Rectangle {
         viewSize: Qt.size(screen.width, screen.height)
     }
 
+    OfflineBanner {
+        id: offlineBanner
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: visible ? screen.m.MARGIN : 0
+        refresh: controller.refresh
+        fontSize: screen.m.FONT_STATUS
+    }
+
     StatusLineCard {
         id: loadingLine
         objectName: "loadingLine"
-        anchors.top: parent.top
+        anchors.top: offlineBanner.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: screen.m.MARGIN
@@ -33,10 +43,22 @@ Rectangle {
         font.pixelSize: screen.m.FONT_STATUS
     }
 
+    RefreshHeader {
+        id: refreshHeader
+        anchors.top: searchField.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: screen.m.MARGIN
+        visible: list.visible
+        refresh: controller.refresh
+        flickable: list
+        fontSize: screen.m.FONT_STATUS
+    }
+
     SearchField {
         id: searchField
         objectName: "productSearch"
-        anchors.top: parent.top
+        anchors.top: offlineBanner.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: screen.m.MARGIN
@@ -49,7 +71,7 @@ Rectangle {
     }
 
     NoResultsNote {
-        anchors.top: searchField.bottom
+        anchors.top: refreshHeader.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: screen.m.MARGIN * 2
@@ -61,7 +83,7 @@ Rectangle {
     ListView {
         id: list
         objectName: "productList"
-        anchors.top: searchField.bottom
+        anchors.top: refreshHeader.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -72,7 +94,8 @@ Rectangle {
         spacing: screen.m.SEPARATION
         visible: !controller.loading && !controller.emptyState
         model: controller.products
-        boundsBehavior: Flickable.StopAtBounds
+        // Its top is pulled down to refresh it; a fling still stops at the ends.
+        boundsBehavior: Flickable.DragOverBounds
 
         delegate: ProductCardDelegate {
             controller: screen.controller

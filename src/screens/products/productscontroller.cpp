@@ -49,6 +49,11 @@ ProductsController::ProductsController(QObject *parent)
             setLeavingRow(rowOfProduct(*m_leavingProduct));
     });
     addPart(&m_deleteDialog);
+    addPart(&m_refresh);
+    m_refresh.setSender([this] {
+        api()->fetch_stores_by_sector(api()->user_sector());
+        return true;
+    });
     connect(&m_deleteDialog, &ProductDeleteDialog::deleteEnded, this, &ProductsController::_on_delete_ended);
     connect(metrics(), &DensityScale::scaleChanged, this, &ProductsController::layoutChanged);
 }
@@ -70,6 +75,7 @@ void ProductsController::onStart()
 
     // A valid cache without products is not taken as the catalogue: it may predate the first product.
     if (api()->is_cache_valid() && !api()->cache_products()->empty()) {
+        m_refresh.broughtIn(api()->cache_loaded_at());
         showProducts(true, api()->cache_products());
         return;
     }
@@ -99,6 +105,7 @@ QString ProductsController::emptyButtonText() { return ProductListTexts::emptySt
 void ProductsController::_on_products_fetched(bool success, const nlohmann::ordered_json &)
 {
     const RecordListModel::SharedRecords products = success ? api()->cache_products() : MerchantDataCache::noRecords();
+    m_refresh.broughtIn(api()->cache_loaded_at());
     if (m_deleteDialog.waiting() || m_leavingProduct.has_value()) {
         m_heldProducts = products;
         return;
@@ -109,6 +116,8 @@ void ProductsController::_on_products_fetched(bool success, const nlohmann::orde
 // A failed products request sends no stores_fetched; while loading it ends the loading.
 void ProductsController::_on_global_data_updated(bool success)
 {
+    if (!success)
+        m_refresh.settle();
     if (!success && m_loading)
         showProducts(false, MerchantDataCache::noRecords());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datarefresh.h"
 #include "listsearch.h"
 #include "productdeletedialog.h"
 #include "recordlistmodel.h"
@@ -64,6 +65,7 @@ class ProductsController : public ScreenController {
     Q_PROPERTY(RecordListModel *products READ products CONSTANT)
     Q_PROPERTY(ListSearch *search READ search CONSTANT)
     Q_PROPERTY(ProductDeleteDialog *deleteDialog READ deleteDialog CONSTANT)
+    Q_PROPERTY(DataRefresh *refresh READ refresh CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
     Q_PROPERTY(bool emptyState READ emptyState NOTIFY listChanged)
     Q_PROPERTY(bool isNetworks READ isNetworks NOTIFY listChanged)
@@ -94,6 +96,7 @@ public:
     RecordListModel *products() { return &m_products; }
     ListSearch *search() { return &m_search; }
     ProductDeleteDialog *deleteDialog() { return &m_deleteDialog; }
+    DataRefresh *refresh() { return &m_refresh; }
 
     bool loading() const { return m_loading; }
     bool emptyState() const { return m_emptyState; }
@@ -139,6 +142,7 @@ private:
     RecordListModel m_products;
     ListSearch m_search;
     ProductDeleteDialog m_deleteDialog;
+    DataRefresh m_refresh;
     std::unique_ptr<Timer> m_fadeTimer;
     // A products answer that came while a delete was out or its card was fading: shown once
     // the card is gone, so the fade never lands on a card of the rebuilt list.

@@ -73,6 +73,7 @@ void StatusCheckerController::_run_normal_check_flow()
 {
     connect(api(), &ApiManager::whatsapp_connected_successfully, this, &StatusCheckerController::_on_connected);
     connect(api(), &ApiManager::whatsapp_disconnected, this, &StatusCheckerController::_on_disconnected);
+    connect(api(), &ApiManager::login_finished, this, &StatusCheckerController::onRequestFailed);
     m_checkTimeoutTimer->start(CHECK_TIMEOUT_MS);
     api()->check_whatsapp_auth_status();
 }
@@ -112,6 +113,14 @@ void StatusCheckerController::_on_timeout()
     stopTimers();
     m_status.show(NO_ANSWER, StatusLine::Kind::Error);
     goTo(ScreenRegistry::DASHBOARD, FAILURE_WAIT_SECONDS);
+}
+
+// With the backend out of reach no answer is coming: the check ends with its failure at once rather than
+// after the whole wait.
+void StatusCheckerController::onRequestFailed(bool success)
+{
+    if (!success && api()->backend_unreachable())
+        _on_timeout();
 }
 
 void StatusCheckerController::leaveOnBack()

@@ -78,6 +78,7 @@ private:
     void _on_connected();
     void _on_disconnected();
     void _on_timeout();
+    void onRequestFailed(bool success);
     // Runs `step` after `ms` unless the screen has started to leave by then.
     void after(int ms, std::function<void()> step);
     // A screen that leaves takes no further step.

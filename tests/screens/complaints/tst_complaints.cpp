@@ -177,6 +177,8 @@ private slots:
             { "chatSubject",
                 LabelText::forLabel(
                     card.customerPhone.value_or(QString()) + QStringLiteral("، ") + card.type + u' ' + card.date) },
+            // A first visit marks nothing new.
+            { "isNew", false },
         };
         QCOMPARE(rig.screen->records()->roleNames().size(), expected.size());
         for (auto it = expected.begin(); it != expected.end(); ++it)

@@ -121,6 +121,12 @@ private slots:
         QCOMPARE(rig.screen->employeeActive(), true);
         QVERIFY(rig.screen->switchEnabled());
         QCOMPARE(rig.screen->pendingAction(), QStringLiteral("get_chat"));
+        // A refresh asked for meanwhile is refused the same way, and the assistant's state is still loading,
+        // not unknown.
+        rig.screen->_refresh_all();
+        QVERIFY(!rig.screen->refresh()->refreshing());
+        QCOMPARE(rig.screen->switchStateLine(), QString());
+        QVERIFY(rig.screen->switchEnabled());
         QTRY_VERIFY(rig.screen->contacts()->totalCount() > 30);
     }
 

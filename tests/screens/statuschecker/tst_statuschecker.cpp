@@ -2,6 +2,7 @@
 #include "sandboxprocess.h"
 #include "servicerig.h"
 #include "statuscheckercontroller.h"
+#include "testsettings.h"
 #include "waits.h"
 
 #include <QSignalSpy>
@@ -119,6 +120,19 @@ private slots:
         rig.clock.advance(2399);
         QVERIFY(rig.scenes.isEmpty());
         rig.clock.advance(1);
+        QCOMPARE(rig.scenes, QStringList { DASHBOARD });
+    }
+
+    // Nothing listens on the port: the request fails to connect, and no answer is worth the rest of the wait.
+    void aBackendOutOfReachEndsTheCheckAtOnce()
+    {
+        CheckerRig rig(
+            TestSettings::at(QStringLiteral("http://127.0.0.1:1"), QString::fromLatin1(SandboxProcess::SECRET_TOKEN)),
+            false);
+        QTRY_COMPARE(rig.checker.status()->text(), NO_ANSWER);
+        QVERIFY(rig.api->backend_unreachable());
+        QCOMPARE(rig.checker.status()->kind(), StatusLine::Kind::Error);
+        rig.clock.advance(2400);
         QCOMPARE(rig.scenes, QStringList { DASHBOARD });
     }
 
