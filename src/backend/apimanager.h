@@ -93,6 +93,8 @@ public:
     const MerchantDataCache::Records &cache_products() const { return m_cache.cache_products; }
     const MerchantDataCache::Records &cache_complaints() const { return m_cache.cache_complaints; }
     const MerchantDataCache::Records &cache_orders() const { return m_cache.cache_orders; }
+    const CustomerRecord::RecordDates &cache_complaint_dates() const { return *m_cache.cache_complaint_dates; }
+    const CustomerRecord::RecordDates &cache_order_dates() const { return *m_cache.cache_order_dates; }
     const Json &cache_merchant_profile() const { return m_profile.cache_merchant_profile(); }
     // The dashboard keeps the cached employee status in step with the switch.
     void setCachedEmployeeStatus(bool active);
