@@ -188,6 +188,8 @@ private:
         const char *name;
         void (ApiManager::*handle)(const Json &answer, const Request &request, int status);
         void (*fail)(ApiManager &api, const QString &message, const Request &request);
+        // In place of handle, for a route whose answer is kept: the answer is moved in.
+        void (ApiManager::*take)(Json &&answer, const Request &request, int status) = nullptr;
     };
     static const std::vector<Route> &routes();
     static const Route *routeNamed(const std::string &name);
@@ -222,7 +224,7 @@ private:
     void _on_add_instantiate(const Json &answer, const Request &request, int status);
     void _on_refresh_qr(const Json &answer, const Request &request, int status);
     void _on_check_auth(const Json &answer, const Request &request, int status);
-    void _on_products_get(const Json &answer, const Request &request, int status);
+    void _on_products_get(Json &&answer, const Request &request, int status);
     void _on_product_change(const Json &answer, const Request &request, int status);
     void _on_merchant_profile_update(const Json &answer, const Request &request, int status);
     void _on_recharge_request(const Json &answer, const Request &request, int status);
