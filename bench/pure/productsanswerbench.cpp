@@ -83,4 +83,4 @@ void productsAnswerParsedAlone(benchmark::State &state)
 KAVORA_BENCH_AGAINST_FLOOR(productsAnswerHandled,
     productsAnswerParsedAlone,
     "10,000-product \"products-get\" answer handled by the client (floor: parsing it)",
-    2.0);
+    1.2);
