@@ -4,6 +4,22 @@
 
 namespace {
 
+// A parsed object or array holds room for up to twice its members, which the parser grew it by;
+// kept for as long as the store's records are, ten thousand products would keep a quarter more
+// than they hold.
+void shrinkToFit(MerchantDataCache::Json &value)
+{
+    if (value.is_object()) {
+        value.get_ref<MerchantDataCache::Json::object_t &>().shrink_to_fit();
+        for (auto &member : value.items())
+            shrinkToFit(member.value());
+    } else if (value.is_array()) {
+        value.get_ref<MerchantDataCache::Json::array_t &>().shrink_to_fit();
+        for (MerchantDataCache::Json &element : value)
+            shrinkToFit(element);
+    }
+}
+
 // The kept entries of an answer's array, moved out of it.
 MerchantDataCache::Records takenRecords(MerchantDataCache::Json &answer, const char *key)
 {
@@ -15,6 +31,7 @@ MerchantDataCache::Records takenRecords(MerchantDataCache::Json &answer, const c
         if (MerchantDataCache::isKeptRecord(entry))
             kept->push_back(std::move(entry));
     }
+    shrinkToFit(*kept);
     return kept;
 }
 
