@@ -9,15 +9,14 @@ namespace {
 // than they hold.
 void shrinkToFit(MerchantDataCache::Json &value)
 {
-    if (value.is_object()) {
+    if (value.is_object())
         value.get_ref<MerchantDataCache::Json::object_t &>().shrink_to_fit();
-        for (auto &member : value.items())
-            shrinkToFit(member.value());
-    } else if (value.is_array()) {
+    else if (value.is_array())
         value.get_ref<MerchantDataCache::Json::array_t &>().shrink_to_fit();
-        for (MerchantDataCache::Json &element : value)
-            shrinkToFit(element);
-    }
+    else
+        return;
+    for (MerchantDataCache::Json &member : value)
+        shrinkToFit(member);
 }
 
 // The kept entries of an answer's array, moved out of it.
