@@ -240,8 +240,10 @@ void ApiManager::_on_n8n_request_completed(const Request &request,
     } else {
         dispatch(request, response_code, body);
         // The parsed answer is gone by now; a big catalogue's would otherwise stay as the app's size.
+        // Giving it back walks the whole heap, about as long as a fifth of the parse: it waits
+        // until the screens have taken the answer in.
         if (body.size() >= FreedMemory::LARGE_ANSWER_BYTES)
-            FreedMemory::giveBack();
+            later(&FreedMemory::giveBack);
     }
 }
 
