@@ -59,14 +59,21 @@ void ConversationBook::apply(Json messages)
         }
         ofContact.push_back(std::move(message));
     }
+    // Read before any message is let go: texts made later would land in the freed messages' pages
+    // and keep them from being given back.
+    for (std::size_t contact = 0; contact < m_contacts.size(); ++contact) {
+        const Json &last = messagesOfContact[contact][lastOfContact[contact]];
+        m_contacts[contact].last_text = ConversationMessage::previewText(last);
+        m_contacts[contact].last_created_at = ConversationMessage::createdAt(last);
+    }
     // Kept in their compact form, a fraction of what parsed values take: a big store's hundred
     // thousand messages are read back one customer at a time, as the merchant opens them.
     for (std::size_t contact = 0; contact < m_contacts.size(); ++contact) {
-        ContactSummary &summary = m_contacts[contact];
-        const Json &last = messagesOfContact[contact][lastOfContact[contact]];
-        summary.last_text = ConversationMessage::previewText(last);
-        summary.last_created_at = ConversationMessage::createdAt(last);
-        Json::to_cbor(messagesOfContact[contact], m_messagesByCustomer[summary.customer_id]);
+        const ContactSummary &summary = m_contacts[contact];
+        std::string &compact = m_messagesByCustomer[summary.customer_id];
+        Json::to_cbor(messagesOfContact[contact], compact);
+        // Written as it grew, it holds up to twice its length.
+        compact.shrink_to_fit();
         messagesOfContact[contact] = Json();
     }
     messages = Json();
