@@ -290,6 +290,9 @@ qint64 bareWindowResidentKb()
     return memory.match(QString::fromUtf8(bare.readAllStandardOutput())).captured(1).toLongLong();
 }
 
+// A list screen with its big data, against the bare window.
+constexpr double LIST_MEMORY_GOAL = 1.3;
+
 void printMemory(const FrameScenario &scenario, qint64 residentKb)
 {
     const qint64 bareKb = bareWindowResidentKb();
@@ -304,14 +307,18 @@ void printMemory(const FrameScenario &scenario, qint64 residentKb)
         QStringLiteral("bare window ") + QString::number(double(bareKb) / 1024, 'f', 0) + QStringLiteral(" MiB"),
         BenchTable::ratioText(ratio),
         {},
-        BenchTable::goalText(ratio, 1.5) });
+        BenchTable::goalText(ratio, LIST_MEMORY_GOAL) });
 }
 
-void printFrames(const QString &measure, const FrameTimer::Figures &figures, bool flinging)
+// The longest frame each span may take: opening a list builds its page in a frame or a few, none
+// of which may skip more than one of the display's frames; flinging it may miss none; a start
+// must not freeze the app.
+constexpr double OPENING_LIMIT_MS = 33.0;
+constexpr double FLINGING_LIMIT_MS = 16.0;
+constexpr double STARTING_LIMIT_MS = 700.0;
+
+void printFrames(const QString &measure, const FrameTimer::Figures &figures, double limitMs)
 {
-    // Opening a page builds it in a frame or a few; a frame that freezes the app is what must not
-    // happen there. While a list is flung no frame may miss the display's 16 ms.
-    const bool met = flinging ? figures.longestMs <= 16.0 : figures.over700Ms == 0;
     BenchTable::print({ measure,
         QStringLiteral("longest %1 ms, %2% over 16 ms, %3 over 700 ms")
             .arg(figures.longestMs, 0, 'f', 1)
@@ -320,8 +327,9 @@ void printFrames(const QString &measure, const FrameTimer::Figures &figures, boo
         QStringLiteral("%1 frames, longest gap %2 ms").arg(figures.frames).arg(figures.longestGapMs, 0, 'f', 0),
         {},
         {},
-        QStringLiteral("%1 (%2)").arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"),
-            flinging ? QStringLiteral("no frame over 16 ms") : QStringLiteral("none over 700 ms")) });
+        QStringLiteral("%1 (no frame over %2 ms)")
+            .arg(figures.longestMs <= limitMs ? QStringLiteral("met") : QStringLiteral("MISSED"))
+            .arg(limitMs, 0, 'f', 0) });
 }
 
 void measure(const FrameScenario &scenario)
@@ -342,10 +350,10 @@ void measure(const FrameScenario &scenario)
         return;
     }
     if (opening) {
-        printFrames(scenario.measure + QStringLiteral(", opening"), *opening, false);
-        printFrames(scenario.measure + QStringLiteral(", ") + scenario.motion, rest, true);
+        printFrames(scenario.measure + QStringLiteral(", opening"), *opening, OPENING_LIMIT_MS);
+        printFrames(scenario.measure + QStringLiteral(", ") + scenario.motion, rest, FLINGING_LIMIT_MS);
     } else {
-        printFrames(scenario.measure, rest, false);
+        printFrames(scenario.measure, rest, STARTING_LIMIT_MS);
     }
     if (!scenario.memoryMeasure.isEmpty())
         printMemory(scenario, residentKb);

@@ -56,4 +56,4 @@ void chatAnswerParsedAlone(benchmark::State &state)
 KAVORA_BENCH_AGAINST_FLOOR(chatAnswerGrouped,
     chatAnswerParsedAlone,
     "\"get_chat\" answer of 2,000 customers × 50 messages grouped into contacts (floor: parsing it)",
-    2.0);
+    1.2);

@@ -29,12 +29,14 @@ const CustomerRecord::Json &complaints()
     return records;
 }
 
+// The log's sort on opening: the cache read the dates when the answer landed.
 void recordsSorted(benchmark::State &state)
 {
-    const CustomerRecord::Json &records = complaints();
-    const CustomerRecord::Json none = CustomerRecord::Json::array();
+    const CustomerRecord::RecordDates dates(
+        std::shared_ptr<const CustomerRecord::Json>(std::shared_ptr<const CustomerRecord::Json>(), &complaints()));
+    const CustomerRecord::RecordDates none;
     for (auto _ : state)
-        benchmark::DoNotOptimize(CustomerRecord::_sort_items_descending(records, none));
+        benchmark::DoNotOptimize(CustomerRecord::_sort_items_descending(dates, none));
 }
 
 // The same records sorted on keys known beforehand, in a list of the records in their new order:

@@ -1,6 +1,7 @@
 #include "apimanager.h"
 #include "benchpairs.h"
 #include "fakehttpchannel.h"
+#include "freedmemory.h"
 #include "jsonread.h"
 #include "testsettings.h"
 
@@ -52,7 +53,9 @@ const QByteArray &bigAnswer()
     return bytes;
 }
 
-void productsAnswerHandled(benchmark::State &state)
+// The client handling the answer, then, when givingBack, handing the memory its parse freed back
+// to the system, as it does once the screens have taken the answer in.
+void handleProductsAnswer(benchmark::State &state, bool givingBack)
 {
     QTemporaryDir folder;
     auto *main = new FakeHttpChannel;
@@ -65,11 +68,17 @@ void productsAnswerHandled(benchmark::State &state)
     for (auto _ : state) {
         api.fetch_all_data_to_cache(true);
         main->respond(0, 200, bytes);
+        if (givingBack)
+            FreedMemory::giveBack();
         benchmark::DoNotOptimize(api.cache_products()->size());
     }
     if (api.cache_products()->size() != PRODUCTS)
         state.SkipWithError("the answer did not fill the cache");
 }
+
+void productsAnswerHandled(benchmark::State &state) { handleProductsAnswer(state, false); }
+
+void productsAnswerHandledAndGivenBack(benchmark::State &state) { handleProductsAnswer(state, true); }
 
 void productsAnswerParsedAlone(benchmark::State &state)
 {
@@ -83,4 +92,11 @@ void productsAnswerParsedAlone(benchmark::State &state)
 KAVORA_BENCH_AGAINST_FLOOR(productsAnswerHandled,
     productsAnswerParsedAlone,
     "10,000-product \"products-get\" answer handled by the client (floor: parsing it)",
-    2.0);
+    1.2);
+
+// Its floor is the row above's figure, registered there already.
+BENCHMARK(productsAnswerHandledAndGivenBack)->Unit(benchmark::kMillisecond);
+static const BenchPairs::Registration givenBackRow { { "productsAnswerHandledAndGivenBack",
+    "productsAnswerHandled",
+    "the same answer handled, then its parse's freed memory given back (floor: handled alone)",
+    0 } };

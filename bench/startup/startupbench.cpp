@@ -225,7 +225,7 @@ int main(int argc, char *argv[])
         const auto settled
             = sandbox.ready() ? interleave(app, bare, toDashboard, SETTLE_MS, memoryRuns, signIn) : std::nullopt;
         if (settled)
-            BenchTable::print(rowOf(QStringLiteral("memory on the dashboard (VmRSS)"), settled->memory, " MiB", 1.5));
+            BenchTable::print(rowOf(QStringLiteral("memory on the dashboard (VmRSS)"), settled->memory, " MiB", 1.2));
         else
             skipped(QStringLiteral("memory on the dashboard (VmRSS)"));
     }
@@ -240,7 +240,7 @@ int main(int argc, char *argv[])
                 " ms",
                 0));
             BenchTable::print(
-                rowOf(QStringLiteral("memory on the dashboard, %1 products").arg(products), big->memory, " MiB", 1.5));
+                rowOf(QStringLiteral("memory on the dashboard, %1 products").arg(products), big->memory, " MiB", 1.3));
         } else {
             skipped(QStringLiteral("memory on the dashboard, %1 products").arg(products));
         }

@@ -107,7 +107,7 @@ const std::vector<ApiManager::Route> &ApiManager::routes()
         { "add-instantiate", &ApiManager::_on_add_instantiate, qrFailed },
         { "refresh-qr", &ApiManager::_on_refresh_qr, qrFailed },
         { "check-auth", &ApiManager::_on_check_auth, nullptr },
-        { "products-get", &ApiManager::_on_products_get, nullptr },
+        { "products-get", nullptr, nullptr, &ApiManager::_on_products_get },
         { "product-add", &ApiManager::_on_product_change, productFailed },
         { "product-delete", &ApiManager::_on_product_change, productFailed },
         { "merchant-profile-update",
@@ -261,8 +261,10 @@ void ApiManager::_on_n8n_request_completed(const Request &request,
     } else {
         dispatch(request, response_code, body);
         // The parsed answer is gone by now; a big catalogue's would otherwise stay as the app's size.
+        // Giving it back walks the whole heap, about as long as a fifth of the parse: it waits
+        // until the screens have taken the answer in.
         if (body.size() >= FreedMemory::LARGE_ANSWER_BYTES)
-            FreedMemory::giveBack();
+            later(&FreedMemory::giveBack);
     }
 }
 
@@ -270,7 +272,7 @@ void ApiManager::_on_n8n_request_completed(const Request &request,
 // that was asked. Anything else is unusable and ends the request as a failure.
 void ApiManager::dispatch(const Request &request, int response_code, const QByteArray &body)
 {
-    const auto answer = JsonRead::parseObject(body);
+    auto answer = JsonRead::parseObject(body);
     const auto named = answer ? JsonRead::textIfAny(*answer, "route") : std::nullopt;
     const Route *route = routeNamed(request.route);
     if (!answer || !named || named->toStdString() != request.route || !route) {
@@ -279,7 +281,10 @@ void ApiManager::dispatch(const Request &request, int response_code, const QByte
         return;
     }
     try {
-        (this->*route->handle)(*answer, request, response_code);
+        if (route->take)
+            (this->*route->take)(std::move(*answer), request, response_code);
+        else
+            (this->*route->handle)(*answer, request, response_code);
     } catch (const std::exception &error) {
         qCWarning(lcBackend) << "route" << request.route.c_str() << "answer could not be handled:" << error.what();
         failRequest(request, FailureMessages::malformedAnswer());
@@ -567,20 +572,20 @@ void ApiManager::_on_check_auth(const Json &answer, const Request &, int status)
         emit whatsapp_disconnected();
 }
 
-void ApiManager::_on_products_get(const Json &answer, const Request &, int)
+void ApiManager::_on_products_get(Json &&answer, const Request &, int)
 {
     if (!JsonRead::flag(answer, "success", false)) {
         emit global_data_updated(false);
         return;
     }
-    m_cache.applyAnswer(answer);
+    const QString logo = JsonRead::text(answer, "logo_url", {});
+    m_profile.synchroniseFromBackend(JsonRead::member(answer, "merchant_profile"));
+    m_cache.applyAnswer(std::move(answer));
     m_cacheLoadedAt = m_clock->now();
-    if (const QString logo = JsonRead::text(answer, "logo_url", {});
-        !logo.isEmpty() && logo != m_session.store_logo_url) {
+    if (!logo.isEmpty() && logo != m_session.store_logo_url) {
         m_session.store_logo_url = logo;
         emit storeLogoUrlChanged();
     }
-    m_profile.synchroniseFromBackend(JsonRead::member(answer, "merchant_profile"));
     emit cacheChanged();
     emit stores_fetched(true, *m_cache.cache_products);
     emit global_data_updated(true);

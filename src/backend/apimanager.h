@@ -96,6 +96,8 @@ public:
     const MerchantDataCache::Records &cache_products() const { return m_cache.cache_products; }
     const MerchantDataCache::Records &cache_complaints() const { return m_cache.cache_complaints; }
     const MerchantDataCache::Records &cache_orders() const { return m_cache.cache_orders; }
+    const CustomerRecord::RecordDates &cache_complaint_dates() const { return *m_cache.cache_complaint_dates; }
+    const CustomerRecord::RecordDates &cache_order_dates() const { return *m_cache.cache_order_dates; }
     const Json &cache_merchant_profile() const { return m_profile.cache_merchant_profile(); }
     // When the cache was last filled by a successful answer; invalid before the first.
     QDateTime cache_loaded_at() const { return m_cacheLoadedAt; }
@@ -204,6 +206,8 @@ private:
         const char *name;
         void (ApiManager::*handle)(const Json &answer, const Request &request, int status);
         void (*fail)(ApiManager &api, const QString &message, const Request &request);
+        // In place of handle, for a route whose answer is kept: the answer is moved in.
+        void (ApiManager::*take)(Json &&answer, const Request &request, int status) = nullptr;
     };
     static const std::vector<Route> &routes();
     static const Route *routeNamed(const std::string &name);
@@ -242,7 +246,7 @@ private:
     void _on_add_instantiate(const Json &answer, const Request &request, int status);
     void _on_refresh_qr(const Json &answer, const Request &request, int status);
     void _on_check_auth(const Json &answer, const Request &request, int status);
-    void _on_products_get(const Json &answer, const Request &request, int status);
+    void _on_products_get(Json &&answer, const Request &request, int status);
     void _on_product_change(const Json &answer, const Request &request, int status);
     void _on_merchant_profile_update(const Json &answer, const Request &request, int status);
     void _on_recharge_request(const Json &answer, const Request &request, int status);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 // The last "get_chat" answer's messages grouped by customer, with one summary per customer
@@ -31,7 +31,8 @@ public:
     Json conversation(const QString &customerId, const Json &storedMessages = Json::array()) const;
 
 private:
-    // Each customer's messages as one compact JSON array.
-    QHash<QString, QByteArray> m_messagesByCustomer;
+    // Each customer's messages as one array in CBOR: as compact as JSON text, and written and read
+    // back several times as fast, since its texts are copied as they are rather than escaped.
+    QHash<QString, std::string> m_messagesByCustomer;
     std::vector<ContactSummary> m_contacts;
 };

@@ -1,6 +1,9 @@
 #include "conversationmessage.h"
 
 #include "jsonread.h"
+#include "utcdatetime.h"
+
+#include <string_view>
 
 namespace ConversationMessage {
 
@@ -22,6 +25,50 @@ namespace {
                 return *value;
         }
         return {};
+    }
+
+    // The number of the digits at [from, from + count), or -1 when one is not a digit.
+    int digitsAt(std::string_view text, std::size_t from, std::size_t count)
+    {
+        int number = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            number = number * 10 + (text[i] - '0');
+        }
+        return number;
+    }
+
+    // "YYYY-MM-DDTHH:MM:SS", then ".mmm" or not, then "Z" or not: the form the backend writes,
+    // read as its digits, since reading a big store's hundred thousand times through QDateTime
+    // costs as much as parsing their answer. Nothing for any other text, which QDateTime reads.
+    std::optional<qint64> backendFormMs(std::string_view text)
+    {
+        constexpr std::size_t SECONDS_END = 19;
+        constexpr std::size_t MILLISECONDS_END = 23;
+        if (text.size() < SECONDS_END || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':'
+            || text[16] != ':')
+            return std::nullopt;
+        std::size_t end = SECONDS_END;
+        int milliseconds = 0;
+        if (text.size() >= MILLISECONDS_END && text[SECONDS_END] == '.') {
+            milliseconds = digitsAt(text, SECONDS_END + 1, 3);
+            end = MILLISECONDS_END;
+        }
+        if (end < text.size() && text[end] == 'Z')
+            ++end;
+        const int year = digitsAt(text, 0, 4);
+        if (end != text.size() || milliseconds < 0 || year < 1)
+            return std::nullopt;
+        const auto seconds = UtcDateTime::toUnixSeconds(year,
+            digitsAt(text, 5, 2),
+            digitsAt(text, 8, 2),
+            digitsAt(text, 11, 2),
+            digitsAt(text, 14, 2),
+            digitsAt(text, 17, 2));
+        if (!seconds)
+            return std::nullopt;
+        return *seconds * 1000 + milliseconds;
     }
 }
 
@@ -54,6 +101,10 @@ QDateTime readUtcTime(const QString &text)
 
 qint64 createdAtMs(const Json &message)
 {
+    if (const Json *value = JsonRead::member(message, "created_at"); value && value->is_string()) {
+        if (const auto ms = backendFormMs(value->get_ref<const std::string &>()))
+            return *ms;
+    }
     const QDateTime time = readUtcTime(createdAt(message));
     return time.isValid() ? time.toMSecsSinceEpoch() : 0;
 }

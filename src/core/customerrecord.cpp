@@ -291,35 +291,53 @@ qint64 timestampOfRecord(const Json &record)
     return dateKeyOf(record, spelled).timestamp;
 }
 
-std::vector<const Json *> _sort_items_descending(const Json &complaints, const Json &orders)
+RecordDates::RecordDates(std::shared_ptr<const Json> records)
+    : m_records(std::move(records))
 {
-    std::vector<const Json *> items;
-    for (const Json *list : { &complaints, &orders }) {
-        if (!list->is_array())
-            continue;
-        for (const Json &item : *list)
-            items.push_back(&item);
+    if (!m_records || !m_records->is_array())
+        return;
+    m_timestamps.reserve(m_records->size());
+    m_texts.reserve(m_records->size());
+    for (const Json &record : *m_records) {
+        const DateKey date = dateKeyOf(record, m_spelled);
+        m_timestamps.push_back(date.timestamp);
+        m_texts.push_back(date.text);
     }
-    // Read once per record, kept in a key as small as the plain sort's; the texts are looked at only
-    // where two timestamps tie.
-    std::deque<std::string> spelled;
-    std::vector<std::string_view> dates(items.size());
-    std::vector<SortKey> keys(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const DateKey date = dateKeyOf(*items[i], spelled);
-        keys[i] = { date.timestamp, i };
-        dates[i] = date.text;
-    }
-    std::stable_sort(keys.begin(), keys.end(), [&dates](const SortKey &a, const SortKey &b) {
+}
+
+std::vector<const Json *> _sort_items_descending(const RecordDates &complaints, const RecordDates &orders)
+{
+    // Keys as small as the plain sort's; the texts are looked at only where two timestamps tie.
+    const std::size_t complaintCount = complaints.size();
+    std::vector<SortKey> keys;
+    keys.reserve(complaintCount + orders.size());
+    for (std::size_t i = 0; i < complaintCount; ++i)
+        keys.push_back({ complaints.timestamp(i), i });
+    for (std::size_t i = 0; i < orders.size(); ++i)
+        keys.push_back({ orders.timestamp(i), complaintCount + i });
+    const auto textOf = [&](std::size_t index) {
+        return index < complaintCount ? complaints.text(index) : orders.text(index - complaintCount);
+    };
+    std::stable_sort(keys.begin(), keys.end(), [&textOf](const SortKey &a, const SortKey &b) {
         if (a.timestamp != b.timestamp)
             return a.timestamp > b.timestamp;
-        return dates[a.index] > dates[b.index];
+        return textOf(a.index) > textOf(b.index);
     });
     std::vector<const Json *> sorted;
     sorted.reserve(keys.size());
-    for (const SortKey &key : keys)
-        sorted.push_back(items[key.index]);
+    for (const SortKey &key : keys) {
+        sorted.push_back(key.index < complaintCount ? &(*complaints.records())[key.index]
+                                                    : &(*orders.records())[key.index - complaintCount]);
+    }
     return sorted;
+}
+
+std::vector<const Json *> _sort_items_descending(const Json &complaints, const Json &orders)
+{
+    // Views of the caller's lists, which outlive the sort: nothing to keep alive.
+    const auto unowned
+        = [](const Json &list) { return std::shared_ptr<const Json>(std::shared_ptr<const Json>(), &list); };
+    return _sort_items_descending(RecordDates(unowned(complaints)), RecordDates(unowned(orders)));
 }
 
 } // namespace CustomerRecord

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <deque>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // The complaints and orders the AI employee collected, as the backend's sheets hold them: column names in
@@ -53,9 +56,33 @@ qint64 _parse_to_timestamp(const QString &date);
 // The two together, read in place without copying the record: what the sort and the new marks count on.
 qint64 timestampOfRecord(const Json &record);
 
+// The dates of a list of records, each read once, for the log's sort: it sorts every time the
+// log opens, and reading ten thousand dates costs many times the sort itself. Kept beside the
+// records they were read from, which they keep alive.
+class RecordDates {
+public:
+    RecordDates() = default;
+    explicit RecordDates(std::shared_ptr<const Json> records);
+
+    const Json *records() const { return m_records.get(); }
+    std::size_t size() const { return m_timestamps.size(); }
+    qint64 timestamp(std::size_t record) const { return m_timestamps[record]; }
+    // The date's text, trimmed, in UTF-8, which orders as the code points do.
+    std::string_view text(std::size_t record) const { return m_texts[record]; }
+
+private:
+    std::shared_ptr<const Json> m_records;
+    std::vector<qint64> m_timestamps;
+    // Views into the records' own texts, or into spelled for a date that is not an ASCII text.
+    std::vector<std::string_view> m_texts;
+    std::deque<std::string> m_spelled;
+};
+
 // Complaints followed by orders, then newest first, as one list (all_items) of the records where they are: a stable
 // sort on the timestamp, larger first, then on the date text, greater first in character-code order. A date that
 // does not parse counts as 0.
+std::vector<const Json *> _sort_items_descending(const RecordDates &complaints, const RecordDates &orders);
+// The same, reading the dates first.
 std::vector<const Json *> _sort_items_descending(const Json &complaints, const Json &orders);
 
 } // namespace CustomerRecord

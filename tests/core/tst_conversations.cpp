@@ -174,6 +174,45 @@ private slots:
         QVERIFY(ConversationMessage::hasContent(message));
     }
 
+    // The backend's own form is read without QDateTime; every text must still read as QDateTime
+    // reads it, and anything near that form but not it is left to QDateTime.
+    void messageTimesReadAsQDateTimeDoes_data()
+    {
+        QTest::addColumn<QString>("time");
+        for (const char *time : { "2025-01-01T08:00:00Z",
+                 "2025-01-01T08:00:00",
+                 "2024-02-29T23:59:59.999Z",
+                 "1969-12-31T23:59:59.001",
+                 "0001-01-01T00:00:00Z",
+                 "9999-12-31T23:59:59Z",
+                 "2025-02-29T08:00:00Z",
+                 "2025-13-01T08:00:00Z",
+                 "2025-01-01T24:00:00Z",
+                 "2025-01-01T08:60:00Z",
+                 "2025-01-01T08:00:60Z",
+                 "0000-01-01T00:00:00Z",
+                 "2025-01-01T08:00:00.5Z",
+                 "2025-01-01T08:00:00.1234",
+                 "2025-01-01T08:00:00+03:00",
+                 "2025-01-01T08:00:00ZZ",
+                 "2025-01-01t08:00:00Z",
+                 "2025-01-01 08:00:00",
+                 " 2025-01-01T08:00:00Z ",
+                 "2025-01-01",
+                 "2025-0a-01T08:00:00Z",
+                 "+025-01-01T08:00:00Z",
+                 "" })
+            QTest::newRow(*time ? time : "empty") << QString::fromLatin1(time);
+    }
+
+    void messageTimesReadAsQDateTimeDoes()
+    {
+        QFETCH(QString, time);
+        const QDateTime read = ConversationMessage::readUtcTime(time);
+        const Json message = { { "created_at", time.toStdString() } };
+        QCOMPARE(ConversationMessage::createdAtMs(message), read.isValid() ? read.toMSecsSinceEpoch() : 0);
+    }
+
     void previewPrefersTextThenMisspeltField()
     {
         ConversationBook book;

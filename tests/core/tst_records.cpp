@@ -3,6 +3,7 @@
 #include "merchantdatacache.h"
 #include "phonechecks.h"
 
+#include <QStringList>
 #include <QTest>
 #include <cmath>
 
@@ -111,6 +112,30 @@ private slots:
         cache.applyAnswer(Json::parse(R"({"products": [{"fields": {"zeta": 1, "alpha": 2, "mid": 3}}]})"));
         QCOMPARE(JsonRead::dump(JsonRead::recordData(cache.cache_products->at(0))),
             QByteArray(R"({"zeta":1,"alpha":2,"mid":3})"));
+    }
+
+    // The dates read as the answer lands belong to the records kept, not to the answer's entries,
+    // some of which are left out; and a later answer brings its own.
+    void cachedDatesSortAsTheRecordsDo()
+    {
+        MerchantDataCache cache;
+        cache.applyAnswer(Json::parse(R"({"complaints": [{}, {"id": "c1", "date": "2024-01-02"}, {"fields": {}},
+            {"id": "c2", "fields": {"التاريخ": "٢٠٢٥-٠١-٠١"}}, {"id": "c3", "date": 1798000000}],
+            "orders": [{"id": "o1", "date": "03/01/2024 10:00"}, "x", {"id": "o2", "date": "zzz"}]})"));
+        const auto ids = [](const std::vector<const Json *> &records) {
+            QStringList read;
+            for (const Json *record : records)
+                read << JsonRead::text(*record, "id", "?");
+            return read;
+        };
+        const QStringList fresh
+            = ids(CustomerRecord::_sort_items_descending(*cache.cache_complaints, *cache.cache_orders));
+        QCOMPARE(fresh, (QStringList { "c3", "o1", "c1", "c2", "o2" }));
+        QCOMPARE(ids(CustomerRecord::_sort_items_descending(*cache.cache_complaint_dates, *cache.cache_order_dates)),
+            fresh);
+        cache.applyAnswer(Json::parse(R"({"complaints": [{"id": "new", "date": "2030-01-01"}]})"));
+        QCOMPARE(ids(CustomerRecord::_sort_items_descending(*cache.cache_complaint_dates, *cache.cache_order_dates)),
+            QStringList { "new" });
     }
 
     void badUtf8IsRepairedNotThrown()

@@ -126,7 +126,8 @@ void ComplaintsController::_on_cache_updated(bool success)
     // The log shares the cache's records: ten thousand of them are not held twice.
     const RecordListModel::SharedRecords &complaints = api()->cache_complaints();
     const RecordListModel::SharedRecords &orders = api()->cache_orders();
-    std::vector<const Record *> all_items = CustomerRecord::_sort_items_descending(*complaints, *orders);
+    std::vector<const Record *> all_items
+        = CustomerRecord::_sort_items_descending(api()->cache_complaint_dates(), api()->cache_order_dates());
     const bool empty = all_items.empty();
     m_records.setRecords({ complaints, orders }, all_items);
     indexForSearch(all_items);
