@@ -96,6 +96,9 @@ Rectangle {
         model: controller.products
         // Its top is pulled down to refresh it; a fling still stops at the ends.
         boundsBehavior: Flickable.DragOverBounds
+        // Pulled down, it keeps the cards it has built at its foot: its height is an estimate from the cards it
+        // holds, and a change of it under the finger would snap the list back to its top and lose the pull.
+        displayMarginEnd: Math.max(0, -list.verticalOvershoot)
 
         delegate: ProductCardDelegate {
             controller: screen.controller
