@@ -1,6 +1,5 @@
 #include "newsincevisit.h"
 
-#include "customerrecord.h"
 #include "refreshage.h"
 
 #include <algorithm>
@@ -12,23 +11,14 @@ bool isNew(qint64 unixSeconds, std::optional<qint64> lastVisit)
     return lastVisit && unixSeconds > 0 && unixSeconds > *lastVisit;
 }
 
-bool isNewRecord(const Json &record, std::optional<qint64> lastVisit)
+int countNewRecords(const CustomerRecord::RecordDates &complaints,
+    const CustomerRecord::RecordDates &orders,
+    std::optional<qint64> lastVisit)
 {
-    if (!lastVisit)
-        return false;
-    return isNew(CustomerRecord::timestampOfRecord(record), lastVisit);
-}
-
-int countNewRecords(const Json &complaints, const Json &orders, std::optional<qint64> lastVisit)
-{
-    if (!lastVisit)
-        return 0;
     int count = 0;
-    for (const Json *records : { &complaints, &orders }) {
-        if (!records->is_array())
-            continue;
-        for (const Json &record : *records)
-            count += isNewRecord(record, lastVisit) ? 1 : 0;
+    for (const CustomerRecord::RecordDates *dates : { &complaints, &orders }) {
+        for (std::size_t record = 0; record < dates->size(); ++record)
+            count += isNew(dates->timestamp(record), lastVisit) ? 1 : 0;
     }
     return count;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "customerrecord.h"
+
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -16,11 +18,11 @@ using Json = nlohmann::ordered_json;
 // last visit.
 bool isNew(qint64 unixSeconds, std::optional<qint64> lastVisit);
 
-// A record of the log, by its date as the log reads it; a record whose date does not read is never new.
-bool isNewRecord(const Json &record, std::optional<qint64> lastVisit);
-
-// The new records among the complaints and the orders.
-int countNewRecords(const Json &complaints, const Json &orders, std::optional<qint64> lastVisit);
+// The new records among the complaints and the orders, by their dates as the log reads them (read once, when
+// the answer landed); a record whose date does not read is never new.
+int countNewRecords(const CustomerRecord::RecordDates &complaints,
+    const CustomerRecord::RecordDates &orders,
+    std::optional<qint64> lastVisit);
 
 // The new moments among the given ones (each customer's last message).
 int countNew(const std::vector<qint64> &unixSeconds, std::optional<qint64> lastVisit);

@@ -1,6 +1,5 @@
 #include "storeglance.h"
 
-#include "customerrecord.h"
 #include "packageexpiry.h"
 
 namespace {
@@ -22,21 +21,22 @@ std::optional<int> daysUntil(const QString &packageExpiry, const QDateTime &now)
 
 namespace StoreGlance {
 
-int countOn(const Json &records, const QDate &today)
+int countOn(const CustomerRecord::RecordDates &records, const QDate &today)
 {
-    if (!records.is_array())
-        return 0;
     int count = 0;
-    for (const Json &record : records) {
-        const qint64 seconds = CustomerRecord::_parse_to_timestamp(CustomerRecord::_get_raw_date(record));
+    for (std::size_t record = 0; record < records.size(); ++record) {
+        const qint64 seconds = records.timestamp(record);
         if (seconds > 0 && QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date() == today)
             ++count;
     }
     return count;
 }
 
-Figures
-figures(const Json &orders, const Json &complaints, int chatsLeft, const QString &packageExpiry, const QDateTime &now)
+Figures figures(const CustomerRecord::RecordDates &orders,
+    const CustomerRecord::RecordDates &complaints,
+    int chatsLeft,
+    const QString &packageExpiry,
+    const QDateTime &now)
 {
     Figures result;
     const QDate today = now.date();

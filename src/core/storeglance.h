@@ -1,5 +1,7 @@
 #pragma once
 
+#include "customerrecord.h"
+
 #include <QDateTime>
 #include <QString>
 #include <nlohmann/json.hpp>
@@ -27,12 +29,15 @@ struct Figures {
     bool packageEnding = false;
 };
 
-// The records are the cache's arrays of orders and complaints; `now` is the merchant's present time.
-Figures
-figures(const Json &orders, const Json &complaints, int chatsLeft, const QString &packageExpiry, const QDateTime &now);
+// The records' dates are the cache's, read once when its answer landed; `now` is the merchant's present time.
+Figures figures(const CustomerRecord::RecordDates &orders,
+    const CustomerRecord::RecordDates &complaints,
+    int chatsLeft,
+    const QString &packageExpiry,
+    const QDateTime &now);
 
 // The records among `records` whose date falls on `today`. A record's date is the time the backend
 // wrote, in the store's own time, so its calendar day is compared as written.
-int countOn(const Json &records, const QDate &today);
+int countOn(const CustomerRecord::RecordDates &records, const QDate &today);
 
 } // namespace StoreGlance

@@ -18,6 +18,12 @@ constexpr qint64 VISIT = 1736510400;
 
 Json recordDated(const char *date) { return Json { { "fields", { { "date", date }, { "name", "x" } } } }; }
 
+// The dates of records as the cache reads them once, when its answer lands.
+CustomerRecord::RecordDates datesOf(Json records)
+{
+    return CustomerRecord::RecordDates(std::make_shared<const Json>(std::move(records)));
+}
+
 } // namespace
 
 class SinceLastVisitTest : public QObject {
@@ -43,10 +49,10 @@ private slots:
     {
         QFETCH(QString, date);
         QFETCH(bool, isNew);
-        const Json record = recordDated(date.toUtf8().constData());
-        QCOMPARE(NewSinceVisit::isNewRecord(record, VISIT), isNew);
+        const CustomerRecord::RecordDates dates = datesOf(Json::array({ recordDated(date.toUtf8().constData()) }));
+        QCOMPARE(NewSinceVisit::countNewRecords(dates, {}, VISIT), isNew ? 1 : 0);
         // Without a visit recorded nothing is new, whatever its date.
-        QCOMPARE(NewSinceVisit::isNewRecord(record, std::nullopt), false);
+        QCOMPARE(NewSinceVisit::countNewRecords(dates, {}, std::nullopt), 0);
     }
 
     // The new marks read a record's date in place, as the log's order does: the same as its card's date read.
@@ -68,18 +74,19 @@ private slots:
     {
         QFETCH(QByteArray, record);
         const Json parsed = Json::parse(record.toStdString());
-        QCOMPARE(CustomerRecord::timestampOfRecord(parsed),
+        QCOMPARE(datesOf(Json::array({ parsed })).timestamp(0),
             CustomerRecord::_parse_to_timestamp(CustomerRecord::_get_raw_date(parsed)));
     }
 
     void countsCoverComplaintsAndOrders()
     {
-        const Json complaints = Json::array({ recordDated("2025-01-11"), recordDated("garbage") });
-        const Json orders = Json::array(
-            { recordDated("2025-01-10T12:00:01Z"), recordDated("2025-01-01"), Json { { "date", "2025-02-01" } } });
+        const CustomerRecord::RecordDates complaints
+            = datesOf(Json::array({ recordDated("2025-01-11"), recordDated("garbage") }));
+        const CustomerRecord::RecordDates orders = datesOf(Json::array(
+            { recordDated("2025-01-10T12:00:01Z"), recordDated("2025-01-01"), Json { { "date", "2025-02-01" } } }));
         QCOMPARE(NewSinceVisit::countNewRecords(complaints, orders, VISIT), 3);
         QCOMPARE(NewSinceVisit::countNewRecords(complaints, orders, std::nullopt), 0);
-        QCOMPARE(NewSinceVisit::countNewRecords(Json(), Json::object(), VISIT), 0);
+        QCOMPARE(NewSinceVisit::countNewRecords(datesOf(Json()), datesOf(Json::object()), VISIT), 0);
         QCOMPARE(NewSinceVisit::countNew({ VISIT - 1, VISIT, VISIT + 1, 0, VISIT + 60 }, VISIT), 2);
     }
 

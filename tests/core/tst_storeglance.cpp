@@ -9,12 +9,12 @@ namespace {
 // The present of every case: the last day of 2026, in the afternoon.
 const QDateTime NOW(QDate(2026, 12, 31), QTime(15, 0), Qt::UTC);
 
-Json records(const QStringList &dates)
+CustomerRecord::RecordDates records(const QStringList &dates)
 {
     Json list = Json::array();
     for (const QString &date : dates)
         list.push_back({ { "fields", { { "date", date.toStdString() } } } });
-    return list;
+    return CustomerRecord::RecordDates(std::make_shared<const Json>(std::move(list)));
 }
 
 } // namespace
@@ -73,7 +73,7 @@ private slots:
         QFETCH(int, daysLeft);
         QFETCH(bool, chatsLow);
         QFETCH(bool, packageEnding);
-        const StoreGlance::Figures figures = StoreGlance::figures(Json::array(), Json::array(), chatsLeft, expiry, NOW);
+        const StoreGlance::Figures figures = StoreGlance::figures(records({}), records({}), chatsLeft, expiry, NOW);
         QCOMPARE(figures.chatsLeft, chatsLeft);
         QCOMPARE(figures.daysLeft.value_or(-1), daysLeft);
         QCOMPARE(figures.chatsLow, chatsLow);
@@ -82,7 +82,9 @@ private slots:
 
     void ordersAndComplaintsCountApart()
     {
-        QCOMPARE(StoreGlance::countOn(Json::object(), NOW.date()), 0);
+        QCOMPARE(
+            StoreGlance::countOn(CustomerRecord::RecordDates(std::make_shared<const Json>(Json::object())), NOW.date()),
+            0);
         const StoreGlance::Figures figures = StoreGlance::figures(records({ "2026-12-31", "2026-12-31", "2026-12-01" }),
             records({ "31/12/2026 08:00" }),
             40,

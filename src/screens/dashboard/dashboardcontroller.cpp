@@ -179,8 +179,8 @@ void DashboardController::_on_dashboard_data_loaded(bool success)
         api()->cache_max_products_allowed(),
         LabelText::forLabel(api()->cache_package_expiry()));
     if (clock())
-        m_glance.setFigures(StoreGlance::figures(*api()->cache_orders(),
-            *api()->cache_complaints(),
+        m_glance.setFigures(StoreGlance::figures(api()->cache_order_dates(),
+            api()->cache_complaint_dates(),
             api()->cache_remaining_chats(),
             api()->cache_package_expiry(),
             clock()->now()));
@@ -196,8 +196,8 @@ void DashboardController::_on_dashboard_data_loaded(bool success)
 void DashboardController::_show_new_since_visits()
 {
     const std::optional<DataFolder> folder = api()->merchantFolder();
-    const int records = NewSinceVisit::countNewRecords(*api()->cache_complaints(),
-        *api()->cache_orders(),
+    const int records = NewSinceVisit::countNewRecords(api()->cache_complaint_dates(),
+        api()->cache_order_dates(),
         LastVisits::lastVisit(folder, LastVisits::Place::OrdersLog));
     const int customers = NewSinceVisit::countNew(api()->customer_last_messages(),
         LastVisits::lastVisit(folder, LastVisits::Place::Conversations));
