@@ -1,4 +1,5 @@
 #include "appscreens.h"
+#include "backendoutage.h"
 #include "pageharness.h"
 #include "profilerig.h"
 #include "sandboxprocess.h"
@@ -32,7 +33,13 @@ class ProfileEditorPageTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
 
-    void init() { m_sandbox.restoreDemoData(); }
+    void init()
+    {
+        // A test that stopped the sandbox leaves it to the next one to start it again.
+        if (!m_sandbox.isRunning())
+            QVERIFY(m_sandbox.start());
+        m_sandbox.restoreDemoData();
+    }
 
     void theFormOfEachSectorIsDrawnAndReadable_data()
     {
@@ -111,6 +118,36 @@ private slots:
             QTest::keyClick(page.window(), letter);
         QCOMPARE(field->property("text").toString(), QStringLiteral("Kuraimi"));
         QTRY_VERIFY(field->y() > emptyTop);
+    }
+
+    // With the backend out of reach the form says it shows the saved profile; the retry asks for the store
+    // again and keeps what the merchant typed meanwhile.
+    void theFormSaysWhenTheBackendIsOutOfReach()
+    {
+        ProfileRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE);
+        QVERIFY(page.page());
+        QVERIFY(!page.find("offlineBanner")->isVisible());
+
+        m_sandbox.stop();
+        QVERIFY(failToReach(rig));
+        QTRY_VERIFY(page.find("offlineBanner")->isVisible());
+        auto *field = page.find<QQuickItem>(QStringLiteral("input_bank_name"));
+        const QString saved = field->property("text").toString();
+        QVERIFY(!saved.isEmpty());
+        QVERIFY(page.settle());
+        VERIFY_EVERY_SIZE(page, "profile_offline");
+        VERIFY_ACCESSIBLE(page);
+
+        QVERIFY(m_sandbox.start());
+        m_sandbox.clearRequests();
+        field->forceActiveFocus();
+        page.type(QStringLiteral(" - فرع صنعاء"));
+        QVERIFY(page.pressAccessibly("offlineRetryButton"));
+        QTRY_VERIFY(!page.find("offlineBanner")->isVisible());
+        QCOMPARE(m_sandbox.requestsFor(QStringLiteral("products-get")).size(), 1);
+        QCOMPARE(field->property("text").toString(), saved + QStringLiteral(" - فرع صنعاء"));
     }
 };
 
