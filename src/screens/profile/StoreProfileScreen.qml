@@ -20,10 +20,23 @@ Rectangle {
         viewSize: Qt.size(screen.width, screen.height)
     }
 
+    OfflineBanner {
+        id: offlineBanner
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: visible ? screen.m.MARGIN : 0
+        width: column.width
+        refresh: controller.refresh
+        fontSize: screen.m.FONT_BODY
+    }
+
     Flickable {
         id: flick
         objectName: "profileFlick"
-        anchors.fill: parent
+        anchors.top: offlineBanner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         contentWidth: width
         contentHeight: column.implicitHeight + 2 * screen.m.MARGIN
         // The virtual keyboard covers the bottom of the window: the column can scroll above it.

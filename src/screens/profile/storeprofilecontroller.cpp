@@ -8,6 +8,12 @@
 StoreProfileController::StoreProfileController(QObject *parent)
     : ScreenController(new StoreProfileMetrics, parent)
 {
+    // The profile comes in with the rest of the store's data.
+    addPart(&m_refresh);
+    m_refresh.setSender([this] {
+        api()->fetch_all_data_to_cache(true);
+        return true;
+    });
 }
 
 void StoreProfileController::onStart()
@@ -20,12 +26,26 @@ void StoreProfileController::onStart()
     m_sectorClass = StoreProfileLayout::sectorClass(api()->user_sector());
     m_form.setLayout(m_sectorClass);
     connect(api(), &ApiManager::merchant_profile_updated, this, &StoreProfileController::_on_profile_upload_finished);
+    connect(api(), &ApiManager::global_data_updated, this, &StoreProfileController::_on_store_data_loaded);
     _load_merchant_data_from_cache();
 }
 
 void StoreProfileController::_load_merchant_data_from_cache()
 {
     m_form.setEntries(StoreProfileEntries::fromProfileCache(api()->load_merchant_profile_cache(), api()->user_phone()));
+    m_edited = false;
+}
+
+void StoreProfileController::_on_store_data_loaded(bool success)
+{
+    if (!success) {
+        m_refresh.settle();
+        return;
+    }
+    m_refresh.broughtIn(api()->cache_loaded_at());
+    // What the merchant typed, or a save on its way, is worth more than the backend's copy.
+    if (!m_edited && !m_locked)
+        _load_merchant_data_from_cache();
 }
 
 void StoreProfileController::_on_btn_submit_pressed()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buttonloadingstate.h"
+#include "datarefresh.h"
 #include "screencontroller.h"
 #include "statusline.h"
 #include "storeprofileformmodel.h"
@@ -41,6 +42,7 @@ class StoreProfileController : public ScreenController {
     QML_ELEMENT
     Q_PROPERTY(StoreProfileMetrics *metrics READ metrics CONSTANT)
     Q_PROPERTY(StatusLine *status READ status CONSTANT)
+    Q_PROPERTY(DataRefresh *refresh READ refresh CONSTANT)
     Q_PROPERTY(StoreProfileFormModel *form READ form CONSTANT)
     Q_PROPERTY(bool locked READ locked NOTIFY lockedChanged)
     Q_PROPERTY(QString submitText READ submitText NOTIFY lockedChanged)
@@ -52,6 +54,7 @@ public:
 
     StoreProfileMetrics *metrics() const { return static_cast<StoreProfileMetrics *>(densityScale()); }
     StatusLine *status() { return &m_status; }
+    DataRefresh *refresh() { return &m_refresh; }
     StoreProfileFormModel *form() { return &m_form; }
     const StoreProfileFormModel *form() const { return &m_form; }
     bool locked() const { return m_locked; }
@@ -59,8 +62,8 @@ public:
     static QString busyText() { return StoreProfileLayout::submitBusyText(); }
     StoreProfileLayout::SectorClass sectorClass() const { return m_sectorClass; }
 
-    Q_INVOKABLE void setFieldText(int row, const QString &text) { m_form.setText(row, text); }
-    Q_INVOKABLE void setChecked(int row, bool checked) { m_form.setChecked(row, checked); }
+    Q_INVOKABLE void setFieldText(int row, const QString &text) { m_edited |= m_form.setText(row, text); }
+    Q_INVOKABLE void setChecked(int row, bool checked) { m_edited |= m_form.setChecked(row, checked); }
     Q_INVOKABLE void _on_btn_submit_pressed();
 
 signals:
@@ -72,12 +75,16 @@ protected:
 
 private:
     StatusLine m_status;
+    DataRefresh m_refresh;
     StoreProfileFormModel m_form;
     ButtonLoadingState m_submit { StoreProfileLayout::submitText() };
     StoreProfileLayout::SectorClass m_sectorClass = StoreProfileLayout::SectorClass::Plain;
     bool m_locked = false;
+    // Whether the merchant has changed the form since it was filled.
+    bool m_edited = false;
 
     void _load_merchant_data_from_cache();
+    void _on_store_data_loaded(bool success);
     void _on_profile_upload_finished(bool success);
     void _set_ui_lock_state(bool locked);
     void _show_status(const QString &text, StatusLine::Kind kind);

@@ -39,11 +39,24 @@ Rectangle {
         popupMaxHeight: screen.height * 0.6
     }
 
+    OfflineBanner {
+        id: offlineBanner
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: visible ? screen.m.MARGIN : 0
+        refresh: controller.refresh
+        fontSize: screen.m.FONT_BODY
+    }
+
     Flickable {
         id: flick
         objectName: "rechargeFlick"
 
-        anchors.fill: parent
+        anchors.top: offlineBanner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         contentHeight: form.implicitHeight + 2 * screen.m.MARGIN + AppServices.chat.launcher_room
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds

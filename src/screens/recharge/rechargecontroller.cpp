@@ -73,6 +73,12 @@ RechargeController::RechargeController(QObject *parent)
     , m_submit(RechargeScreenTexts::SUBMIT_BUTTON)
 {
     addPart(&m_copies);
+    // The price line quotes from the store's balance as the backend last gave it.
+    addPart(&m_refresh);
+    m_refresh.setSender([this] {
+        api()->fetch_all_data_to_cache(true);
+        return true;
+    });
     connect(metrics(), &DensityScale::scaleChanged, this, &RechargeController::layoutChanged);
 }
 
@@ -83,6 +89,7 @@ void RechargeController::onStart()
     m_priceLine.setTimeSource(clock(), pause());
     m_result.setTimeSource(clock(), pause());
     connect(api(), &ApiManager::recharge_requested, this, &RechargeController::_on_recharge_requested);
+    connect(api(), &ApiManager::global_data_updated, this, &RechargeController::_on_store_data_loaded);
     m_form.sector = api()->user_sector();
     m_packages = std::make_unique<ChoiceModel>(packageChoices(isNetworks()));
     emit packagesChanged();
@@ -177,6 +184,16 @@ void RechargeController::_update_price_line()
                                                      : Kind::Success;
     // A package quote with nothing to settle ends in its line break; the card shows no empty line for it.
     m_priceLine.show(line.text.trimmed(), tone);
+}
+
+void RechargeController::_on_store_data_loaded(bool success)
+{
+    if (!success) {
+        m_refresh.settle();
+        return;
+    }
+    m_refresh.broughtIn(api()->cache_loaded_at());
+    _update_price_line();
 }
 
 // ---- payment networks ----

@@ -4,6 +4,7 @@
 #include "choicemodel.h"
 #include "consumptionpolicy.h"
 #include "copyconfirmations.h"
+#include "datarefresh.h"
 #include "rechargepricing.h"
 #include "rechargerequest.h"
 #include "rechargescreentexts.h"
@@ -68,6 +69,7 @@ class RechargeController : public ScreenController {
     Q_PROPERTY(bool showDatabaseSizes READ showDatabaseSizes NOTIFY formChanged)
     Q_PROPERTY(StatusLine *priceLine READ priceLine CONSTANT)
     Q_PROPERTY(StatusLine *result READ result CONSTANT)
+    Q_PROPERTY(DataRefresh *refresh READ refresh CONSTANT)
     Q_PROPERTY(RecordListModel *paymentDetails READ paymentDetails CONSTANT)
     Q_PROPERTY(CopyConfirmations *copies READ copies CONSTANT)
     Q_PROPERTY(QString submitText READ submitText NOTIFY requestChanged)
@@ -109,6 +111,7 @@ public:
     bool showDatabaseSizes() const;
     StatusLine *priceLine() { return &m_priceLine; }
     StatusLine *result() { return &m_result; }
+    DataRefresh *refresh() { return &m_refresh; }
     RecordListModel *paymentDetails() { return &m_paymentDetails; }
     CopyConfirmations *copies() { return &m_copies; }
     QString submitText() const { return m_submit.text(); }
@@ -163,6 +166,7 @@ private:
     ChoiceModel m_networks;
     StatusLine m_priceLine;
     StatusLine m_result;
+    DataRefresh m_refresh;
     RecordListModel m_paymentDetails;
     CopyConfirmations m_copies;
     ButtonLoadingState m_submit;
@@ -172,6 +176,7 @@ private:
     bool isNetworks() const;
     RechargePricing::MerchantBalance balance() const;
     void _update_price_line();
+    void _on_store_data_loaded(bool success);
     void _check_lockout_timer();
     void _apply_lockout_state();
     void _on_recharge_requested(bool success, const QString &message);

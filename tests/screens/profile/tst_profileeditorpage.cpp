@@ -1,10 +1,13 @@
 #include "appscreens.h"
+#include "backendoutage.h"
 #include "pageharness.h"
 #include "profilerig.h"
 #include "sandboxprocess.h"
 #include "screenregistry.h"
+#include "storeprofileentries.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 namespace {
 
@@ -32,7 +35,13 @@ class ProfileEditorPageTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
 
-    void init() { m_sandbox.restoreDemoData(); }
+    void init()
+    {
+        // A test that stopped the sandbox leaves it to the next one to start it again.
+        if (!m_sandbox.isRunning())
+            QVERIFY(m_sandbox.start());
+        m_sandbox.restoreDemoData();
+    }
 
     void theFormOfEachSectorIsDrawnAndReadable_data()
     {
@@ -111,6 +120,62 @@ private slots:
             QTest::keyClick(page.window(), letter);
         QCOMPARE(field->property("text").toString(), QStringLiteral("Kuraimi"));
         QTRY_VERIFY(field->y() > emptyTop);
+    }
+
+    // With the backend out of reach the form says it shows the saved profile. The retry asks for the store again
+    // and fills the form with the profile the backend holds now, unless the merchant typed into it meanwhile.
+    void theFormSaysWhenTheBackendIsOutOfReach_data()
+    {
+        QTest::addColumn<bool>("typedMeanwhile");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("typed into") << true;
+    }
+
+    void theFormSaysWhenTheBackendIsOutOfReach()
+    {
+        QFETCH(bool, typedMeanwhile);
+        ProfileRig rig(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE);
+        QVERIFY(page.page());
+        QVERIFY(!page.find("offlineBanner")->isVisible());
+
+        m_sandbox.stop();
+        QVERIFY(failToReach(rig));
+        QTRY_VERIFY(page.find("offlineBanner")->isVisible());
+        auto *address = page.find<QQuickItem>(QStringLiteral("input_address"));
+        const QString saved = address->property("text").toString();
+        QVERIFY(!saved.isEmpty());
+        if (!typedMeanwhile) {
+            QVERIFY(page.settle());
+            VERIFY_EVERY_SIZE(page, "profile_offline");
+            VERIFY_ACCESSIBLE(page);
+        }
+
+        // Meanwhile the profile changes on the backend, saved from another device.
+        QVERIFY(m_sandbox.start());
+        ProfileRig other(m_sandbox.settings(), DemoMerchants::PHONE_SHOP);
+        QVERIFY(other.loadStore());
+        auto entries
+            = StoreProfileEntries::fromProfileCache(other.api->load_merchant_profile_cache(), other.api->user_phone());
+        entries.address = QStringLiteral("صنعاء - شارع حدة");
+        QSignalSpy saving(other.api.get(), &ApiManager::merchant_profile_updated);
+        QSignalSpy reloading(other.api.get(), &ApiManager::global_data_updated);
+        other.api->update_merchant_profile(
+            entries.profileUpdate(StoreProfileLayout::sectorClass(other.api->user_sector())));
+        QVERIFY(saving.wait(5000) && saving.constFirst().constFirst().toBool());
+        QVERIFY(!reloading.isEmpty() || reloading.wait(5000));
+
+        m_sandbox.clearRequests();
+        if (typedMeanwhile) {
+            address->forceActiveFocus();
+            page.type(QStringLiteral("، الدور الثاني"));
+        }
+        QVERIFY(page.pressAccessibly("offlineRetryButton"));
+        QTRY_VERIFY(!page.find("offlineBanner")->isVisible());
+        QCOMPARE(m_sandbox.requestsFor(QStringLiteral("products-get")).size(), 1);
+        QCOMPARE(address->property("text").toString(),
+            typedMeanwhile ? saved + QStringLiteral("، الدور الثاني") : entries.address);
     }
 };
 

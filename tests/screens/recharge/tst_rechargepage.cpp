@@ -1,5 +1,6 @@
 #include "appassistantonrig.h"
 #include "appscreens.h"
+#include "backendoutage.h"
 #include "pageharness.h"
 #include "rechargecontroller.h"
 #include "rechargescreentexts.h"
@@ -46,6 +47,13 @@ class RechargePageTest : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
+
+    void init()
+    {
+        // A test that stopped the sandbox leaves it to the next one to start it again.
+        if (!m_sandbox.isRunning())
+            QVERIFY(m_sandbox.start());
+    }
 
     void bothModes_data()
     {
@@ -151,6 +159,33 @@ private slots:
         VERIFY_ACCESSIBLE(page);
         page.screenshot(QStringLiteral("recharge_locked_360x640"));
         VERIFY_EVERY_SIZE(page, "recharge_locked");
+    }
+
+    // The price line quotes from the balance the backend gave last; with the backend out of reach the form says
+    // so, and the retry asks for the store again.
+    void theFormSaysWhenTheBackendIsOutOfReach()
+    {
+        MerchantRig rig(m_sandbox.settings());
+        QVERIFY(rig.loadStore());
+        PageHarness page(rig, PAGE);
+        auto *controller = page.find<RechargeController>("rechargeController");
+        controller->_on_package_selected(3);
+        QVERIFY(!page.find("offlineBanner")->isVisible());
+
+        m_sandbox.stop();
+        QVERIFY(failToReach(rig));
+        QTRY_VERIFY(page.find("offlineBanner")->isVisible());
+        QVERIFY(page.find("priceLine")->property("text").toString().contains(QStringLiteral("فارق الترقية")));
+        QVERIFY(page.settle());
+        VERIFY_EVERY_SIZE(page, "recharge_offline");
+        VERIFY_ACCESSIBLE(page);
+
+        QVERIFY(m_sandbox.start());
+        m_sandbox.clearRequests();
+        QVERIFY(page.pressAccessibly("offlineRetryButton"));
+        QTRY_VERIFY(!page.find("offlineBanner")->isVisible());
+        QCOMPARE(m_sandbox.requestsFor(QStringLiteral("products-get")).size(), 1);
+        QVERIFY(page.find("priceLine")->property("text").toString().contains(QStringLiteral("فارق الترقية")));
     }
 };
 
