@@ -1,4 +1,5 @@
 #include "appscreens.h"
+#include "backendoutage.h"
 #include "complaintscontroller.h"
 #include "conversationviewercontroller.h"
 #include "dashboardcontroller.h"
@@ -30,21 +31,6 @@ struct VisitedShopRig : ServiceRig {
             LastVisits::Place::OrdersLog,
             QDateTime(QDate(2026, 12, 25), QTime(), QTimeZone::utc()).toSecsSinceEpoch());
         LastVisits::recordVisit(folder, LastVisits::Place::Conversations, clock.unixSeconds() - 2 * 3600);
-    }
-
-    bool loadStore()
-    {
-        QSignalSpy loaded(api.get(), &ApiManager::global_data_updated);
-        api->fetch_all_data_to_cache(true);
-        return loaded.wait(5000) && loaded.constLast().constFirst().toBool();
-    }
-
-    // A request that cannot reach the backend, as the screens' own would.
-    bool failToReach()
-    {
-        QSignalSpy failed(api.get(), &ApiManager::global_data_updated);
-        api->fetch_all_data_to_cache(true);
-        return failed.wait(5000) && !failed.constLast().constFirst().toBool() && api->backend_unreachable();
     }
 };
 
@@ -95,7 +81,7 @@ private slots:
         VERIFY_ACCESSIBLE(page);
 
         m_sandbox.stop();
-        QVERIFY(rig.failToReach());
+        QVERIFY(failToReach(rig));
         QTRY_VERIFY(page.find("offlineBanner")->isVisible());
         QVERIFY(page.settle());
         VERIFY_EVERY_SIZE(page, "dashboard_offline");
