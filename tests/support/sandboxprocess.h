@@ -23,6 +23,8 @@ public:
     // Ends the process, as a backend that went away.
     void stop();
     bool isRunning() const { return m_process.state() == QProcess::Running; }
+    // For a suite's init: a test that stopped the sandbox leaves it to the next one to start it again.
+    bool runAgainIfStopped() { return isRunning() || start(); }
     quint16 port() const { return m_port; }
     // Settings of a build pointed at this sandbox.
     DeploymentSettings settings() const;

@@ -60,9 +60,7 @@ private slots:
 
     void init()
     {
-        // A test that stopped the sandbox leaves it to the next one to start it again.
-        if (!m_sandbox.isRunning())
-            QVERIFY(m_sandbox.start());
+        QVERIFY(m_sandbox.runAgainIfStopped());
         m_sandbox.restoreDemoData();
     }
 
