@@ -48,10 +48,7 @@ class RechargePageTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(m_sandbox.start()); }
 
-    void init()
-    {
-        QVERIFY(m_sandbox.runAgainIfStopped());
-    }
+    void init() { QVERIFY(m_sandbox.runAgainIfStopped()); }
 
     void bothModes_data()
     {
