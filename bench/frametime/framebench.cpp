@@ -353,7 +353,11 @@ void measure(const FrameScenario &scenario)
     // A list's opening starts when its screen is asked for: the frames of the signed-in start
     // before it are the start's own row.
     const bool played = play(
-        scenario, page, residentKb, [&] { timer.start(); }, [&] { opening = timer.cut(); });
+        scenario,
+        page,
+        residentKb,
+        [&] { timer.start(); },
+        [&] { opening = timer.cut(); });
     const FrameTimer::Figures rest = timer.stop();
     if (!played) {
         BenchTable::print({ scenario.measure, QStringLiteral("not measured"), {}, {}, {}, {} });
