@@ -221,13 +221,16 @@ bool typeIntoSearch(QQuickWindow *window, const QString &text, int erased)
 }
 
 // Plays the script; false, with the step that failed on stderr, when a step cannot be done.
-// The resident memory the script took lands in residentKb; beforeFirstFling is called once, as
-// the opening ends and the flinging, or the typing, begins.
+// The resident memory the script took lands in residentKb; beforeOpening is called once, as the
+// screen is asked for ("go" or "assistant"), and beforeFirstFling once, as the opening ends and
+// the flinging, or the typing, begins.
 bool play(const FrameScenario &scenario,
     const ScenarioPage &page,
     qint64 &residentKb,
+    const std::function<void()> &beforeOpening,
     const std::function<void()> &beforeFirstFling)
 {
+    bool opened = false;
     bool flung = false;
     for (const QString &rawStep : scenario.script.split(u';', Qt::SkipEmptyParts)) {
         const QStringList words = rawStep.simplified().split(u' ');
@@ -261,8 +264,12 @@ bool play(const FrameScenario &scenario,
         } else if (command == u"scene" && words.size() == 2 && page.scene) {
             done = waitFor([&] { return page.scene() == words.at(1) && page.transitionSettled(); }, 30000);
         } else if (command == u"go" && words.size() == 2 && page.go) {
+            if (!std::exchange(opened, true))
+                beforeOpening();
             page.go(words.at(1));
         } else if (command == u"assistant" && page.openAssistant) {
+            if (!std::exchange(opened, true))
+                beforeOpening();
             page.openAssistant();
         } else if (command == u"rss") {
             residentKb = FirstFrameReport::residentKilobytes();
@@ -343,7 +350,14 @@ void measure(const FrameScenario &scenario)
     timer.start();
     qint64 residentKb = 0;
     std::optional<FrameTimer::Figures> opening;
-    const bool played = play(scenario, page, residentKb, [&] { opening = timer.cut(); });
+    // A list's opening starts when its screen is asked for: the frames of the signed-in start
+    // before it are the start's own row.
+    const bool played = play(
+        scenario,
+        page,
+        residentKb,
+        [&] { timer.start(); },
+        [&] { opening = timer.cut(); });
     const FrameTimer::Figures rest = timer.stop();
     if (!played) {
         BenchTable::print({ scenario.measure, QStringLiteral("not measured"), {}, {}, {}, {} });

@@ -36,19 +36,34 @@ Rectangle {
             controller: screen.controller
             m: screen.m
         }
-        MessagesPanelSheet {
+        // Built the first time a customer's messages open, as the picture viewer below is the
+        // first time a picture opens: the contacts' opening waits for nothing it does not show.
+        Loader {
+            id: messages
             objectName: "messagesPanel"
             anchors.fill: parent
             visible: controller.messagesShown
-            controller: screen.controller
-            m: screen.m
         }
     }
 
-    PictureViewerDialog {
+    Loader {
+        id: viewer
         objectName: "pictureViewer"
         anchors.fill: parent
         visible: controller.viewerAddress.length > 0
-        controller: screen.controller
+    }
+
+    Connections {
+        target: controller
+        function onPanelChanged() { screen.buildShownParts(); }
+        function onViewerChanged() { screen.buildShownParts(); }
+    }
+    Component.onCompleted: buildShownParts()
+
+    function buildShownParts() {
+        if (controller.messagesShown && !messages.item)
+            messages.setSource("MessagesPanelSheet.qml", { controller: controller, m: screen.m });
+        if (controller.viewerAddress.length > 0 && !viewer.item)
+            viewer.setSource("PictureViewerDialog.qml", { controller: controller });
     }
 }
