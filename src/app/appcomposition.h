@@ -36,7 +36,6 @@ public:
     Clock &clock() { return *m_clock; }
     PauseFlag &pause() { return *m_pause; }
     DownloadService &downloads() { return *m_downloads; }
-    AppearanceSetting &appearance() { return *m_appearance; }
 
     // Tells `watcher` of every request the app sends (the start-up benchmarks time the backend's answers).
     void watchRequests(std::function<void(QNetworkReply *)> watcher) { m_network.setWatcher(std::move(watcher)); }
