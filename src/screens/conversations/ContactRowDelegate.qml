@@ -17,12 +17,13 @@ PressArea {
     required property string time
     // The customer wrote since the merchant's last visit.
     required property bool isNew
+    required property string readerName
     required property ConversationViewerController controller
     required property ConversationViewerMetrics m
 
     objectName: "contactRow" + row.index
     height: texts.implicitHeight + 2 * row.m.CARD_PADDING
-    Accessible.name: row.title + (row.isNew ? "، جديد" : "") + "، " + row.shownId + (row.preview ? "، " + row.preview : "")
+    Accessible.name: row.readerName
     onClicked: row.controller._open_customer_messages(row.customerId)
 
     background: Rectangle {

@@ -100,6 +100,7 @@ ConversationViewerController::ConversationViewerController(QObject *parent)
               { "preview", [](const ContactRow &row) { return QVariant(row.preview); } },
               { "time", [](const ContactRow &row) { return QVariant(row.time); } },
               { "isNew", [](const ContactRow &row) { return QVariant(row.isNew); } },
+              { "readerName", [](const ContactRow &row) { return QVariant(row.readerName); } },
           },
           CONTACTS_PAGE_SIZE)
     , m_contactSearch(&m_contacts)
@@ -405,6 +406,8 @@ ConversationViewerController::ContactRow ConversationViewerController::contactRo
         row.preview = LabelText::forLabel(QStringLiteral("💬 ") + preview);
     if (!summary.last_created_at.isEmpty())
         row.time = QStringLiteral("🕒 ") + ConversationText::format_timestamp(summary.last_created_at, offsetMinutes);
+    row.readerName = row.title + (row.isNew ? QStringLiteral("، جديد") : QString()) + QStringLiteral("، ") + row.shownId
+        + (row.preview.isEmpty() ? QString() : QStringLiteral("، ") + row.preview);
     return row;
 }
 

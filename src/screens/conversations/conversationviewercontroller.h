@@ -208,6 +208,8 @@ private:
         QString preview;
         QString time;
         bool isNew = false;
+        // What a screen reader hears of the row.
+        QString readerName;
     };
     static ChatRead readChat(const QByteArray &body);
     // position counts from 1, the newest conversation's.

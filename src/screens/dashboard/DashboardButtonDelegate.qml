@@ -13,6 +13,7 @@ PressArea {
     required property int look
     // The count of what is new behind the button; empty for none.
     required property string badge
+    required property string readerName
     required property DashboardController controller
     readonly property DashboardMetrics m: controller.metrics
     readonly property color accent: Theme.primary
@@ -30,7 +31,7 @@ PressArea {
     rightPadding: m.px(8)
     font.family: Theme.bodyFont
     font.pixelSize: m.FONT_BUTTON
-    Accessible.name: button.badge.length > 0 ? button.text + "، جديد: " + button.badge : button.text
+    Accessible.name: button.readerName
     onClicked: controller.openDestination(buttonId)
 
     contentItem: AppText {

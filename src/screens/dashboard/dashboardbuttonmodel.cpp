@@ -20,6 +20,9 @@ QVariant DashboardButtonModel::data(const QModelIndex &index, int role) const
         return button.look;
     case BadgeRole:
         return button.badge;
+    case ReaderNameRole:
+        // A screen reader hears the badge with the label it sits on.
+        return button.badge.isEmpty() ? button.label : button.label + QStringLiteral("، جديد: ") + button.badge;
     default:
         return {};
     }
@@ -27,7 +30,11 @@ QVariant DashboardButtonModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> DashboardButtonModel::roleNames() const
 {
-    return { { ButtonIdRole, "buttonId" }, { LabelRole, "label" }, { LookRole, "look" }, { BadgeRole, "badge" } };
+    return { { ButtonIdRole, "buttonId" },
+        { LabelRole, "label" },
+        { LookRole, "look" },
+        { BadgeRole, "badge" },
+        { ReaderNameRole, "readerName" } };
 }
 
 void DashboardButtonModel::setButtons(std::vector<Button> buttons)
@@ -46,7 +53,7 @@ void DashboardButtonModel::update(const QString &id, const QString &label, Look 
         button.label = label;
         button.look = look;
         const QModelIndex changed = index(static_cast<int>(row));
-        emit dataChanged(changed, changed, { LabelRole, LookRole });
+        emit dataChanged(changed, changed, { LabelRole, LookRole, ReaderNameRole });
     }
 }
 
@@ -58,6 +65,6 @@ void DashboardButtonModel::setBadge(const QString &id, const QString &badge)
             continue;
         button.badge = badge;
         const QModelIndex changed = index(static_cast<int>(row));
-        emit dataChanged(changed, changed, { BadgeRole });
+        emit dataChanged(changed, changed, { BadgeRole, ReaderNameRole });
     }
 }

@@ -14,7 +14,7 @@ class DashboardButtonModel : public QAbstractListModel {
 public:
     enum Look { Tile, Filled, Outlined };
     Q_ENUM(Look)
-    enum Role { ButtonIdRole = Qt::UserRole + 1, LabelRole, LookRole, BadgeRole };
+    enum Role { ButtonIdRole = Qt::UserRole + 1, LabelRole, LookRole, BadgeRole, ReaderNameRole };
 
     struct Button {
         QString id;
