@@ -6,11 +6,15 @@
 ImageView::ImageView(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
+    // Without a picture there is nothing to draw: no paint buffer and no texture of the
+    // item's size are made for it (a viewer waiting for its first picture covers a screen).
+    setFlag(ItemHasContents, false);
 }
 
 void ImageView::setImage(const QImage &image)
 {
     m_image = image;
+    setFlag(ItemHasContents, !m_image.isNull());
     emit imageChanged();
     update();
 }
