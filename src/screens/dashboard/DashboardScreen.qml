@@ -14,11 +14,9 @@ Rectangle {
     readonly property DashboardMetrics m: controller.metrics
     KitMetrics.scale: screen.m
 
-    // Places the store logo and the bot link are drawn into, in the header and in the drawer.
+    // Places the store logo and the bot link are drawn into, in the header.
     readonly property alias headerLogoSlot: headerLogoSlot
     readonly property alias headerBotLinkSlot: headerBotLinkSlot
-    readonly property alias drawerLogoSlot: drawer.logoSlot
-    readonly property alias drawerBotLinkSlot: drawer.botLinkSlot
 
     color: Theme.background
 
@@ -259,31 +257,55 @@ Rectangle {
         }
     }
 
-    ProfileDrawerSheet {
-        id: drawer
-        objectName: "profileDrawer"
-        controller: screen.controller
+    // The drawer and the dialogs are built the first time they are asked for.
+    BuiltOnFirstUse {
+        anchors.fill: parent
+        asked: screen.controller.drawerOpen
+        component: ProfileDrawerSheet {
+            objectName: "profileDrawer"
+            controller: screen.controller
+        }
     }
 
-    SocialMediaDialog {
-        controller: screen.controller
+    BuiltOnFirstUse {
+        anchors.fill: parent
+        asked: screen.controller.openDialog === "social"
+        component: SocialMediaDialog {
+            controller: screen.controller
+        }
     }
 
-    ContactDialog {
-        controller: screen.controller
+    BuiltOnFirstUse {
+        anchors.fill: parent
+        asked: screen.controller.openDialog === "contact"
+        component: ContactDialog {
+            controller: screen.controller
+        }
     }
 
-    LogoutDialog {
-        controller: screen.controller
+    BuiltOnFirstUse {
+        anchors.fill: parent
+        asked: screen.controller.openDialog === "logout"
+        component: LogoutDialog {
+            controller: screen.controller
+        }
     }
 
-    TutorialDialog {
-        controller: screen.controller
+    BuiltOnFirstUse {
+        anchors.fill: parent
+        asked: screen.controller.tutorialShown
+        component: TutorialDialog {
+            controller: screen.controller
+        }
     }
 
-    BotQrDialog {
-        controller: screen.controller.botLink
-        metrics: screen.m
-        panelWidth: screen.controller.dialogWidth
+    BuiltOnFirstUse {
+        anchors.fill: parent
+        asked: screen.controller.botLink.qr_dialog_open
+        component: BotQrDialog {
+            controller: screen.controller.botLink
+            metrics: screen.m
+            panelWidth: screen.controller.dialogWidth
+        }
     }
 }

@@ -14,13 +14,13 @@ Item {
     required property DashboardController controller
     readonly property DashboardMetrics m: controller.metrics
 
-    // Places the store logo and the bot-link card are drawn into.
-    readonly property alias logoSlot: drawerLogoSlot
-    readonly property alias botLinkSlot: drawerBotLinkSlot
+    // The drawer is built the first time it opens; it slides in from then, as every time after.
+    property bool built: false
 
     anchors.fill: parent
     visible: false
     onVisibleChanged: ModalLayers.follow(drawer)
+    Component.onCompleted: drawer.built = true
     Component.onDestruction: ModalLayers.uncover(drawer)
 
     ScreenReaderShade {
@@ -289,7 +289,7 @@ Item {
 
     states: State {
         name: "open"
-        when: drawer.controller.drawerOpen
+        when: drawer.built && drawer.controller.drawerOpen
         PropertyChanges { target: drawer; visible: true }
         PropertyChanges { target: dim; opacity: 0.5 }
         PropertyChanges { target: panel; x: drawer.width - panel.width }

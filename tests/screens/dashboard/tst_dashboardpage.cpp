@@ -113,8 +113,10 @@ private slots:
         QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(8, 400));
         QTRY_VERIFY(!page.find("profileDrawer")->isVisible());
 
+        // The QR card is built the first time it is shown, and it is never shown to a networks store.
         page.find<DashboardController>("dashboardController")->botLink()->_show_bot_qr_dialog();
-        QVERIFY(!page.find("botQrDialog")->isVisible());
+        const QQuickItem *qrCard = page.find("botQrDialog");
+        QVERIFY(!qrCard || !qrCard->isVisible());
     }
 
     void aPhonesStoreSwitchesItsEmployeeAndReachesSupport()
@@ -127,7 +129,6 @@ private slots:
         QVERIFY(!controller->tutorialShown());
         QVERIFY(page.find("navigationGrid")->isVisible());
         QVERIFY(holds(page, "headerBotLinkSlot", "BtnStoreBotLink"));
-        QVERIFY(holds(page, "drawerBotLinkSlot", "botLinkCopyCard"));
         QVERIFY(page.find("BtnStoreBotLink")->isVisible());
         VERIFY_ACCESSIBLE(page);
 
@@ -151,6 +152,7 @@ private slots:
 
         QVERIFY(page.click("menuButton"));
         QVERIFY(page.settle());
+        QVERIFY(holds(page, "drawerBotLinkSlot", "botLinkCopyCard"));
         QCOMPARE(page.find("accountValue2")->property("text").toString(),
             QString::number(rig.api->cache_max_products_allowed()) + QStringLiteral(" منتج"));
         page.screenshot(QStringLiteral("dashboard_phones_drawer"));
@@ -439,11 +441,16 @@ private slots:
         PageHarness page(rig, PAGE, { 360, 640 });
         auto *controller = page.find<DashboardController>("dashboardController");
         QCOMPARE(page.accessibleName("storeName"), LabelText::forLabel(rig.api->cache_business_name()));
+        // The drawer is built the first time it opens: open it once to read it, then start afresh.
+        controller->_open_profile_drawer();
+        QTRY_VERIFY(page.find("profileDrawer")->isVisible());
         QCOMPARE(page.accessibleName("drawerStoreName"), LabelText::forLabel(rig.api->cache_business_name()));
         QCOMPARE(page.accessibleName("accountValue0"), QString::number(rig.api->cache_remaining_chats()));
         QCOMPARE(page.accessibleName("accountValue2"),
             QString::number(rig.api->cache_max_products_allowed()) + QStringLiteral(" منتج"));
         QCOMPARE(page.accessibleName("accountValue3"), LabelText::forLabel(rig.api->cache_package_expiry()));
+        controller->_close_profile_drawer();
+        QTRY_VERIFY(!page.find("profileDrawer")->isVisible());
 
         for (const QString &control : std::as_const(presses))
             QVERIFY2(page.pressAccessibly(control), qPrintable(control));
@@ -482,6 +489,7 @@ private slots:
         rig.loadStore(answer);
         QCOMPARE(rig.api->cache_business_name(), name);
         PageHarness page(rig, PAGE);
+        page.find<DashboardController>("dashboardController")->_open_profile_drawer();
         for (const char *label : { "storeName", "drawerStoreName" }) {
             QQuickItem *item = page.find(QLatin1String(label));
             QVERIFY(item);
