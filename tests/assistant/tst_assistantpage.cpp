@@ -116,7 +116,7 @@ void AssistantPageTest::everyMessageKindIsDrawnAndReadable()
     PageHarness page(rig, PAGE, size);
     QVERIFY(page.page());
     rig.chat->open_chat(ChatContext::MAIN_DASHBOARD);
-    QTRY_VERIFY(page.find("assistantPanel")->isVisible());
+    QTRY_VERIFY(page.shows("assistantPanel"));
     QVERIFY(rig.ask(message));
     const auto *model = rig.chat->messages();
     QCOMPARE(model->data(model->index(model->rowCount() - 1), MessageListModel::ContentRole)
@@ -263,7 +263,7 @@ void AssistantPageTest::aHugeAnswerShowsItsBeginning()
     AssistantPageRig rig(settings);
     PageHarness page(rig, PAGE, { 360, 640 });
     rig.chat->open_chat(ChatContext::MAIN_DASHBOARD);
-    QTRY_VERIFY(page.find("assistantPanel")->isVisible());
+    QTRY_VERIFY(page.shows("assistantPanel"));
     QVERIFY(rig.ask(QStringLiteral("اشرح لي كل شيء")));
     QVERIFY(page.settle());
     page.screenshot(QStringLiteral("assistant_huge_answer_360x640"));
@@ -289,7 +289,7 @@ void AssistantPageTest::theOpenOverlayKeepsTheScreenBelowOutOfReach()
     QTRY_VERIFY(page.reaches("button_products"));
 
     rig.chat->open_chat(ChatContext::MAIN_DASHBOARD);
-    QTRY_VERIFY(page.find("assistantPanel")->isVisible());
+    QTRY_VERIFY(page.shows("assistantPanel"));
     QVERIFY(page.settle());
     QVERIFY(page.reaches("sendButton"));
     QVERIFY(!page.reaches("button_products"));
@@ -328,7 +328,7 @@ void AssistantPageTest::aStoredConversationOpensAtItsNewestMessage()
     PageHarness page(rig, PAGE, size);
     QVERIFY(page.page());
     rig.chat->open_chat(ChatContext::MAIN_DASHBOARD);
-    QTRY_VERIFY(page.find("assistantPanel")->isVisible());
+    QTRY_VERIFY(page.shows("assistantPanel"));
     QVERIFY(page.settle());
     const int last = rig.chat->messages()->rowCount() - 1;
     const QQuickItem *list = page.find("messageList");

@@ -140,7 +140,7 @@ private slots:
         QVERIFY(chat.is_open());
         QCOMPARE(chat.current_context(), int(AssistantEntry::PRODUCT_DATABASE));
         QCOMPARE(chat.product_preview().value("product_name").toString(), name);
-        QTRY_VERIFY(e2e.find("assistantPanel")->opacity() == 1.0);
+        QTRY_VERIFY(e2e.find("assistantPanel") && e2e.find("assistantPanel")->opacity() == 1.0);
         e2e.screenshot("catalogue-assistant-about-product");
         e2e.back();
         QTRY_VERIFY(!chat.is_open());

@@ -109,6 +109,13 @@ public:
         return qobject_cast<T *>(QuickItems::find(m_window->contentItem(), objectName));
     }
 
+    // Whether the item is there and shown: a part of a page built when first wanted may not be yet.
+    bool shows(const QString &objectName) const
+    {
+        const QQuickItem *item = find(objectName);
+        return item && item->isVisible();
+    }
+
     // Presses an item as a finger would, at its centre.
     bool click(const QString &objectName) const
     {
