@@ -3,7 +3,9 @@
 #include "conversationmessage.h"
 #include "jsonread.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -15,7 +17,59 @@ enum Flag : char {
     IS_MERCHANT = 2,
     // The preview reads another field than the text (a message with "message" but no "text").
     OWN_PREVIEW = 4,
+    // The time is in the backend's form (TIME_FORM), kept as its digits two to a byte, a third of
+    // its text; with its milliseconds or not, with its "Z" or not.
+    PACKED_TIME = 8,
+    TIME_MILLISECONDS = 16,
+    TIME_ZONE = 32,
 };
+
+// Each 0 stands for a digit.
+constexpr std::string_view TIME_FORM = "0000-00-00T00:00:00.000";
+constexpr std::size_t TIME_SECONDS_END = 19;
+
+// The flags of a time in the backend's form; nothing for any other text.
+std::optional<char> packedTimeFlags(std::string_view time)
+{
+    char flags = PACKED_TIME;
+    if (!time.empty() && time.back() == 'Z') {
+        flags |= TIME_ZONE;
+        time.remove_suffix(1);
+    }
+    if (time.size() == TIME_FORM.size())
+        flags |= TIME_MILLISECONDS;
+    else if (time.size() != TIME_SECONDS_END)
+        return std::nullopt;
+    for (std::size_t i = 0; i < time.size(); ++i) {
+        if (TIME_FORM[i] == '0' ? (time[i] < '0' || time[i] > '9') : time[i] != TIME_FORM[i])
+            return std::nullopt;
+    }
+    return flags;
+}
+
+std::string_view timeForm(char flags)
+{
+    return TIME_FORM.substr(0, flags & TIME_MILLISECONDS ? TIME_FORM.size() : TIME_SECONDS_END);
+}
+
+void appendPackedTime(QByteArray &bytes, std::string_view time, char flags)
+{
+    const std::string_view form = timeForm(flags);
+    int pending = -1;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        if (form[i] != '0')
+            continue;
+        const int digit = time[i] - '0';
+        if (pending < 0) {
+            pending = digit;
+        } else {
+            bytes.append(static_cast<char>(pending << 4 | digit));
+            pending = -1;
+        }
+    }
+    if (pending >= 0)
+        bytes.append(static_cast<char>(pending << 4));
+}
 
 // Seven bits a byte, lowest first; the high bit says another byte follows.
 void appendNumber(QByteArray &bytes, quint64 number)
@@ -62,6 +116,29 @@ public:
         }
     }
     char flags() { return m_bytes[m_at++]; }
+    std::string time(char flags)
+    {
+        if (!(flags & PACKED_TIME)) {
+            const QByteArrayView text = field();
+            return { text.data(), static_cast<std::size_t>(text.size()) };
+        }
+        std::string time(timeForm(flags));
+        bool low = false;
+        for (char &digit : time) {
+            if (digit != '0')
+                continue;
+            const auto byte = static_cast<unsigned char>(m_bytes[m_at]);
+            digit = static_cast<char>('0' + (low ? byte & 0xf : byte >> 4));
+            if (low)
+                ++m_at;
+            low = !low;
+        }
+        if (low)
+            ++m_at;
+        if (flags & TIME_ZONE)
+            time += 'Z';
+        return time;
+    }
     QByteArrayView field()
     {
         const auto length = static_cast<qsizetype>(number());
@@ -93,8 +170,14 @@ CompactMessageLog::Record CompactMessageLog::append(const Json &message, std::op
         flags |= IS_MERCHANT;
     if (preview != text)
         flags |= OWN_PREVIEW;
-    m_bytes.append(flags);
-    appendField(m_bytes, ConversationMessage::presentField(message, "created_at"));
+    const Json *time = ConversationMessage::presentField(message, "created_at");
+    const std::string *timeText = time && time->is_string() ? &time->get_ref<const std::string &>() : nullptr;
+    const std::optional<char> packed = timeText ? packedTimeFlags(*timeText) : std::nullopt;
+    m_bytes.append(static_cast<char>(flags | packed.value_or(0)));
+    if (packed)
+        appendPackedTime(m_bytes, *timeText, *packed);
+    else
+        appendField(m_bytes, time);
     appendField(m_bytes, text);
     appendField(m_bytes, ConversationMessage::presentField(message, "image_url"));
     if (flags & OWN_PREVIEW)
@@ -117,7 +200,7 @@ Json CompactMessageLog::messagesUpTo(Record last) const
         reader.number();
         const char flags = reader.flags();
         Json message = Json::object();
-        message["created_at"] = utf8(reader.field());
+        message["created_at"] = reader.time(flags);
         message["text"] = utf8(reader.field());
         message["image_url"] = utf8(reader.field());
         message["from_ai"] = (flags & FROM_AI) != 0;
@@ -132,7 +215,7 @@ QString CompactMessageLog::previewText(Record record) const
     RecordReader reader(m_bytes, record);
     reader.number();
     const char flags = reader.flags();
-    reader.skipField();
+    reader.time(flags);
     const QByteArrayView text = reader.field();
     if (!(flags & OWN_PREVIEW))
         return QString::fromUtf8(text);
@@ -144,6 +227,5 @@ QString CompactMessageLog::createdAt(Record record) const
 {
     RecordReader reader(m_bytes, record);
     reader.number();
-    reader.flags();
-    return QString::fromUtf8(reader.field());
+    return QString::fromStdString(reader.time(reader.flags()));
 }

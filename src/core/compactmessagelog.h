@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 // The messages of every customer of one "get_chat" answer, in one buffer and in the form the messages
-// panel shows them: the sender, the time and the text and picture as read, without the field names and
-// the customer id every message repeats. Each record points back to its customer's record before it,
-// so a customer's messages are found without an index of their own.
+// panel shows them: the sender, the time and the text and picture as read, without the field names
+// and the customer id every message repeats, and a time in the backend's form as its digits. Each
+// record points back to its customer's record before it, so a customer's messages are found
+// without an index of their own.
 class CompactMessageLog {
 public:
     using Json = nlohmann::ordered_json;

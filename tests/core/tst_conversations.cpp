@@ -241,6 +241,8 @@ private slots:
         for (const char *time : { "2025-01-01T08:00:00Z",
                  "2025-01-01T08:00:00",
                  "2024-02-29T23:59:59.999Z",
+                 "2024-02-29T23:59:59.999",
+                 "2025-01-01T08:00:00.000Z",
                  "1969-12-31T23:59:59.001",
                  "0001-01-01T00:00:00Z",
                  "9999-12-31T23:59:59Z",
@@ -270,6 +272,10 @@ private slots:
         const QDateTime read = ConversationMessage::readUtcTime(time);
         const Json message = { { "created_at", time.toStdString() } };
         QCOMPARE(ConversationMessage::createdAtMs(message), read.isValid() ? read.toMSecsSinceEpoch() : 0);
+        // Kept compact in the book, the time reads back as it was written.
+        const ConversationBook book = bookOf(Json::array({ ::message(QStringLiteral("1"), {}, time) }));
+        QCOMPARE(book.contacts().front().last_created_at, time);
+        QCOMPARE(ConversationMessage::createdAt(book.conversation(QStringLiteral("1")).front()), time);
     }
 
     void previewPrefersTextThenMisspeltField()
