@@ -14,13 +14,10 @@ public:
     using Json = nlohmann::ordered_json;
     using Record = qsizetype;
 
-    // Keeps room for this many bytes ahead: a log no longer than it never moves as it grows.
-    void reserve(qsizetype bytes) { m_bytes.reserve(bytes); }
     // The record of the message, after the customer's previous one if any.
     Record append(const Json &message, std::optional<Record> previous);
-    // Lets the room kept ahead go.
+    // Lets go of the room the log kept to grow into.
     void squeeze() { m_bytes.squeeze(); }
-    void clear() { m_bytes.clear(); }
 
     // The messages from the customer's first to the given one, in the answer's order, each with the
     // fields the panel reads: "text", "image_url", "created_at", "from_ai" and "is_merchant".

@@ -38,6 +38,7 @@ public:
 private:
     using Record = CompactMessageLog::Record;
 
+    // What the answer's messages are grouped by while it is read; let go once it is finished.
     struct Grouping {
         QHash<QString, std::size_t> contactById;
         // The messages of a customer spell its id alike, so most are found by that spelling without
@@ -47,6 +48,7 @@ private:
         std::vector<Record> newestOfContact;
         std::vector<Record> latestOfContact;
     };
+    // The message's contact, a new one for a customer not met before; nothing when it names no customer.
     std::optional<std::size_t> contactOf(const Json &message);
 
     CompactMessageLog m_log;
