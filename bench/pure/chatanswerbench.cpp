@@ -1,8 +1,6 @@
 #include "benchpairs.h"
 #include "chatanswer.h"
-#include "conversationbook.h"
 #include "jsonread.h"
-#include "merchantchatprotocol.h"
 
 namespace {
 
@@ -32,16 +30,13 @@ const QByteArray &bigAnswer()
     return bytes;
 }
 
-// What the conversation viewer does with the answer before it draws: read it, take its
-// messages out and group them by customer, newest conversation first.
+// What the conversation viewer does with the answer before it draws: read it, its messages
+// grouped by customer as they are read, newest conversation first.
 void chatAnswerGrouped(benchmark::State &state)
 {
     for (auto _ : state) {
-        MerchantChatProtocol::Reply reply = MerchantChatProtocol::readReply(200, bigAnswer());
-        ChatAnswer read = ChatAnswer::read(std::move(*reply.answer));
-        ConversationBook book;
-        book.apply(std::move(read.messages));
-        benchmark::DoNotOptimize(book.contacts().size());
+        const std::optional<ChatAnswer> read = ChatAnswer::read(bigAnswer());
+        benchmark::DoNotOptimize(read->book.contacts().size());
     }
 }
 

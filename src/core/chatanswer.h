@@ -1,19 +1,20 @@
 #pragma once
 
+#include "conversationbook.h"
+
+#include <QByteArray>
 #include <QString>
-#include <nlohmann/json.hpp>
+#include <optional>
 
 // The answer to "get_chat". The backend has answered in several shapes over time; every one of
 // them gives the switch state, the attraction message and a list of conversation messages.
 struct ChatAnswer {
-    using Json = nlohmann::ordered_json;
-
     bool employee_active = true;
     QString attraction_message;
-    Json messages = Json::array();
+    ConversationBook book;
 
-    // Both take the answer by value: a caller done with it moves it in, so the messages of a big
-    // answer are moved out instead of copied.
-    static ChatAnswer read(Json answer);
-    static Json extractMessages(Json answer);
+    // Read as it is parsed, a message at a time, straight into the book: a big store's hundred
+    // thousand messages are never all parsed values at once. Nothing when the body is not JSON
+    // (or nests deeper than any answer does).
+    static std::optional<ChatAnswer> read(const QByteArray &body);
 };

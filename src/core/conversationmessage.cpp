@@ -8,24 +8,17 @@
 namespace ConversationMessage {
 
 namespace {
-    // A text that is present as a string, or a number shown as it was written (the backend sends customer
-    // ids, and at times texts, as numbers); other kinds count as absent.
-    std::optional<QString> present(const Json &message, const char *key)
-    {
-        const Json *value = JsonRead::member(message, key);
-        if (!value || !(value->is_string() || value->is_number()))
-            return std::nullopt;
-        return JsonRead::valueText(*value);
-    }
-
-    QString firstPresent(const Json &message, std::initializer_list<const char *> keys)
+    const Json *firstPresent(const Json &message, std::initializer_list<const char *> keys)
     {
         for (const char *key : keys) {
-            if (auto value = present(message, key))
-                return *value;
+            if (const Json *value = presentField(message, key))
+                return value;
         }
-        return {};
+        return nullptr;
     }
+
+    // A number shows as it was written (the backend sends customer ids, and at times texts, as numbers).
+    QString shown(const Json *value) { return value ? JsonRead::valueText(*value) : QString(); }
 
     // The number of the digits at [from, from + count), or -1 when one is not a digit.
     int digitsAt(std::string_view text, std::size_t from, std::size_t count)
@@ -72,15 +65,25 @@ namespace {
     }
 }
 
-QString customerId(const Json &message) { return present(message, "customer_id").value_or(QString()).trimmed(); }
+const Json *presentField(const Json &message, const char *key)
+{
+    const Json *value = JsonRead::member(message, key);
+    return value && (value->is_string() || value->is_number()) ? value : nullptr;
+}
 
-QString text(const Json &message) { return firstPresent(message, { "text", "message", "massge" }); }
+const Json *textField(const Json &message) { return firstPresent(message, { "text", "message", "massge" }); }
 
-QString previewText(const Json &message) { return firstPresent(message, { "text", "massge" }); }
+const Json *previewField(const Json &message) { return firstPresent(message, { "text", "massge" }); }
 
-QString imageUrl(const Json &message) { return present(message, "image_url").value_or(QString()); }
+QString customerId(const Json &message) { return shown(presentField(message, "customer_id")).trimmed(); }
 
-QString createdAt(const Json &message) { return present(message, "created_at").value_or(QString()); }
+QString text(const Json &message) { return shown(textField(message)); }
+
+QString previewText(const Json &message) { return shown(previewField(message)); }
+
+QString imageUrl(const Json &message) { return shown(presentField(message, "image_url")); }
+
+QString createdAt(const Json &message) { return shown(presentField(message, "created_at")); }
 
 Sender sender(const Json &message)
 {

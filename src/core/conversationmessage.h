@@ -13,6 +13,12 @@ using Json = nlohmann::ordered_json;
 
 enum class Sender { Customer, Ai, Merchant };
 
+// A field as the readers below take it: its value when it is a text or a number, else nothing.
+const Json *presentField(const Json &message, const char *key);
+// The field text() reads; previewText() reads previewField().
+const Json *textField(const Json &message);
+const Json *previewField(const Json &message);
+
 // Stripped of blanks; empty when the message names no customer.
 QString customerId(const Json &message);
 // "text", else "message", else "massge" (the backend has sent all three).

@@ -30,6 +30,22 @@ QStringList textsOf(const Json &messages)
         texts << JsonRead::text(entry, "text", QStringLiteral("?"));
     return texts;
 }
+
+// The texts of the answer's messages in the answer's order, when they all name customer 1.
+QStringList textsOfAnswer(const QByteArray &answer)
+{
+    const std::optional<ChatAnswer> read = ChatAnswer::read(answer);
+    return read ? textsOf(read->book.conversation(QStringLiteral("1"))) : QStringList { QStringLiteral("unread") };
+}
+
+ConversationBook bookOf(const Json &messages)
+{
+    ConversationBook book;
+    for (const Json &message : messages)
+        book.add(message);
+    book.finish();
+    return book;
+}
 }
 
 class ConversationsTest : public QObject {
@@ -40,24 +56,44 @@ private slots:
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("conversations, each with messages, joined in order") << QByteArray(
-            R"([{"messages":[{"text":"a"},{"text":"b"}]},{"id":2},{"messages":"x"},{"messages":[{"text":"c"}]}])")
-                                                                            << QStringList { "a", "b", "c" };
-        QTest::newRow("plain array") << QByteArray(R"([{"text":"a"},{"text":"b"}])") << QStringList { "a", "b" };
+        QTest::newRow("conversations, each with messages, joined in order")
+            << QByteArray(R"([{"messages":[{"customer_id":"1","text":"a"},{"customer_id":"1","text":"b"}]},{"id":2},)"
+                          R"({"messages":"x"},{"messages":[{"customer_id":"1","text":"c"}]}])")
+            << QStringList { "a", "b", "c" };
+        QTest::newRow("plain array") << QByteArray(R"([{"customer_id":"1","text":"a"},{"customer_id":"1","text":"b"}])")
+                                     << QStringList { "a", "b" };
         QTest::newRow("array whose first element has no messages is the list")
-            << QByteArray(R"([{"text":"a"},{"messages":[{"text":"b"}]}])") << QStringList { "a", "?" };
+            << QByteArray(R"([{"customer_id":"1","text":"a"},{"customer_id":"1","messages":[{"text":"b"}]}])")
+            << QStringList { "a", "" };
         QTest::newRow("object with messages")
-            << QByteArray(R"({"employee_active":false,"messages":[{"text":"a"}]})") << QStringList { "a" };
-        QTest::newRow("my_messages") << QByteArray(R"({"my_messages":[{"text":"a"}],"data":[{"text":"b"}]})")
+            << QByteArray(R"({"employee_active":false,"messages":[{"customer_id":"1","text":"a"}]})")
+            << QStringList { "a" };
+        QTest::newRow("my_messages") << QByteArray(
+            R"({"my_messages":[{"customer_id":"1","text":"a"}],"data":[{"customer_id":"1","text":"b"}]})")
                                      << QStringList { "a" };
-        QTest::newRow("data") << QByteArray(R"({"data":[{"text":"b"}],"items":[{"text":"c"}]})") << QStringList { "b" };
-        QTest::newRow("items") << QByteArray(R"({"items":[{"text":"c"}]})") << QStringList { "c" };
+        QTest::newRow("data") << QByteArray(
+            R"({"data":[{"customer_id":"1","text":"b"}],"items":[{"customer_id":"1","text":"c"}]})")
+                              << QStringList { "b" };
+        QTest::newRow("items") << QByteArray(R"({"items":[{"customer_id":"1","text":"c"}]})") << QStringList { "c" };
         QTest::newRow("data not an array, then items")
-            << QByteArray(R"({"data":{"n":1},"items":[{"text":"c"}]})") << QStringList { "c" };
+            << QByteArray(R"({"data":{"n":1},"items":[{"customer_id":"1","text":"c"}]})") << QStringList { "c" };
         QTest::newRow("empty data gives way to the first array value")
-            << QByteArray(R"({"ok":true,"rows":[{"text":"r"}],"data":[]})") << QStringList { "r" };
+            << QByteArray(R"({"ok":true,"rows":[{"customer_id":"1","text":"r"}],"data":[]})") << QStringList { "r" };
         QTest::newRow("first array value in key order")
-            << QByteArray(R"({"z":[{"text":"z"}],"a":[{"text":"a"}]})") << QStringList { "z" };
+            << QByteArray(R"({"z":[{"customer_id":"1","text":"z"}],"a":[{"customer_id":"1","text":"a"}]})")
+            << QStringList { "z" };
+        // A key given twice holds its later value, in the place of its first.
+        QTest::newRow("messages given again as a text")
+            << QByteArray(R"({"messages":[{"customer_id":"1","text":"a"}],"messages":"none"})") << QStringList {};
+        QTest::newRow("empty data given again with messages") << QByteArray(
+            R"({"data":[],"rows":[{"customer_id":"1","text":"r"}],"data":[{"customer_id":"1","text":"d"}]})")
+                                                              << QStringList { "d" };
+        QTest::newRow("a list given again replaces the first")
+            << QByteArray(R"({"z":[{"customer_id":"1","text":"z"}],"a":[],"z":[{"customer_id":"1","text":"y"}]})")
+            << QStringList { "y" };
+        QTest::newRow("lists inside other members are not the messages")
+            << QByteArray(R"({"meta":{"messages":[{"customer_id":"1","text":"m"}]},"rows":[[{"customer_id":"1"}]]})")
+            << QStringList {};
         QTest::newRow("object without arrays") << QByteArray(R"({"employee_active":true})") << QStringList {};
         QTest::newRow("text") << QByteArray(R"("nothing")") << QStringList {};
         QTest::newRow("null") << QByteArray("null") << QStringList {};
@@ -67,7 +103,30 @@ private slots:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, texts);
-        QCOMPARE(textsOf(ChatAnswer::extractMessages(*JsonRead::parse(answer))), texts);
+        QCOMPARE(textsOfAnswer(answer), texts);
+    }
+
+    // An answer counts exactly when it reads as JSON the way every other answer is read.
+    void chatAnswerReadsOnlyJson_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut short") << QByteArray(R"({"messages":[{"customer_id":"1","text":"a"})");
+        QTest::newRow("trailing comma") << QByteArray(R"({"messages":[{"customer_id":"1"},]})");
+        QTest::newRow("two values") << QByteArray(R"({"messages":[]} {})");
+        QTest::newRow("lone surrogate") << QByteArray(R"({"messages":[{"customer_id":"1","text":"\ud800"}]})");
+        QTest::newRow("invalid UTF-8") << QByteArray("{\"messages\":[{\"customer_id\":\"1\",\"text\":\"\xff\"}]}");
+        QTest::newRow("number too big") << QByteArray(R"({"messages":[{"customer_id":1e999}]})");
+        QTest::newRow("nested too deep") << QByteArray(200, '[') + QByteArray(200, ']');
+        QTest::newRow("nested as deep as allowed") << QByteArray(128, '[') + QByteArray(128, ']');
+        QTest::newRow("a comment") << QByteArray(R"({"messages":[] /* none */})");
+        QTest::newRow("whole") << QByteArray(R"( {"messages":[{"customer_id":"1","text":"a"}]} )");
+    }
+
+    void chatAnswerReadsOnlyJson()
+    {
+        QFETCH(QByteArray, answer);
+        QCOMPARE(ChatAnswer::read(answer).has_value(), JsonRead::parse(answer).has_value());
     }
 
     void chatAnswerSwitchAndAttraction_data()
@@ -88,9 +147,10 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(bool, active);
         QFETCH(QString, attraction);
-        const ChatAnswer read = ChatAnswer::read(*JsonRead::parse(answer));
-        QCOMPARE(read.employee_active, active);
-        QCOMPARE(read.attraction_message, attraction);
+        const std::optional<ChatAnswer> read = ChatAnswer::read(answer);
+        QVERIFY(read);
+        QCOMPARE(read->employee_active, active);
+        QCOMPARE(read->attraction_message, attraction);
     }
 
     void groupsByCustomerNewestFirst()
@@ -107,8 +167,7 @@ private slots:
             Json("not a message"),
             { { "customer_id", "967744" }, { "massge", "misspelt field" }, { "created_at", "yesterday" } },
         });
-        ConversationBook book;
-        book.apply(messages);
+        const ConversationBook book = bookOf(messages);
         const auto &contacts = book.contacts();
         QCOMPARE(contacts.size(), std::size_t(4));
         QCOMPARE(contacts[0].customer_id, QStringLiteral("967711"));
@@ -126,8 +185,7 @@ private slots:
             (QStringList { "first of A", "older, after it in the answer", "kept on the phone", "later of A" }));
         QVERIFY(book.conversation("nobody").empty());
 
-        book.apply(Json::array());
-        QVERIFY(book.contacts().empty());
+        QVERIFY(bookOf(Json::array()).contacts().empty());
     }
 
     // The backend sends ids, texts, addresses and times as numbers at times; each is shown as written.
@@ -157,8 +215,9 @@ private slots:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, shown);
-        ConversationBook book;
-        book.apply(ChatAnswer::read(*JsonRead::parse(answer)).messages);
+        const std::optional<ChatAnswer> read = ChatAnswer::read(answer);
+        QVERIFY(read);
+        const ConversationBook &book = read->book;
         QCOMPARE(book.contacts().size(), std::size_t(1));
         const auto &contact = book.contacts().front();
         const Json conversation = book.conversation(contact.customer_id);
@@ -182,6 +241,8 @@ private slots:
         for (const char *time : { "2025-01-01T08:00:00Z",
                  "2025-01-01T08:00:00",
                  "2024-02-29T23:59:59.999Z",
+                 "2024-02-29T23:59:59.999",
+                 "2025-01-01T08:00:00.000Z",
                  "1969-12-31T23:59:59.001",
                  "0001-01-01T00:00:00Z",
                  "9999-12-31T23:59:59Z",
@@ -211,13 +272,20 @@ private slots:
         const QDateTime read = ConversationMessage::readUtcTime(time);
         const Json message = { { "created_at", time.toStdString() } };
         QCOMPARE(ConversationMessage::createdAtMs(message), read.isValid() ? read.toMSecsSinceEpoch() : 0);
+        // Kept compact in the book, the time reads back as it was written.
+        const ConversationBook book = bookOf(Json::array({ ::message(QStringLiteral("1"), {}, time) }));
+        QCOMPARE(book.contacts().front().last_created_at, time);
+        QCOMPARE(ConversationMessage::createdAt(book.conversation(QStringLiteral("1")).front()), time);
     }
 
     void previewPrefersTextThenMisspeltField()
     {
-        ConversationBook book;
-        book.apply(Json::parse(R"([{"customer_id":"1","message":"body only"}])"));
-        QCOMPARE(book.contacts().front().last_text, QString());
+        QCOMPARE(bookOf(Json::parse(R"([{"customer_id":"1","message":"body only"}])")).contacts().front().last_text,
+            QString());
+        // The row previews the misspelt field while the panel shows the message's body.
+        const ConversationBook both = bookOf(Json::parse(R"([{"customer_id":"1","message":"body","massge":"old"}])"));
+        QCOMPARE(both.contacts().front().last_text, QStringLiteral("old"));
+        QCOMPARE(ConversationMessage::text(both.conversation(QStringLiteral("1")).front()), QStringLiteral("body"));
         QCOMPARE(ConversationMessage::text(Json::parse(R"({"message":"body only","massge":"x"})")),
             QStringLiteral("body only"));
         QVERIFY(!ConversationMessage::hasContent(Json::parse(R"({"customer_id":"1","text":""})")));

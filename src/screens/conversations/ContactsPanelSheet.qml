@@ -311,6 +311,8 @@ Item {
                     width: column.width
                     controller: panel.controller
                     m: panel.m
+                    // From a screen above the view to one below it, so a fling finds its rows drawn.
+                    drawn: y + height > flick.contentY - flick.height && y < flick.contentY + 2 * flick.height
                 }
             }
 

@@ -306,15 +306,14 @@ void ConversationViewerController::finishRequest(int status, const QByteArray &b
 ConversationViewerController::ChatRead ConversationViewerController::readChat(const QByteArray &body)
 {
     ChatRead read;
-    MerchantChatProtocol::Reply reply = MerchantChatProtocol::readReply(200, body);
-    if (!reply.answer) {
-        read.failure = reply.failure;
+    std::optional<ChatAnswer> answer = ChatAnswer::read(body);
+    if (!answer) {
+        read.failure = MerchantChatProtocol::malformedAnswerText();
         return read;
     }
-    ChatAnswer answer = ChatAnswer::read(std::move(*reply.answer));
-    read.employee_active = answer.employee_active;
-    read.attraction_message = answer.attraction_message;
-    read.book.apply(std::move(answer.messages));
+    read.employee_active = answer->employee_active;
+    read.attraction_message = answer->attraction_message;
+    read.book = std::move(answer->book);
     return read;
 }
 

@@ -87,6 +87,30 @@ private slots:
         QTRY_VERIFY(page.find("contactsPanel")->isVisible());
     }
 
+    // A row far below the screen keeps its place undrawn, and is drawn once the list is scrolled to it.
+    void rowsFarBelowAreDrawnWhenScrolledTo()
+    {
+        ViewerRig rig(m_sandbox.settings());
+        PageHarness page(rig, PAGE, { 360, 640 });
+        auto *screen = page.page()->property("controller").value<ConversationViewerController *>();
+        QTRY_VERIFY(page.find("contactRow0"));
+        const int last = screen->contacts()->rowCount() - 1;
+        QVERIFY(last > 20);
+        auto *lastRow = page.find<QQuickItem>(QStringLiteral("contactRow%1").arg(last));
+        auto *lastContent = page.find<QQuickItem>(QStringLiteral("contactContent%1").arg(last));
+        QVERIFY(page.settle());
+        QVERIFY(page.find("contactContent0")->isVisible());
+        QVERIFY(!lastContent->isVisible());
+        const QRectF undrawn(lastRow->position(), lastRow->size());
+
+        page.find("contactsFlick")->setProperty("contentY", lastRow->y());
+        QTRY_VERIFY(lastContent->isVisible());
+        QVERIFY(page.settle());
+        QCOMPARE(QRectF(lastRow->position(), lastRow->size()), undrawn);
+        QVERIFY(!page.find("contactContent0")->isVisible());
+        VERIFY_ACCESSIBLE(page);
+    }
+
     // A customer is found by the digits of its id in either script, keeps its number in the whole
     // list, and opens as itself; the attraction message steps aside while the search shows, and the
     // list is back where it was once the search is cleared.
