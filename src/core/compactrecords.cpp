@@ -29,5 +29,5 @@ CompactRecords::Json CompactRecords::at(const std::vector<Shared> &arrays, std::
             return array->at(position);
         position -= array->size();
     }
-    return Json();
+    return {};
 }
