@@ -2,6 +2,7 @@
 
 #include "searchfolding.h"
 
+#include <QByteArrayMatcher>
 #include <algorithm>
 #include <numeric>
 
@@ -14,8 +15,16 @@ constexpr QChar TEXT_BREAK = u'\n';
 
 void SearchIndex::add(const QStringList &texts, int group)
 {
-    m_texts.push_back(SearchFolding::fold(texts.join(TEXT_BREAK)));
+    m_texts += SearchFolding::fold(texts.join(TEXT_BREAK)).toStdString();
+    m_ends.push_back(m_texts.size());
     m_groups.push_back(group);
+}
+
+void SearchIndex::shrinkToFit()
+{
+    m_texts.shrink_to_fit();
+    m_ends.shrink_to_fit();
+    m_groups.shrink_to_fit();
 }
 
 QStringList SearchIndex::wordsOf(QStringView search)
@@ -41,16 +50,24 @@ std::vector<std::size_t> SearchIndex::matching(QStringView search) const
     const QStringList words = wordsOf(search);
     std::vector<std::size_t> entries;
     if (words.isEmpty()) {
-        entries.resize(m_texts.size());
+        entries.resize(size());
         std::iota(entries.begin(), entries.end(), std::size_t(0));
         return entries;
     }
-    for (std::size_t entry = 0; entry < m_texts.size(); ++entry) {
-        const QString &text = m_texts[entry];
-        const bool all
-            = std::all_of(words.cbegin(), words.cend(), [&text](const QString &word) { return text.contains(word); });
+    std::vector<QByteArrayMatcher> matchers;
+    matchers.reserve(static_cast<std::size_t>(words.size()));
+    for (const QString &word : words)
+        matchers.emplace_back(word.toUtf8());
+    std::size_t begin = 0;
+    for (std::size_t entry = 0; entry < size(); ++entry) {
+        const char *text = m_texts.data() + begin;
+        const auto length = static_cast<qsizetype>(m_ends[entry] - begin);
+        const bool all = std::all_of(matchers.cbegin(), matchers.cend(), [text, length](const QByteArrayMatcher &word) {
+            return word.indexIn(text, length) >= 0;
+        });
         if (all)
             entries.push_back(entry);
+        begin = m_ends[entry];
     }
     return entries;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // The searchable texts of a list's entries, folded once when the index is made, so that a
@@ -14,8 +15,11 @@ class SearchIndex {
 public:
     // The entry's texts, one each, so that a word never matches across two of them.
     void add(const QStringList &texts, int group = 0);
+    // Lets go of the room the texts grew ahead of them, once every entry is added.
+    void shrinkToFit();
 
-    std::size_t size() const { return m_texts.size(); }
+    std::size_t size() const { return m_groups.size(); }
+    std::size_t textBytes() const { return m_texts.size(); }
     int groupOf(std::size_t entry) const { return m_groups[entry]; }
 
     // The entries whose text holds every word of the search, in their order; every entry when
@@ -25,6 +29,11 @@ public:
     static QStringList wordsOf(QStringView search);
 
 private:
-    std::vector<QString> m_texts;
+    // Every entry's folded text in UTF-8, one after another: a text apiece would cost ten
+    // thousand entries their headers and their spare room, and a word's UTF-8 bytes are found
+    // exactly where its characters are.
+    std::string m_texts;
+    // Where each entry's text ends in m_texts.
+    std::vector<std::size_t> m_ends;
     std::vector<int> m_groups;
 };
