@@ -101,7 +101,7 @@ QString ProductsController::emptyButtonText() { return ProductListTexts::emptySt
 
 // ---- the list ----
 
-// The list comes from the event, which is the cache's: the list shares the cache's records.
+// The answer is the cache's: the list shares the cache's records.
 void ProductsController::_on_products_fetched(bool success)
 {
     const RecordListModel::SharedRecords products = success ? api()->cache_products() : MerchantDataCache::noRecords();
