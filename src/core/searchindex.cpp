@@ -11,19 +11,31 @@ namespace {
 // Between two texts of one entry: a word never holds it.
 constexpr QChar TEXT_BREAK = u'\n';
 
+// Enough for a few hundred entries; a longer text has a block of its own.
+constexpr std::size_t BLOCK_BYTES = std::size_t(64) << 10;
+
 } // namespace
 
 void SearchIndex::add(const QStringList &texts, int group)
 {
-    m_texts += SearchFolding::fold(texts.join(TEXT_BREAK)).toStdString();
-    m_ends.push_back(m_texts.size());
+    const QByteArray folded = SearchFolding::fold(texts.join(TEXT_BREAK)).toUtf8();
+    const auto length = static_cast<std::size_t>(folded.size());
+    if (length > m_blockFree) {
+        m_blockFree = std::max(BLOCK_BYTES, length);
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_blockFree));
+        m_blockNext = m_blocks.back().get();
+    }
+    std::copy(folded.cbegin(), folded.cend(), m_blockNext);
+    m_texts.emplace_back(m_blockNext, length);
+    m_blockNext += length;
+    m_blockFree -= length;
+    m_textBytes += length;
     m_groups.push_back(group);
 }
 
 void SearchIndex::shrinkToFit()
 {
     m_texts.shrink_to_fit();
-    m_ends.shrink_to_fit();
     m_groups.shrink_to_fit();
 }
 
@@ -58,16 +70,13 @@ std::vector<std::size_t> SearchIndex::matching(QStringView search) const
     matchers.reserve(static_cast<std::size_t>(words.size()));
     for (const QString &word : words)
         matchers.emplace_back(word.toUtf8());
-    std::size_t begin = 0;
     for (std::size_t entry = 0; entry < size(); ++entry) {
-        const char *text = m_texts.data() + begin;
-        const auto length = static_cast<qsizetype>(m_ends[entry] - begin);
-        const bool all = std::all_of(matchers.cbegin(), matchers.cend(), [text, length](const QByteArrayMatcher &word) {
-            return word.indexIn(text, length) >= 0;
+        const std::string_view text = m_texts[entry];
+        const bool all = std::all_of(matchers.cbegin(), matchers.cend(), [text](const QByteArrayMatcher &word) {
+            return word.indexIn(text.data(), static_cast<qsizetype>(text.size())) >= 0;
         });
         if (all)
             entries.push_back(entry);
-        begin = m_ends[entry];
     }
     return entries;
 }
