@@ -9,8 +9,9 @@
 
 namespace {
 
-// An index whose texts take this much grew them by copies, whose room its thread's memory keeps
-// once freed: ten thousand complaints' leave a few times their texts' size.
+// An index whose texts take this much was made of a big list: reading every record back, its
+// card and its folded texts, as the list was set and its page built, freed several times the
+// index's size, which the app would otherwise go on holding (8 MiB for ten thousand products).
 constexpr std::size_t LARGE_INDEX_BYTES = std::size_t(1) << 20;
 
 } // namespace
