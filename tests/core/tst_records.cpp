@@ -116,6 +116,10 @@ private slots:
         QTest::newRow("texts and nesting")
             << QByteArray(R"({"اسم العميل":"عميل ١","emoji":"📦","none":null,"ok":true,"list":[[],{},"x"]})");
         QTest::newRow("same key spelled twice apart") << QByteArray(R"({"Date":"2024-01-01"," date ":"2025-01-01"})");
+        QTest::newRow("extreme numbers") << QByteArray(
+            R"({"min":-9223372036854775808,"minus one":-1,"zero":0,"tiny":1e-300,"huge":-1.5e+300})");
+        QTest::newRow("names again at every depth") << QByteArray(R"({"id":{"id":[{"id":null},{"fields":"id"}]}})");
+        QTest::newRow("long text") << QByteArray(R"({"description":")" + QByteArray(300, 'x') + R"("})");
     }
     void cachedRecordsReadBackWhole()
     {
