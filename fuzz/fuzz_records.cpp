@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     cache.applyAnswer(*value);
     readEveryField(*value);
     for (const auto &records : { cache.cache_products, cache.cache_complaints, cache.cache_orders }) {
-        for (const auto &record : *records) {
+        for (std::size_t kept = 0; kept < records->size(); ++kept) {
+            const JsonRead::Json record = records->at(kept);
             const JsonRead::Json &fields = JsonRead::recordData(record);
             FUZZ_REQUIRE(fields.is_object() && !fields.empty());
             readEveryField(fields);

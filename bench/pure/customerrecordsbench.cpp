@@ -32,8 +32,7 @@ const CustomerRecord::Json &complaints()
 // The log's sort on opening: the cache read the dates when the answer landed.
 void recordsSorted(benchmark::State &state)
 {
-    const CustomerRecord::RecordDates dates(
-        std::shared_ptr<const CustomerRecord::Json>(std::shared_ptr<const CustomerRecord::Json>(), &complaints()));
+    const CustomerRecord::RecordDates dates(complaints());
     const CustomerRecord::RecordDates none;
     for (auto _ : state)
         benchmark::DoNotOptimize(CustomerRecord::_sort_items_descending(dates, none));

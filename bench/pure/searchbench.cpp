@@ -13,15 +13,16 @@ using Record = RecordListModel::Record;
 
 constexpr int PRODUCTS = 10000;
 
-// The sandbox's big catalogue, one product in fifty an iPhone spelt with the madda.
+// The sandbox's big catalogue, one product in fifty an iPhone spelt with the madda, kept compact
+// as the app's cache keeps it.
 const RecordListModel::SharedRecords &catalogue()
 {
     static const RecordListModel::SharedRecords products = [] {
-        auto array = std::make_shared<Record>(Record::array());
+        Record array = Record::array();
         for (int number = 1; number <= PRODUCTS; ++number) {
             const std::string name = number % 50 ? "هاتف تجريبي رقم " + std::to_string(number)
                                                  : "آيفون 13 مستعمل رقم " + std::to_string(number);
-            array->push_back({ { "id", number },
+            array.push_back({ { "id", number },
                 { "fields",
                     { { "phone_model", name },
                         { "price", std::to_string(500 + number % 4500) },
@@ -29,7 +30,7 @@ const RecordListModel::SharedRecords &catalogue()
                         { "condition", number % 3 ? "جديد - ممتاز" : "مستخدم - جيد جداً" },
                         { "description", "منتج من الكتالوج الكبير لقياس أداء القوائم." } } } });
         }
-        return RecordListModel::SharedRecords(std::move(array));
+        return std::make_shared<const CompactRecords>(std::move(array));
     }();
     return products;
 }
@@ -44,8 +45,8 @@ QStringList cardTexts(const Record &record)
 SearchIndex catalogueIndex()
 {
     SearchIndex index;
-    for (const Record &record : *catalogue())
-        index.add(cardTexts(record));
+    for (std::size_t product = 0; product < catalogue()->size(); ++product)
+        index.add(cardTexts(catalogue()->at(product)));
     return index;
 }
 
@@ -54,8 +55,8 @@ const std::vector<QString> &foldedTexts()
 {
     static const std::vector<QString> texts = [] {
         std::vector<QString> folded;
-        for (const Record &record : *catalogue())
-            folded.push_back(SearchFolding::fold(cardTexts(record).join(u'\n')));
+        for (std::size_t product = 0; product < catalogue()->size(); ++product)
+            folded.push_back(SearchFolding::fold(cardTexts(catalogue()->at(product)).join(u'\n')));
         return folded;
     }();
     return texts;
@@ -70,8 +71,8 @@ void catalogueIndexed(benchmark::State &state)
 void catalogueCardsReadAlone(benchmark::State &state)
 {
     for (auto _ : state) {
-        for (const Record &record : *catalogue())
-            benchmark::DoNotOptimize(cardTexts(record));
+        for (std::size_t product = 0; product < catalogue()->size(); ++product)
+            benchmark::DoNotOptimize(cardTexts(catalogue()->at(product)));
     }
 }
 

@@ -587,7 +587,7 @@ void ApiManager::_on_products_get(Json &&answer, const Request &, int)
         emit storeLogoUrlChanged();
     }
     emit cacheChanged();
-    emit stores_fetched(true, *m_cache.cache_products);
+    emit stores_fetched(true);
     emit global_data_updated(true);
 }
 

@@ -180,7 +180,7 @@ signals:
     void reachabilityChanged();
 
     void global_data_updated(bool success);
-    void stores_fetched(bool success, const nlohmann::ordered_json &products_list);
+    void stores_fetched(bool success);
     void login_finished(bool success, const QString &message, bool is_connected);
     void otp_request_completed(bool success, const QString &message);
     void otp_verification_completed(bool success, const QString &message);

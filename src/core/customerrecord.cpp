@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <string_view>
 
 namespace CustomerRecord {
@@ -161,36 +160,31 @@ namespace {
         return record;
     }
 
-    struct DateKey {
-        qint64 timestamp = 0;
-        // UTF-8 orders as the code points do.
-        std::string_view text;
-    };
-
-    // The record's date as dateOf reads it. A text that is not ASCII, or a value that is not a text, is
-    // read as a text and kept in spelled, which must keep its texts where they are.
-    DateKey dateKeyOf(const Json &record, std::deque<std::string> &spelled)
+    // The record's date as dateOf reads it: its timestamp, with its text appended to texts. A text that is
+    // not ASCII, or a value that is not a text, is read as a text.
+    qint64 readDate(const Json &record, std::string &texts)
     {
         const Json &data = dataOf(record);
         if (!data.is_object())
-            return {};
+            return 0;
         for (const std::string_view name : { std::string_view("date"), std::string_view("التاريخ") }) {
             const Json *value = valueNamed(data, name);
             if (!value || value->is_null())
                 continue;
             if (value->is_string() && isAscii(value->get_ref<const std::string &>())) {
                 const std::string_view text = asciiTrimmed(value->get_ref<const std::string &>());
-                if (!text.empty())
-                    return { timestampOf(QLatin1String(text.data(), static_cast<qsizetype>(text.size()))), text };
-                continue;
+                if (text.empty())
+                    continue;
+                texts.append(text);
+                return timestampOf(QLatin1String(text.data(), static_cast<qsizetype>(text.size())));
             }
             const QString text = textOf(*value).trimmed();
             if (text.isEmpty())
                 continue;
-            const std::string &kept = spelled.emplace_back(text.toStdString());
-            return { timestampOf(QStringView(text)), kept };
+            texts.append(text.toStdString());
+            return timestampOf(QStringView(text));
         }
-        return {};
+        return 0;
     }
 
     struct SortKey {
@@ -287,25 +281,30 @@ qint64 _parse_to_timestamp(const QString &date) { return timestampOf(QStringView
 
 qint64 timestampOfRecord(const Json &record)
 {
-    std::deque<std::string> spelled;
-    return dateKeyOf(record, spelled).timestamp;
+    std::string text;
+    return readDate(record, text);
 }
 
-RecordDates::RecordDates(std::shared_ptr<const Json> records)
-    : m_records(std::move(records))
+RecordDates::RecordDates(const Json &records)
 {
-    if (!m_records || !m_records->is_array())
+    if (!records.is_array())
         return;
-    m_timestamps.reserve(m_records->size());
-    m_texts.reserve(m_records->size());
-    for (const Json &record : *m_records) {
-        const DateKey date = dateKeyOf(record, m_spelled);
-        m_timestamps.push_back(date.timestamp);
-        m_texts.push_back(date.text);
+    m_timestamps.reserve(records.size());
+    m_textEnds.reserve(records.size());
+    for (const Json &record : records) {
+        m_timestamps.push_back(readDate(record, m_texts));
+        m_textEnds.push_back(m_texts.size());
     }
+    m_texts.shrink_to_fit();
 }
 
-std::vector<const Json *> _sort_items_descending(const RecordDates &complaints, const RecordDates &orders)
+std::string_view RecordDates::text(std::size_t record) const
+{
+    const std::size_t begin = record == 0 ? 0 : m_textEnds[record - 1];
+    return std::string_view(m_texts).substr(begin, m_textEnds[record] - begin);
+}
+
+std::vector<std::size_t> _sort_items_descending(const RecordDates &complaints, const RecordDates &orders)
 {
     // Keys as small as the plain sort's; the texts are looked at only where two timestamps tie.
     const std::size_t complaintCount = complaints.size();
@@ -323,21 +322,21 @@ std::vector<const Json *> _sort_items_descending(const RecordDates &complaints, 
             return a.timestamp > b.timestamp;
         return textOf(a.index) > textOf(b.index);
     });
-    std::vector<const Json *> sorted;
+    std::vector<std::size_t> sorted;
     sorted.reserve(keys.size());
-    for (const SortKey &key : keys) {
-        sorted.push_back(key.index < complaintCount ? &(*complaints.records())[key.index]
-                                                    : &(*orders.records())[key.index - complaintCount]);
-    }
+    for (const SortKey &key : keys)
+        sorted.push_back(key.index);
     return sorted;
 }
 
 std::vector<const Json *> _sort_items_descending(const Json &complaints, const Json &orders)
 {
-    // Views of the caller's lists, which outlive the sort: nothing to keep alive.
-    const auto unowned
-        = [](const Json &list) { return std::shared_ptr<const Json>(std::shared_ptr<const Json>(), &list); };
-    return _sort_items_descending(RecordDates(unowned(complaints)), RecordDates(unowned(orders)));
+    const RecordDates complaintDates(complaints);
+    const std::size_t complaintCount = complaintDates.size();
+    std::vector<const Json *> sorted;
+    for (const std::size_t position : _sort_items_descending(complaintDates, RecordDates(orders)))
+        sorted.push_back(position < complaintCount ? &complaints[position] : &orders[position - complaintCount]);
+    return sorted;
 }
 
 } // namespace CustomerRecord

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <deque>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,32 +56,31 @@ qint64 _parse_to_timestamp(const QString &date);
 qint64 timestampOfRecord(const Json &record);
 
 // The dates of a list of records, each read once, for the log's sort: it sorts every time the
-// log opens, and reading ten thousand dates costs many times the sort itself. Kept beside the
-// records they were read from, which they keep alive.
+// log opens, and reading ten thousand dates costs many times the sort itself. Read from the parsed
+// records as the answer lands; their texts are kept here, one after another.
 class RecordDates {
 public:
     RecordDates() = default;
-    explicit RecordDates(std::shared_ptr<const Json> records);
+    // The dates of an array's records (none of anything else).
+    explicit RecordDates(const Json &records);
 
-    const Json *records() const { return m_records.get(); }
     std::size_t size() const { return m_timestamps.size(); }
     qint64 timestamp(std::size_t record) const { return m_timestamps[record]; }
     // The date's text, trimmed, in UTF-8, which orders as the code points do.
-    std::string_view text(std::size_t record) const { return m_texts[record]; }
+    std::string_view text(std::size_t record) const;
 
 private:
-    std::shared_ptr<const Json> m_records;
     std::vector<qint64> m_timestamps;
-    // Views into the records' own texts, or into spelled for a date that is not an ASCII text.
-    std::vector<std::string_view> m_texts;
-    std::deque<std::string> m_spelled;
+    std::string m_texts;
+    // Where each record's text ends in m_texts.
+    std::vector<std::size_t> m_textEnds;
 };
 
-// Complaints followed by orders, then newest first, as one list (all_items) of the records where they are: a stable
-// sort on the timestamp, larger first, then on the date text, greater first in character-code order. A date that
-// does not parse counts as 0.
-std::vector<const Json *> _sort_items_descending(const RecordDates &complaints, const RecordDates &orders);
-// The same, reading the dates first.
+// Complaints followed by orders, then newest first, as one list (all_items) of the records' positions in the two
+// lists taken one after another: a stable sort on the timestamp, larger first, then on the date text, greater
+// first in character-code order. A date that does not parse counts as 0.
+std::vector<std::size_t> _sort_items_descending(const RecordDates &complaints, const RecordDates &orders);
+// The same of parsed lists, as the records where they are.
 std::vector<const Json *> _sort_items_descending(const Json &complaints, const Json &orders);
 
 } // namespace CustomerRecord

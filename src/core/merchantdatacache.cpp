@@ -4,33 +4,17 @@
 
 namespace {
 
-// A parsed object or array holds room for up to twice its members, which the parser grew it by;
-// kept for as long as the store's records are, ten thousand products would keep a quarter more
-// than they hold.
-void shrinkToFit(MerchantDataCache::Json &value)
-{
-    if (value.is_object())
-        value.get_ref<MerchantDataCache::Json::object_t &>().shrink_to_fit();
-    else if (value.is_array())
-        value.get_ref<MerchantDataCache::Json::array_t &>().shrink_to_fit();
-    else
-        return;
-    for (MerchantDataCache::Json &member : value)
-        shrinkToFit(member);
-}
-
 // The kept entries of an answer's array, moved out of it.
-MerchantDataCache::Records takenRecords(MerchantDataCache::Json &answer, const char *key)
+MerchantDataCache::Json takenRecords(MerchantDataCache::Json &answer, const char *key)
 {
-    auto kept = std::make_shared<MerchantDataCache::Json>(MerchantDataCache::Json::array());
+    MerchantDataCache::Json kept = MerchantDataCache::Json::array();
     const MerchantDataCache::Json *entries = JsonRead::member(answer, key);
     if (!entries || !entries->is_array())
         return kept;
     for (MerchantDataCache::Json &entry : answer[key]) {
         if (MerchantDataCache::isKeptRecord(entry))
-            kept->push_back(std::move(entry));
+            kept.push_back(std::move(entry));
     }
-    shrinkToFit(*kept);
     return kept;
 }
 
@@ -57,7 +41,7 @@ MerchantDataCache::Json MerchantDataCache::filterRecords(const Json *entries)
     return kept;
 }
 
-MerchantDataCache::Records MerchantDataCache::noRecords() { return std::make_shared<const Json>(Json::array()); }
+MerchantDataCache::Records MerchantDataCache::noRecords() { return std::make_shared<const CompactRecords>(); }
 
 std::shared_ptr<const CustomerRecord::RecordDates> MerchantDataCache::noDates()
 {
@@ -66,11 +50,16 @@ std::shared_ptr<const CustomerRecord::RecordDates> MerchantDataCache::noDates()
 
 void MerchantDataCache::applyAnswer(Json answer)
 {
-    cache_products = takenRecords(answer, "products");
-    cache_complaints = takenRecords(answer, "complaints");
-    cache_orders = takenRecords(answer, "orders");
-    cache_complaint_dates = std::make_shared<const CustomerRecord::RecordDates>(cache_complaints);
-    cache_order_dates = std::make_shared<const CustomerRecord::RecordDates>(cache_orders);
+    Json complaints = takenRecords(answer, "complaints");
+    Json orders = takenRecords(answer, "orders");
+    // The dates are read while the records are parsed.
+    cache_complaint_dates = std::make_shared<const CustomerRecord::RecordDates>(complaints);
+    cache_order_dates = std::make_shared<const CustomerRecord::RecordDates>(orders);
+    // Kept compact, each record let go as it is written: ten thousand parsed records take about
+    // four times their text, their compact form less than the text.
+    cache_products = std::make_shared<const CompactRecords>(takenRecords(answer, "products"));
+    cache_complaints = std::make_shared<const CompactRecords>(std::move(complaints));
+    cache_orders = std::make_shared<const CompactRecords>(std::move(orders));
     cache_employee_status = JsonRead::flag(answer, "employee_status", false);
     cache_business_name = JsonRead::text(answer, "business_name", QStringLiteral(" Kavora"));
     cache_package_expiry = JsonRead::text(answer, "package_expiry", QStringLiteral("غير محدد"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compactrecords.h"
 #include "customerrecord.h"
 
 #include <QString>
@@ -11,8 +12,8 @@
 class MerchantDataCache {
 public:
     using Json = nlohmann::ordered_json;
-    // An array of records, shared with the lists that show it: replaced whole, never changed.
-    using Records = std::shared_ptr<const Json>;
+    // An array of records kept compact, shared with the lists that show it.
+    using Records = CompactRecords::Shared;
 
     Records cache_products = noRecords();
     Records cache_complaints = noRecords();

@@ -1,10 +1,20 @@
 #include "listsearch.h"
 
+#include "freedmemory.h"
 #include "labeltext.h"
 #include "recordlistmodel.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+
+namespace {
+
+// An index whose texts take this much was made of a big list: reading every record back, its
+// card and its folded texts, as the list was set and its page built, freed several times the
+// index's size, which the app would otherwise go on holding (8 MiB for ten thousand products).
+constexpr std::size_t LARGE_INDEX_BYTES = std::size_t(1) << 20;
+
+} // namespace
 
 ListSearch::ListSearch(RecordListModel *list, int groups, QObject *parent)
     : QObject(parent)
@@ -23,7 +33,12 @@ void ListSearch::index(MakeIndex makeIndex)
     m_groupCounts.fill(0);
     // A newer list replaces the future watched: an index still being made for an older one lands unseen.
     m_making.setFuture(QtConcurrent::run([make = std::move(makeIndex)] {
-        return std::shared_ptr<const SearchIndex>(std::make_shared<SearchIndex>(make()));
+        auto made = std::make_shared<SearchIndex>(make());
+        made->shrinkToFit();
+        // Given back here, off the interface's thread, which opens the list meanwhile.
+        if (made->textBytes() >= LARGE_INDEX_BYTES)
+            FreedMemory::giveBack();
+        return std::shared_ptr<const SearchIndex>(std::move(made));
     }));
     apply();
 }

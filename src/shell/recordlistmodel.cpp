@@ -4,28 +4,11 @@
 #include <iterator>
 #include <numeric>
 
-namespace {
-
-// A list whose records are its rows keeps each row as its record's address.
-std::vector<RecordListModel::RoleOf<const RecordListModel::Record *>> readingRecords(
-    std::vector<RecordListModel::Role> roles)
-{
-    std::vector<RecordListModel::RoleOf<const RecordListModel::Record *>> byAddress;
-    byAddress.reserve(roles.size());
-    for (RecordListModel::Role &role : roles) {
-        byAddress.push_back({ std::move(role.name),
-            [value = std::move(role.value)](const RecordListModel::Record *const &record) { return value(*record); } });
-    }
-    return byAddress;
-}
-
-} // namespace
-
 RecordListModel::RecordListModel(std::vector<Role> roles, int batchSize, QObject *parent)
     : RecordListModel(
-        readingRecords(std::move(roles)),
+        std::move(roles),
         batchSize,
-        [](const Record &record) { return &record; },
+        [](const Record &record) { return record; },
         parent)
 {
 }
@@ -43,28 +26,19 @@ RecordListModel::RecordListModel(std::vector<ErasedRole> roles,
 
 void RecordListModel::setRecords(std::vector<Record> records)
 {
-    auto owned = std::make_shared<const std::vector<Record>>(std::move(records));
-    std::vector<const Record *> rows;
-    rows.reserve(owned->size());
-    for (const Record &record : *owned)
-        rows.push_back(&record);
-    replaceRecords({ std::move(owned) }, std::move(rows));
+    setRecords(std::make_shared<const CompactRecords>(Record(std::move(records))));
 }
 
 void RecordListModel::setRecords(SharedRecords array)
 {
-    std::vector<const Record *> rows;
-    if (array && array->is_array()) {
-        rows.reserve(array->size());
-        for (const Record &record : *array)
-            rows.push_back(&record);
-    }
+    std::vector<std::size_t> rows(array ? array->size() : 0);
+    std::iota(rows.begin(), rows.end(), std::size_t(0));
     replaceRecords({ std::move(array) }, std::move(rows));
 }
 
-void RecordListModel::setRecords(std::vector<SharedRecords> arrays, std::vector<const Record *> rows)
+void RecordListModel::setRecords(std::vector<SharedRecords> arrays, std::vector<std::size_t> rows)
 {
-    replaceRecords({ arrays.begin(), arrays.end() }, std::move(rows));
+    replaceRecords(std::move(arrays), std::move(rows));
 }
 
 void RecordListModel::reset() { replace({}, {}, 0, {}); }
@@ -75,23 +49,22 @@ void RecordListModel::rewind()
     endReset();
 }
 
-void RecordListModel::replaceRecords(std::vector<std::shared_ptr<const void>> owners,
-    std::vector<const Record *> records)
+void RecordListModel::replaceRecords(std::vector<SharedRecords> arrays, std::vector<std::size_t> positions)
 {
-    const std::size_t count = records.size();
-    replace(std::move(owners), std::move(records), count, [this](std::size_t entry) {
-        return m_rowOf ? m_rowOf(*m_records[entry]) : std::any();
+    const std::size_t count = positions.size();
+    replace(std::move(arrays), std::move(positions), count, [this](std::size_t entry) {
+        return m_rowOf ? m_rowOf(CompactRecords::at(m_arrays, m_positions[entry])) : std::any();
     });
 }
 
-void RecordListModel::replace(std::vector<std::shared_ptr<const void>> owners,
-    std::vector<const Record *> records,
+void RecordListModel::replace(std::vector<SharedRecords> arrays,
+    std::vector<std::size_t> positions,
     std::size_t count,
     MakeRow makeRow)
 {
     beginReset();
-    m_owners = std::move(owners);
-    m_records = std::move(records);
+    m_arrays = std::move(arrays);
+    m_positions = std::move(positions);
     m_makeRow = std::move(makeRow);
     m_listed.resize(count);
     std::iota(m_listed.begin(), m_listed.end(), std::size_t(0));
@@ -211,11 +184,11 @@ bool RecordListModel::removeRecord(int row)
     return true;
 }
 
-const RecordListModel::Record *RecordListModel::recordAt(int row) const
+std::optional<RecordListModel::Record> RecordListModel::recordAt(int row) const
 {
-    if (!shown(row) || m_records.empty())
-        return nullptr;
-    return m_records[m_entries[static_cast<std::size_t>(row)]];
+    if (!shown(row) || m_positions.empty())
+        return std::nullopt;
+    return CompactRecords::at(m_arrays, m_positions[m_entries[static_cast<std::size_t>(row)]]);
 }
 
 int RecordListModel::rowCount(const QModelIndex &parent) const

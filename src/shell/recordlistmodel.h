@@ -1,20 +1,24 @@
 #pragma once
 
+#include "compactrecords.h"
+
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 #include <any>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
 // A list of backend records (products, complaints and orders, conversations, contacts) as the
 // list screens show them: the owning controller gives the records and a table of roles, and the
 // rows are appended a batch at a time as the merchant scrolls, so a long catalogue never builds
-// every delegate at once. A list of typed rows reads each record once, when its batch is shown,
-// into the row its roles read; the rows not yet shown cost nothing. Records the data cache holds
-// are shared with it rather than copied: a list of ten thousand is not kept twice.
+// every delegate at once. Records are kept compact and read back when their batch is shown, into
+// the row their roles read (the record itself in a list without typed rows); the rows not yet
+// shown cost nothing. Records the data cache holds are shared with it rather than copied: a list
+// of ten thousand is not kept twice.
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +29,7 @@ class RecordListModel : public QAbstractListModel {
 public:
     using Record = nlohmann::ordered_json;
     // An array of records kept alive, unchanged, for as long as a list shows it.
-    using SharedRecords = std::shared_ptr<const Record>;
+    using SharedRecords = CompactRecords::Shared;
     // A role of a list whose rows are of type Row: its name and how it reads a row.
     template <typename Row> struct RoleOf {
         QByteArray name;
@@ -49,9 +53,9 @@ public:
     // Replaces the list: the first batch is shown at once, the rest waits for the scrolling.
     void setRecords(std::vector<Record> records);
     // The same with the records of shared arrays: every record of one array in its order, or
-    // the given rows, each a record of one of the arrays.
+    // the given rows, each a record's position in the arrays taken one after another.
     void setRecords(SharedRecords array);
-    void setRecords(std::vector<SharedRecords> arrays, std::vector<const Record *> rows);
+    void setRecords(std::vector<SharedRecords> arrays, std::vector<std::size_t> rows);
     // Replaces the list with count rows that are not records: makeRow(i) makes the i-th, once,
     // when its batch is shown, and keeps alive whatever it reads from for as long as the list.
     template <typename MakeRow> void setRows(std::size_t count, MakeRow makeRow)
@@ -77,8 +81,8 @@ public:
     int batchSize() const { return m_batchSize; }
     int totalCount() const { return static_cast<int>(m_entries.size()); }
     bool hasMore() const { return m_shown.size() < m_entries.size(); }
-    // The record behind a shown row, or null (also in a list filled by setRows).
-    const Record *recordAt(int row) const;
+    // The record behind a shown row, read back whole; nothing also in a list filled by setRows.
+    std::optional<Record> recordAt(int row) const;
     // The typed row behind a shown row, or null.
     template <typename Row> const Row *rowAt(int row) const
     {
@@ -104,9 +108,9 @@ private:
     std::vector<ErasedRole> m_roles;
     int m_batchSize;
     std::function<std::any(const Record &)> m_rowOf;
-    // What keeps the records alive: the shared arrays, or the list's own records.
-    std::vector<std::shared_ptr<const void>> m_owners;
-    std::vector<const Record *> m_records;
+    std::vector<SharedRecords> m_arrays;
+    // The position in the arrays of each of the list's rows, by the index makeRow takes.
+    std::vector<std::size_t> m_positions;
     MakeRow m_makeRow;
     // The list's rows, by the index makeRow takes, and the rows made for those shown.
     std::vector<std::size_t> m_entries;
@@ -142,11 +146,9 @@ private:
     }
 
     bool shown(int row) const { return row >= 0 && static_cast<std::size_t>(row) < m_shown.size(); }
-    void replace(std::vector<std::shared_ptr<const void>> owners,
-        std::vector<const Record *> records,
-        std::size_t count,
-        MakeRow makeRow);
-    void replaceRecords(std::vector<std::shared_ptr<const void>> owners, std::vector<const Record *> records);
+    void
+    replace(std::vector<SharedRecords> arrays, std::vector<std::size_t> positions, std::size_t count, MakeRow makeRow);
+    void replaceRecords(std::vector<SharedRecords> arrays, std::vector<std::size_t> positions);
     // The rows from the shown ones up to the given count, made.
     std::vector<std::any> rowsUpTo(std::size_t count) const;
     // A reset that shows the first batch of the rows.

@@ -106,12 +106,30 @@ private slots:
         QVERIFY(cache.is_cache_valid);
     }
 
-    void recordsKeepTheBackendKeyOrder()
+    // Kept compact, a record reads back as the backend wrote it: its key order, its kinds of
+    // number, its texts in any script, whatever its place among the others.
+    void cachedRecordsReadBackWhole_data()
     {
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("key order") << QByteArray(R"({"fields":{"zeta":1,"alpha":2,"mid":3}})");
+        QTest::newRow("numbers") << QByteArray(R"({"id":-7,"big":18446744073709551615,"price":49.5,"whole":3.0})");
+        QTest::newRow("texts and nesting")
+            << QByteArray(R"({"اسم العميل":"عميل ١","emoji":"📦","none":null,"ok":true,"list":[[],{},"x"]})");
+        QTest::newRow("same key spelled twice apart") << QByteArray(R"({"Date":"2024-01-01"," date ":"2025-01-01"})");
+        QTest::newRow("extreme numbers") << QByteArray(
+            R"({"min":-9223372036854775808,"minus one":-1,"zero":0,"tiny":1e-300,"huge":-1.5e+300})");
+        QTest::newRow("names again at every depth") << QByteArray(R"({"id":{"id":[{"id":null},{"fields":"id"}]}})");
+        QTest::newRow("long text") << QByteArray(R"({"description":")" + QByteArray(300, 'x') + R"("})");
+    }
+    void cachedRecordsReadBackWhole()
+    {
+        QFETCH(QByteArray, record);
+        const QByteArray answer = R"({"products": [{"id": 1}, )" + record + R"(, {"id": 3}]})";
         MerchantDataCache cache;
-        cache.applyAnswer(Json::parse(R"({"products": [{"fields": {"zeta": 1, "alpha": 2, "mid": 3}}]})"));
-        QCOMPARE(JsonRead::dump(JsonRead::recordData(cache.cache_products->at(0))),
-            QByteArray(R"({"zeta":1,"alpha":2,"mid":3})"));
+        cache.applyAnswer(Json::parse(answer.toStdString()));
+        QCOMPARE(cache.cache_products->size(), std::size_t(3));
+        QCOMPARE(JsonRead::dump(cache.cache_products->at(1)), record);
+        QCOMPARE(JsonRead::dump(cache.cache_products->at(2)), QByteArray(R"({"id":3})"));
     }
 
     // The dates read as the answer lands belong to the records kept, not to the answer's entries,
@@ -122,17 +140,17 @@ private slots:
         cache.applyAnswer(Json::parse(R"({"complaints": [{}, {"id": "c1", "date": "2024-01-02"}, {"fields": {}},
             {"id": "c2", "fields": {"التاريخ": "٢٠٢٥-٠١-٠١"}}, {"id": "c3", "date": 1798000000}],
             "orders": [{"id": "o1", "date": "03/01/2024 10:00"}, "x", {"id": "o2", "date": "zzz"}]})"));
-        const auto ids = [](const std::vector<const Json *> &records) {
+        // The sorted positions, in the complaints and then the orders kept.
+        const auto ids = [&cache](const std::vector<std::size_t> &positions) {
             QStringList read;
-            for (const Json *record : records)
-                read << JsonRead::text(*record, "id", "?");
+            for (const std::size_t position : positions) {
+                const Json record = CompactRecords::at({ cache.cache_complaints, cache.cache_orders }, position);
+                read << JsonRead::text(record, "id", "?");
+            }
             return read;
         };
-        const QStringList fresh
-            = ids(CustomerRecord::_sort_items_descending(*cache.cache_complaints, *cache.cache_orders));
-        QCOMPARE(fresh, (QStringList { "c3", "o1", "c1", "c2", "o2" }));
         QCOMPARE(ids(CustomerRecord::_sort_items_descending(*cache.cache_complaint_dates, *cache.cache_order_dates)),
-            fresh);
+            (QStringList { "c3", "o1", "c1", "c2", "o2" }));
         cache.applyAnswer(Json::parse(R"({"complaints": [{"id": "new", "date": "2030-01-01"}]})"));
         QCOMPARE(ids(CustomerRecord::_sort_items_descending(*cache.cache_complaint_dates, *cache.cache_order_dates)),
             QStringList { "new" });

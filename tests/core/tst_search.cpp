@@ -53,6 +53,7 @@ private slots:
         QTest::newRow("blank search shows every entry") << QStringLiteral("  \t ") << QList<int> { 0, 1, 2 };
         QTest::newRow("a word of marks alone is no word") << QStringLiteral("ـ \u064E") << QList<int> { 0, 1, 2 };
         QTest::newRow("words never span two texts") << QStringLiteral("pro4500") << QList<int> {};
+        QTest::newRow("words never span two entries") << QStringLiteral("ر.سأحمد") << QList<int> {};
         QTest::newRow("a word inside a word") << QStringLiteral("يفو") << QList<int> { 0, 2 };
     }
     void matching()

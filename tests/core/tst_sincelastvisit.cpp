@@ -19,10 +19,7 @@ constexpr qint64 VISIT = 1736510400;
 Json recordDated(const char *date) { return Json { { "fields", { { "date", date }, { "name", "x" } } } }; }
 
 // The dates of records as the cache reads them once, when its answer lands.
-CustomerRecord::RecordDates datesOf(Json records)
-{
-    return CustomerRecord::RecordDates(std::make_shared<const Json>(std::move(records)));
-}
+CustomerRecord::RecordDates datesOf(const Json &records) { return CustomerRecord::RecordDates(records); }
 
 } // namespace
 

@@ -14,7 +14,7 @@ CustomerRecord::RecordDates records(const QStringList &dates)
     Json list = Json::array();
     for (const QString &date : dates)
         list.push_back({ { "fields", { { "date", date.toStdString() } } } });
-    return CustomerRecord::RecordDates(std::make_shared<const Json>(std::move(list)));
+    return CustomerRecord::RecordDates(list);
 }
 
 } // namespace
@@ -82,9 +82,7 @@ private slots:
 
     void ordersAndComplaintsCountApart()
     {
-        QCOMPARE(
-            StoreGlance::countOn(CustomerRecord::RecordDates(std::make_shared<const Json>(Json::object())), NOW.date()),
-            0);
+        QCOMPARE(StoreGlance::countOn(CustomerRecord::RecordDates(Json::object()), NOW.date()), 0);
         const StoreGlance::Figures figures = StoreGlance::figures(records({ "2026-12-31", "2026-12-31", "2026-12-01" }),
             records({ "31/12/2026 08:00" }),
             40,

@@ -18,10 +18,10 @@ int groupOf(int i) { return i % 5 == 0 ? 1 : 0; }
 
 RecordListModel::SharedRecords records(int count)
 {
-    auto array = std::make_shared<Record>(Record::array());
+    Record array = Record::array();
     for (int i = 0; i < count; ++i)
-        array->push_back({ { "name", nameOf(i).toStdString() } });
-    return array;
+        array.push_back({ { "name", nameOf(i).toStdString() } });
+    return std::make_shared<const CompactRecords>(std::move(array));
 }
 
 ListSearch::MakeIndex indexOf(int count)

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(model.data(model.index(3), price).toInt(), 30);
         QVERIFY(!model.data(model.index(3), Qt::UserRole + 10).isValid());
         QVERIFY(!model.data(model.index(22), name).isValid());
-        QVERIFY(model.recordAt(22) == nullptr);
+        QVERIFY(!model.recordAt(22));
         model.load_next_batch();
         QCOMPARE(model.data(model.index(22), name).toString(), QStringLiteral("product 22"));
         QCOMPARE(model.recordAt(22)->at("fields").at("price").get<int>(), 220);
@@ -151,15 +151,13 @@ private slots:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const int name = model.roleNames().key("name");
         const auto toArray = [](std::vector<Record> records) {
-            Record array = Record::array();
-            for (Record &record : records)
-                array.push_back(std::move(record));
-            return std::make_shared<const Record>(std::move(array));
+            return std::make_shared<const CompactRecords>(Record(std::move(records)));
         };
         auto complaints = toArray(products(3));
         auto orders = toArray(products(2));
-        model.setRecords({ complaints, orders }, { &orders->at(1), &complaints->at(0), &complaints->at(2) });
-        const std::weak_ptr<const Record> watched = complaints;
+        // The orders' second, then the complaints' first and third.
+        model.setRecords({ complaints, orders }, { 4, 0, 2 });
+        const std::weak_ptr<const CompactRecords> watched = complaints;
         complaints.reset();
         orders.reset();
         QVERIFY(!watched.expired());

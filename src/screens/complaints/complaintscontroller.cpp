@@ -126,7 +126,7 @@ void ComplaintsController::_on_cache_updated(bool success)
     // The log shares the cache's records: ten thousand of them are not held twice.
     const RecordListModel::SharedRecords &complaints = api()->cache_complaints();
     const RecordListModel::SharedRecords &orders = api()->cache_orders();
-    std::vector<const Record *> all_items
+    std::vector<std::size_t> all_items
         = CustomerRecord::_sort_items_descending(api()->cache_complaint_dates(), api()->cache_order_dates());
     const bool empty = all_items.empty();
     m_records.setRecords({ complaints, orders }, all_items);
@@ -137,12 +137,12 @@ void ComplaintsController::_on_cache_updated(bool success)
 }
 
 // The index holds the arrays it reads, as the list does.
-void ComplaintsController::indexForSearch(const std::vector<const Record *> &items)
+void ComplaintsController::indexForSearch(const std::vector<std::size_t> &items)
 {
-    m_search.index([items, complaints = api()->cache_complaints(), orders = api()->cache_orders()] {
+    m_search.index([items, arrays = std::vector { api()->cache_complaints(), api()->cache_orders() }] {
         SearchIndex index;
-        for (const Record *record : items) {
-            const Card card = CustomerRecord::card(*record);
+        for (const std::size_t position : items) {
+            const Card card = CustomerRecord::card(CompactRecords::at(arrays, position));
             index.add({ card.type,
                           card.date,
                           card.customerName,

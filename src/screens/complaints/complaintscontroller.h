@@ -133,7 +133,6 @@ protected:
     void onStart() override;
 
 private:
-    using Record = RecordListModel::Record;
     // The search's groups: a record is an order or a complaint.
     enum Kind { Order, Complaint, KindCount };
 
@@ -154,7 +153,7 @@ private:
     void _on_cache_updated(bool success);
     void recordVisit();
     void _build_premium_header_card();
-    void indexForSearch(const std::vector<const Record *> &items);
+    void indexForSearch(const std::vector<std::size_t> &items);
     void setBuilding(bool building);
     void setLoadingBatch(bool loading);
 };

@@ -101,8 +101,8 @@ QString ProductsController::emptyButtonText() { return ProductListTexts::emptySt
 
 // ---- the list ----
 
-// The list comes from the event, which is the cache's: the list shares the cache's records.
-void ProductsController::_on_products_fetched(bool success, const nlohmann::ordered_json &)
+// The answer is the cache's: the list shares the cache's records.
+void ProductsController::_on_products_fetched(bool success)
 {
     const RecordListModel::SharedRecords products = success ? api()->cache_products() : MerchantDataCache::noRecords();
     m_refresh.broughtIn(api()->cache_loaded_at());
@@ -127,7 +127,7 @@ void ProductsController::showProducts(bool success, const RecordListModel::Share
     m_loading = false;
     m_status.clear();
     setFocusedRow(-1);
-    if (!success || !products_list || !products_list->is_array() || products_list->empty()) {
+    if (!success || !products_list || products_list->empty()) {
         m_products.reset();
         _show_empty_state_card();
         return;
@@ -136,8 +136,8 @@ void ProductsController::showProducts(bool success, const RecordListModel::Share
     m_products.setRecords(products_list);
     m_search.index([products_list] {
         SearchIndex index;
-        for (const Record &record : *products_list) {
-            const ProductRow row = ProductRow::of(record);
+        for (std::size_t product = 0; product < products_list->size(); ++product) {
+            const ProductRow row = ProductRow::of(products_list->at(product));
             index.add(row.isCard ? QStringList { row.title, row.price, row.details } : QStringList());
         }
         return index;
@@ -190,7 +190,7 @@ void ProductsController::setFocusedRow(int row)
 void ProductsController::askAssistant(int row)
 {
     _unfocus_current_card();
-    const Record *record = m_products.recordAt(row);
+    const std::optional<Record> record = m_products.recordAt(row);
     if (!record || m_isNetworks || !chat())
         return;
     const auto card = ProductCard::fromRecord(*record);

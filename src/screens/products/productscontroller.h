@@ -156,7 +156,7 @@ private:
     bool m_emptyState = false;
     bool m_isNetworks = false;
 
-    void _on_products_fetched(bool success, const nlohmann::ordered_json &products_list);
+    void _on_products_fetched(bool success);
     void _on_global_data_updated(bool success);
     void showProducts(bool success, const RecordListModel::SharedRecords &products_list);
     void _show_empty_state_card();

@@ -217,7 +217,7 @@ QString RechargeController::detailKey(int row) const { return QStringLiteral("de
 
 void RechargeController::copyPaymentDetail(int row)
 {
-    if (const Record *record = m_paymentDetails.recordAt(row))
+    if (const std::optional<Record> record = m_paymentDetails.recordAt(row))
         m_copies.copy(detailKey(row), textOf(*record, "value"));
 }
 

@@ -128,7 +128,7 @@ private slots:
                     { "image_url", "" } }));
         QCOMPARE(static_cast<int>(m_api->cache_products()->size()), before + 1);
 
-        const auto &added = m_api->cache_products()->back();
+        const auto added = m_api->cache_products()->at(m_api->cache_products()->size() - 1);
         const qint64 id
             = JsonRead::wholeNumber(JsonRead::recordData(added), "id", JsonRead::wholeNumber(added, "id", -1));
         QVERIFY(id > 0);

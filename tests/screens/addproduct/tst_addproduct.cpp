@@ -20,7 +20,7 @@ QJsonObject lastProduct(const ApiManager &api)
     const auto &products = *api.cache_products();
     if (products.empty())
         return {};
-    return QJsonDocument::fromJson(QByteArray::fromStdString(products.back().dump())).object();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(products.at(products.size() - 1).dump())).object();
 }
 
 } // namespace

@@ -34,7 +34,7 @@ template <typename Base> struct ProductsRigOf : Base {
     int rows() const { return screen->products()->rowCount(); }
     std::optional<qint64> productIdAt(int row) const
     {
-        const auto *record = screen->products()->recordAt(row);
+        const auto record = screen->products()->recordAt(row);
         return record ? ProductCard::productIdOf(*record) : std::nullopt;
     }
 };
