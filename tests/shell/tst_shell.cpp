@@ -1,3 +1,4 @@
+#include "applogo.h"
 #include "appscreens.h"
 #include "appservices.h"
 #include "densityscale.h"
@@ -8,6 +9,7 @@
 #include "scenetransition.h"
 #include "screencontroller.h"
 
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -117,6 +119,29 @@ private slots:
         splash.compute(210 * 1.25);
         QCOMPARE(splash.px(24), 30);
         QCOMPARE(splash.px(25), 31);
+    }
+
+    // The splash waits for its logo in its first frame: it decodes the smallest drawing that is
+    // still as large as the size it decodes at, and the full drawing beyond the largest.
+    void theLogoIsDecodedFromTheSmallestDrawingLargeEnough_data()
+    {
+        QTest::addColumn<qreal>("pixels");
+        QTest::addColumn<int>("drawing");
+        QTest::newRow("a low-density phone") << 138.0 << 240;
+        QTest::newRow("the reference density") << 230.4 << 240;
+        QTest::newRow("just above a drawing") << 241.0 << 360;
+        QTest::newRow("at a drawing") << 360.0 << 360;
+        QTest::newRow("a dense phone") << 461.0 << 512;
+        QTest::newRow("beyond the full drawing") << 737.0 << 512;
+    }
+    void theLogoIsDecodedFromTheSmallestDrawingLargeEnough()
+    {
+        QFETCH(qreal, pixels);
+        QFETCH(int, drawing);
+        const QUrl source = AppLogo().sourceFor(pixels);
+        QImageReader reader(QLatin1Char(':') + source.path());
+        QCOMPARE(reader.size(), QSize(drawing, drawing));
+        QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
     }
 
     void transitionFadesHoldsReplacesAndFades()
