@@ -89,6 +89,14 @@ void ScreenController::_compute_ui_scale()
     m_metrics->compute(phone ? phone->screenDpi() : 0.0);
 }
 
+void ScreenController::componentComplete()
+{
+    SceneTransition *scenes = transition();
+    if (scenes && scenes->holdsStart(this))
+        return;
+    start();
+}
+
 void ScreenController::start()
 {
     if (m_started)

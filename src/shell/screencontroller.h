@@ -82,7 +82,7 @@ public:
     virtual void leaveOnBack() { }
 
     void classBegin() override { }
-    void componentComplete() override { start(); }
+    void componentComplete() override;
 
 signals:
     void servicesChanged();

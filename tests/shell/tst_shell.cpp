@@ -167,6 +167,48 @@ private slots:
         QVERIFY(!transition.layerVisible());
     }
 
+    // The root builds the next page while the layer covers the screen on show; that page's
+    // controller starts only when it replaces the screen on show, after the root has swapped the
+    // pages, and until then the screen on show keeps the back request.
+    void aPageBuiltWhileTheLayerCoversStartsOnlyWhenItReplacesTheScreen()
+    {
+        ManualClock clock;
+        SceneTransition transition(&clock, AppScreens::registry());
+        AppServices services({ .transition = &transition });
+        transition.replace_scene("splash_screen");
+        QCOMPARE(transition.comingPage(), QUrl());
+        LayeredScreen shown;
+        shown.setServices(&services);
+        shown.componentComplete();
+        QVERIFY(shown.isStarted());
+
+        transition.change_scene("scenes/merchant_dashboard_screen", 1.0);
+        const QUrl dashboard = AppScreens::registry().pageFor("scenes/merchant_dashboard_screen");
+        QCOMPARE(transition.comingPage(), dashboard);
+        LayeredScreen ahead;
+        ahead.setServices(&services);
+        ahead.componentComplete();
+        QVERIFY(!ahead.isStarted());
+        transition.deliver_back_request();
+        QCOMPARE(shown.leaves, 1);
+        QCOMPARE(ahead.leaves, 0);
+
+        bool startedWhenSwapped = true;
+        connect(&transition, &SceneTransition::sceneReplaced, this, [&] { startedWhenSwapped = ahead.isStarted(); });
+        clock.advance(400 + 1000);
+        QVERIFY(!startedWhenSwapped);
+        QVERIFY(ahead.isStarted());
+        QCOMPARE(transition.comingPage(), QUrl());
+        QCOMPARE(transition.currentScreen(), &ahead);
+
+        // A page built at the swap itself, with nothing coming, starts at once.
+        transition.replace_scene("scenes/login_screen");
+        LayeredScreen built;
+        built.setServices(&services);
+        built.componentComplete();
+        QVERIFY(built.isStarted());
+    }
+
     void secondTransitionRunsBesideTheFirst()
     {
         ManualClock clock;
