@@ -91,10 +91,19 @@ void ScreenController::_compute_ui_scale()
 
 void ScreenController::componentComplete()
 {
+    pageBuilt();
     SceneTransition *scenes = transition();
     if (scenes && scenes->holdsStart(this))
         return;
     start();
+}
+
+void ScreenController::pageBuilt()
+{
+    if (std::exchange(m_pageBuilt, true))
+        return;
+    _compute_ui_scale();
+    onPageBuilt();
 }
 
 void ScreenController::start()
@@ -102,7 +111,7 @@ void ScreenController::start()
     if (m_started)
         return;
     m_started = true;
-    _compute_ui_scale();
+    pageBuilt();
     if (SceneTransition *scenes = transition())
         scenes->screenStarted(this);
     const ScreenServices handed = m_services ? m_services->forParts() : ScreenServices {};

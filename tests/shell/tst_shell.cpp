@@ -32,8 +32,10 @@ public:
     }
     int layers = 0;
     int leaves = 0;
+    int pagesBuilt = 0;
     bool closeTopLayer() override { return layers > 0 && layers-- > 0; }
     void leaveOnBack() override { ++leaves; }
+    void onPageBuilt() override { ++pagesBuilt; }
 };
 
 struct Overlay : OverlayLayer {
@@ -168,8 +170,9 @@ private slots:
     }
 
     // The root builds the next page while the layer covers the screen on show; that page's
-    // controller starts only when it replaces the screen on show, after the root has swapped the
-    // pages, and until then the screen on show keeps the back request.
+    // controller lays out what it shows with the page, but starts only when it replaces the screen
+    // on show, after the root has swapped the pages, and until then the screen on show keeps the
+    // back request.
     void aPageBuiltWhileTheLayerCoversStartsOnlyWhenItReplacesTheScreen()
     {
         ManualClock clock;
@@ -189,6 +192,7 @@ private slots:
         ahead.setServices(&services);
         ahead.componentComplete();
         QVERIFY(!ahead.isStarted());
+        QCOMPARE(ahead.pagesBuilt, 1);
         transition.deliver_back_request();
         QCOMPARE(shown.leaves, 1);
         QCOMPARE(ahead.leaves, 0);
@@ -198,6 +202,7 @@ private slots:
         clock.advance(400 + 1000);
         QVERIFY(!startedWhenSwapped);
         QVERIFY(ahead.isStarted());
+        QCOMPARE(ahead.pagesBuilt, 1);
         QCOMPARE(transition.comingPage(), QUrl());
         QCOMPARE(transition.currentScreen(), &ahead);
 
