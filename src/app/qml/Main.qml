@@ -16,9 +16,11 @@ Window {
     LayoutMirroring.enabled: true
     LayoutMirroring.childrenInherit: true
 
-    // Two places for pages: the page on show, and below it the next page, built a few items a
+    // Two places for pages: the page on show, and the next page, built hidden a few items a
     // frame while the transition's layer covers the screen (its controller starts only once it
-    // replaces the page on show), so that the swap itself builds nothing. The places are sized
+    // replaces the page on show), so that the swap itself builds nothing. Hidden rather than
+    // drawn below the page on show: drawing both would keep about 3 MiB more for the rest of the
+    // run, while the swap's first frame draws it about as fast. The places are sized
     // from the window rather than anchored to its content item, which has no size until the
     // system first reports the window's: the first page is laid out in the first frame.
     property Loader shownPlace: firstPlace
@@ -32,7 +34,7 @@ Window {
             id: firstPlace
             objectName: "pageLoader"
             anchors.fill: parent
-            z: root.shownPlace === firstPlace ? 1 : 0
+            visible: root.shownPlace === firstPlace
             focus: root.shownPlace === firstPlace
             asynchronous: root.shownPlace !== firstPlace
             Component.onCompleted: setSource(AppServices.transition.currentPage)
@@ -42,7 +44,7 @@ Window {
             id: secondPlace
             objectName: "comingPageLoader"
             anchors.fill: parent
-            z: root.shownPlace === secondPlace ? 1 : 0
+            visible: root.shownPlace === secondPlace
             focus: root.shownPlace === secondPlace
             asynchronous: root.shownPlace !== secondPlace
         }
