@@ -34,6 +34,7 @@ void SceneTransition::change_scene(const QString &target_scene_path, double wait
     connect(sequence->timer.get(), &Timer::timeout, this, [this, sequence] { advance(sequence); });
     sequence->timer->start(FADE_MS);
     emit layerChanged();
+    updateComingScene();
 }
 
 void SceneTransition::advance(std::list<Sequence>::iterator sequence)
@@ -66,7 +67,41 @@ void SceneTransition::replace_scene(const QString &target_scene_path)
     }
     m_currentScene = target_scene_path;
     m_currentScreen.clear();
+    // Before the root swaps the page: a page it builds now, not ahead, starts at once.
+    updateComingScene();
+    QPointer<ScreenController> built;
+    if (m_heldScene == target_scene_path) {
+        built = std::exchange(m_heldScreen, nullptr);
+        m_heldScene.clear();
+    }
     emit sceneReplaced(target_scene_path);
+    // The root has shown the page built ahead, if it kept it, and let the screen before it go.
+    if (built)
+        built->start();
+}
+
+void SceneTransition::updateComingScene()
+{
+    QString coming;
+    for (const Sequence &sequence : m_sequences) {
+        if (sequence.phase != Phase::FadingOut)
+            coming = sequence.target;
+    }
+    if (coming == m_comingScene)
+        return;
+    m_comingScene = coming;
+    emit comingPageChanged();
+}
+
+bool SceneTransition::holdsStart(ScreenController *screen)
+{
+    // Only a page root makes a controller, and the page on show started long before: a page that
+    // completes while another is coming is the one built ahead.
+    if (m_comingScene.isEmpty() || !m_currentScreen || m_currentScreen == screen)
+        return false;
+    m_heldScreen = screen;
+    m_heldScene = m_comingScene;
+    return true;
 }
 
 void SceneTransition::screenStarted(ScreenController *screen) { m_currentScreen = screen; }

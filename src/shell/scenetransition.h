@@ -22,6 +22,9 @@ class SceneTransition : public QObject {
     Q_PROPERTY(bool layerCovering READ layerCovering NOTIFY layerChanged)
     Q_PROPERTY(QString currentScene READ currentScene NOTIFY sceneReplaced)
     Q_PROPERTY(QUrl currentPage READ currentPage NOTIFY sceneReplaced)
+    // The page of the screen the layer is covering the current one for (the newest sequence still
+    // fading in or holding), empty when none: the root builds it meanwhile.
+    Q_PROPERTY(QUrl comingPage READ comingPage NOTIFY comingPageChanged)
     Q_PROPERTY(int fadeMs READ fadeMs CONSTANT)
 public:
     static constexpr int FADE_MS = 400;
@@ -43,9 +46,14 @@ public:
     bool layerCovering() const;
     QString currentScene() const { return m_currentScene; }
     QUrl currentPage() const { return m_registry.pageFor(m_currentScene); }
+    QUrl comingPage() const { return m_comingScene.isEmpty() ? QUrl() : m_registry.pageFor(m_comingScene); }
     int fadeMs() const { return FADE_MS; }
     int runningSequences() const { return static_cast<int>(m_sequences.size()); }
 
+    // Asked by each screen's controller when its page is complete: a page built ahead, while the
+    // layer covers the screen on show, starts only once it replaces that screen, so it sends
+    // nothing, runs no timer and takes no back request before. True when `screen` waits.
+    bool holdsStart(ScreenController *screen);
     // Called by each screen's controller when its page starts.
     void screenStarted(ScreenController *screen);
     ScreenController *currentScreen() const;
@@ -55,6 +63,7 @@ public:
 
 signals:
     void layerChanged();
+    void comingPageChanged();
     void sceneReplaced(const QString &id);
 
 private:
@@ -72,6 +81,11 @@ private:
     std::list<Sequence> m_sequences;
     QString m_currentScene;
     QPointer<ScreenController> m_currentScreen;
+    QString m_comingScene;
+    // The controller of the page built ahead for m_heldScene, waiting for its screen's turn.
+    QPointer<ScreenController> m_heldScreen;
+    QString m_heldScene;
 
     void advance(std::list<Sequence>::iterator sequence);
+    void updateComingScene();
 };

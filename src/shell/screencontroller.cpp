@@ -89,12 +89,29 @@ void ScreenController::_compute_ui_scale()
     m_metrics->compute(phone ? phone->screenDpi() : 0.0);
 }
 
+void ScreenController::componentComplete()
+{
+    pageBuilt();
+    SceneTransition *scenes = transition();
+    if (scenes && scenes->holdsStart(this))
+        return;
+    start();
+}
+
+void ScreenController::pageBuilt()
+{
+    if (std::exchange(m_pageBuilt, true))
+        return;
+    _compute_ui_scale();
+    onPageBuilt();
+}
+
 void ScreenController::start()
 {
     if (m_started)
         return;
     m_started = true;
-    _compute_ui_scale();
+    pageBuilt();
     if (SceneTransition *scenes = transition())
         scenes->screenStarted(this);
     const ScreenServices handed = m_services ? m_services->forParts() : ScreenServices {};

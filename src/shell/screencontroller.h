@@ -82,7 +82,7 @@ public:
     virtual void leaveOnBack() { }
 
     void classBegin() override { }
-    void componentComplete() override { start(); }
+    void componentComplete() override;
 
 signals:
     void servicesChanged();
@@ -91,7 +91,11 @@ signals:
     void pageFitChanged();
 
 protected:
-    // Called once, when the page is complete; the services are set by then.
+    // Called once, as soon as the page is complete, also when it is built ahead of its turn
+    // (SceneTransition::holdsStart), and before onStart: what the page lays out from its first
+    // frame, built with the page. It sends nothing and starts no timer. The services are set by then.
+    virtual void onPageBuilt() { }
+    // Called once, when the screen starts; the services are set by then.
     virtual void onStart() { }
     // The window changed size: metrics are computed again before this is called.
     virtual void onViewResized() { }
@@ -118,6 +122,9 @@ private:
     qreal m_naturalHeight = 0;
     qreal m_pageScale = 1.0;
     qreal m_minPageScale = 1.0;
+    bool m_pageBuilt = false;
     bool m_started = false;
     bool m_leaving = false;
+
+    void pageBuilt();
 };

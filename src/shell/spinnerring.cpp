@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-QImage SpinnerRing::image(int size)
+QImage SpinnerRing::image(int size, QColor color)
 {
     QImage ring(size, size, QImage::Format_ARGB32_Premultiplied);
     ring.fill(Qt::transparent);
@@ -22,8 +22,8 @@ QImage SpinnerRing::image(int size)
             const double angle = std::atan2(dy, dx);
             const double wave = 0.5 + 0.5 * std::cos(2.0 * angle);
             const double opacity = (0.1 + 0.9 * wave) * coverage;
-            const int alpha = static_cast<int>(std::lround(255.0 * opacity));
-            ring.setPixel(x, y, qRgba(alpha, alpha, alpha, alpha));
+            color.setAlphaF(static_cast<float>(opacity));
+            ring.setPixel(x, y, qPremultiply(color.rgba()));
         }
     }
     return ring;

@@ -17,22 +17,28 @@ private slots:
     // The window's first frame, and a grab taken before it (the app's --screenshot at 0 ms), draw
     // the splash as it was built, before the window heard its size from the system and before the
     // pass that places a Column's children: the title and the spinner must stand whole and
-    // centred from the moment the page exists.
+    // centred from the moment the page exists, and again in the first frame once a phone has
+    // given the window its own size, a small phone's and a large one's alike.
+    void theSplashIsLaidOutAsSoonAsItIsBuilt_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("360x640") << QSize(360, 640);
+        QTest::newRow("412x915") << QSize(412, 915);
+    }
     void theSplashIsLaidOutAsSoonAsItIsBuilt()
     {
+        QFETCH(QSize, size);
         E2eApp e2e;
         e2e.start(m_sandbox.settings());
         QVERIFY(e2e.window);
-        const QRectF window(QPointF(0, 0), e2e.window->size());
-        for (const char *name : { "splashTitle", "splashSpinner" }) {
-            QQuickItem *item = e2e.find(name);
-            QVERIFY(item);
-            const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            QVERIFY2(!place.isEmpty() && window.contains(place) && place.top() > window.height() / 4,
-                qPrintable(
-                    QStringLiteral("%1 stands at %2,%3").arg(QLatin1String(name)).arg(place.x()).arg(place.y())));
-            QCOMPARE(qRound(place.center().x()), qRound(window.center().x()));
-        }
+        verifySplashLaidOut(e2e);
+        if (QTest::currentTestFailed())
+            return;
+        e2e.window->resize(size);
+        // The window takes the size at once, its page when the event that tells of it arrives.
+        QTRY_COMPARE(e2e.find("pageLoader")->size(), QSizeF(size));
+        e2e.screenshot(QStringLiteral("startup-first-frame-%1x%2").arg(size.width()).arg(size.height()));
+        verifySplashLaidOut(e2e);
     }
 
     void withoutASessionTheLoginScreenFollows()
@@ -90,6 +96,21 @@ private slots:
         QTest::keyClick(e2e.window, Qt::Key_Escape);
         QVERIFY(!dashboard->property("drawerOpen").toBool());
         QCOMPARE(e2e.scene(), QStringLiteral("scenes/merchant_dashboard_screen"));
+    }
+
+private:
+    static void verifySplashLaidOut(const E2eApp &e2e)
+    {
+        const QRectF window(QPointF(0, 0), e2e.window->size());
+        for (const char *name : { "splashTitle", "splashSpinner" }) {
+            QQuickItem *item = e2e.find(name);
+            QVERIFY(item);
+            const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            QVERIFY2(!place.isEmpty() && window.contains(place) && place.top() > window.height() / 4,
+                qPrintable(
+                    QStringLiteral("%1 stands at %2,%3").arg(QLatin1String(name)).arg(place.x()).arg(place.y())));
+            QCOMPARE(qRound(place.center().x()), qRound(window.center().x()));
+        }
     }
 };
 

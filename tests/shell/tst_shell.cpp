@@ -1,3 +1,4 @@
+#include "applogo.h"
 #include "appscreens.h"
 #include "appservices.h"
 #include "densityscale.h"
@@ -8,6 +9,7 @@
 #include "scenetransition.h"
 #include "screencontroller.h"
 
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -30,8 +32,10 @@ public:
     }
     int layers = 0;
     int leaves = 0;
+    int pagesBuilt = 0;
     bool closeTopLayer() override { return layers > 0 && layers-- > 0; }
     void leaveOnBack() override { ++leaves; }
+    void onPageBuilt() override { ++pagesBuilt; }
 };
 
 struct Overlay : OverlayLayer {
@@ -119,6 +123,29 @@ private slots:
         QCOMPARE(splash.px(25), 31);
     }
 
+    // The splash waits for its logo in its first frame: it decodes the smallest drawing that is
+    // still as large as the size it decodes at, and the full drawing beyond the largest.
+    void theLogoIsDecodedFromTheSmallestDrawingLargeEnough_data()
+    {
+        QTest::addColumn<qreal>("pixels");
+        QTest::addColumn<int>("drawing");
+        QTest::newRow("a low-density phone") << 138.0 << 240;
+        QTest::newRow("the reference density") << 230.4 << 240;
+        QTest::newRow("just above a drawing") << 241.0 << 360;
+        QTest::newRow("at a drawing") << 360.0 << 360;
+        QTest::newRow("a dense phone") << 461.0 << 512;
+        QTest::newRow("beyond the full drawing") << 737.0 << 512;
+    }
+    void theLogoIsDecodedFromTheSmallestDrawingLargeEnough()
+    {
+        QFETCH(qreal, pixels);
+        QFETCH(int, drawing);
+        const QUrl source = AppLogo().sourceFor(pixels);
+        QImageReader reader(QLatin1Char(':') + source.path());
+        QCOMPARE(reader.size(), QSize(drawing, drawing));
+        QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+    }
+
     void transitionFadesHoldsReplacesAndFades()
     {
         ManualClock clock;
@@ -140,6 +167,51 @@ private slots:
         QVERIFY(transition.layerVisible());
         clock.advance(1);
         QVERIFY(!transition.layerVisible());
+    }
+
+    // The root builds the next page while the layer covers the screen on show; that page's
+    // controller lays out what it shows with the page, but starts only when it replaces the screen
+    // on show, after the root has swapped the pages, and until then the screen on show keeps the
+    // back request.
+    void aPageBuiltWhileTheLayerCoversStartsOnlyWhenItReplacesTheScreen()
+    {
+        ManualClock clock;
+        SceneTransition transition(&clock, AppScreens::registry());
+        AppServices services({ .transition = &transition });
+        transition.replace_scene("splash_screen");
+        QCOMPARE(transition.comingPage(), QUrl());
+        LayeredScreen shown;
+        shown.setServices(&services);
+        shown.componentComplete();
+        QVERIFY(shown.isStarted());
+
+        transition.change_scene("scenes/merchant_dashboard_screen", 1.0);
+        const QUrl dashboard = AppScreens::registry().pageFor("scenes/merchant_dashboard_screen");
+        QCOMPARE(transition.comingPage(), dashboard);
+        LayeredScreen ahead;
+        ahead.setServices(&services);
+        ahead.componentComplete();
+        QVERIFY(!ahead.isStarted());
+        QCOMPARE(ahead.pagesBuilt, 1);
+        transition.deliver_back_request();
+        QCOMPARE(shown.leaves, 1);
+        QCOMPARE(ahead.leaves, 0);
+
+        bool startedWhenSwapped = true;
+        connect(&transition, &SceneTransition::sceneReplaced, this, [&] { startedWhenSwapped = ahead.isStarted(); });
+        clock.advance(400 + 1000);
+        QVERIFY(!startedWhenSwapped);
+        QVERIFY(ahead.isStarted());
+        QCOMPARE(ahead.pagesBuilt, 1);
+        QCOMPARE(transition.comingPage(), QUrl());
+        QCOMPARE(transition.currentScreen(), &ahead);
+
+        // A page built at the swap itself, with nothing coming, starts at once.
+        transition.replace_scene("scenes/login_screen");
+        LayeredScreen built;
+        built.setServices(&services);
+        built.componentComplete();
+        QVERIFY(built.isStarted());
     }
 
     void secondTransitionRunsBesideTheFirst()

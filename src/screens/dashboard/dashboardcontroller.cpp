@@ -80,6 +80,18 @@ void DashboardController::showPartStatus(const QString &text, StatusLine::Kind k
         m_status.show(text, kind);
 }
 
+// The buttons are made with the page, before the screen starts: their delegates are most of
+// what the page builds once it has its data.
+void DashboardController::onPageBuilt()
+{
+    if (!api())
+        return;
+    m_isNetworks = StoreDataRule::isNetworks(api()->user_sector());
+    _build_navigation_buttons();
+    _build_main_quick_actions();
+    emit storeChanged();
+}
+
 void DashboardController::onStart()
 {
     if (!api())
@@ -87,10 +99,6 @@ void DashboardController::onStart()
     if (NotificationManager *notifications = this->notifications())
         notifications->setup_notifications_for_user(api()->session_id());
     m_status.setTimeSource(clock(), pause());
-    m_isNetworks = StoreDataRule::isNetworks(api()->user_sector());
-    _build_navigation_buttons();
-    _build_main_quick_actions();
-    emit storeChanged();
 
     connect(api(), &ApiManager::global_data_updated, this, &DashboardController::_on_dashboard_data_loaded);
     m_refresh.setSender([this] {

@@ -160,6 +160,7 @@ signals:
     void updateDataFlashRequested();
 
 protected:
+    void onPageBuilt() override;
     void onStart() override;
     void onViewResized() override;
 

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Kavora.Shell
 import Kavora.Screens.Splash
 
@@ -32,7 +31,7 @@ Rectangle {
             id: logo
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
-            source: "qrc:/qt/qml/Kavora/Shell/assets/app_logo.png"
+            source: AppLogo.sourceFor(logo.sourceSize.width)
             width: screen.m.ICON_SIZE * 1.8
             height: width
         }
@@ -47,13 +46,14 @@ Rectangle {
             font.family: Theme.headingFont
             font.pixelSize: screen.m.FONT_TITLE * 1.6
         }
-        BusyIndicator {
+        SpinnerCard {
             id: spinner
             objectName: "splashSpinner"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: title.bottom
             anchors.topMargin: screen.m.SEPARATION_LG
-            running: !controller.panelShown && !AppServices.pause.paused
+            image: SpinnerRing.ringIn(Theme.primary)
+            visible: !controller.panelShown
             width: screen.m.ICON_SIZE * 0.6
             height: width
         }

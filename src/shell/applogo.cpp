@@ -1,0 +1,26 @@
+#include "applogo.h"
+
+#include <array>
+
+namespace {
+
+struct Drawing {
+    int pixels;
+    const char *source;
+};
+
+// Smallest first; the last is the full drawing, which larger sizes scale up from.
+constexpr std::array DRAWINGS { Drawing { 240, "qrc:/qt/qml/Kavora/Shell/assets/app_logo_240.png" },
+    Drawing { 360, "qrc:/qt/qml/Kavora/Shell/assets/app_logo_360.png" },
+    Drawing { 512, "qrc:/qt/qml/Kavora/Shell/assets/app_logo.png" } };
+
+} // namespace
+
+QUrl AppLogo::sourceFor(qreal pixels) const
+{
+    for (const Drawing &drawing : DRAWINGS) {
+        if (pixels <= drawing.pixels)
+            return QUrl(QString::fromLatin1(drawing.source));
+    }
+    return QUrl(QString::fromLatin1(DRAWINGS.back().source));
+}
