@@ -1,6 +1,10 @@
 #include "applogo.h"
 
+#include <QImageReader>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -23,4 +27,12 @@ QUrl AppLogo::sourceFor(qreal pixels) const
             return QUrl(QString::fromLatin1(drawing.source));
     }
     return QUrl(QString::fromLatin1(DRAWINGS.back().source));
+}
+
+QImage AppLogo::pictureAt(qreal pixels) const
+{
+    const int side = std::max(1, int(std::lround(pixels)));
+    QImageReader reader(QLatin1Char(':') + sourceFor(side).path());
+    reader.setScaledSize(QSize(side, side));
+    return reader.read();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -17,4 +18,8 @@ public:
 
     // The drawing to decode at `pixels` wide and high.
     Q_INVOKABLE QUrl sourceFor(qreal pixels) const;
+    // The logo decoded at `pixels` wide and high, from that drawing. Drawn by a painted item, the
+    // logo gets a texture of its own: an image item would place it in the scene's shared atlas,
+    // whose 2 MiB the first small picture allocates and no screen after the splash needs.
+    Q_INVOKABLE QImage pictureAt(qreal pixels) const;
 };

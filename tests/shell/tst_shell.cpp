@@ -140,10 +140,11 @@ private slots:
     {
         QFETCH(qreal, pixels);
         QFETCH(int, drawing);
-        const QUrl source = AppLogo().sourceFor(pixels);
-        QImageReader reader(QLatin1Char(':') + source.path());
+        const AppLogo logo;
+        QImageReader reader(QLatin1Char(':') + logo.sourceFor(pixels).path());
         QCOMPARE(reader.size(), QSize(drawing, drawing));
-        QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+        const int side = qRound(pixels);
+        QCOMPARE(logo.pictureAt(pixels).size(), QSize(side, side));
     }
 
     void transitionFadesHoldsReplacesAndFades()

@@ -27,13 +27,14 @@ Rectangle {
         width: Math.max(logo.width, title.implicitWidth, spinner.width)
         height: logo.height + title.implicitHeight + spinner.height + 2 * screen.m.SEPARATION_LG
 
-        CrispImage {
+        ImageView {
             id: logo
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
-            source: AppLogo.sourceFor(logo.sourceSize.width)
             width: screen.m.ICON_SIZE * 1.8
             height: width
+            image: AppLogo.pictureAt(logo.width * Screen.devicePixelRatio)
+            Accessible.ignored: true
         }
         AppText {
             id: title
