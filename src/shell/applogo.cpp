@@ -24,9 +24,9 @@ QUrl AppLogo::sourceFor(qreal pixels) const
 {
     for (const Drawing &drawing : DRAWINGS) {
         if (pixels <= drawing.pixels)
-            return QUrl(QString::fromLatin1(drawing.source));
+            return { QString::fromLatin1(drawing.source) };
     }
-    return QUrl(QString::fromLatin1(DRAWINGS.back().source));
+    return { QString::fromLatin1(DRAWINGS.back().source) };
 }
 
 QImage AppLogo::pictureAt(qreal pixels) const
