@@ -16,7 +16,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
+
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -122,6 +124,12 @@ int main(int argc, char *argv[])
 #endif
     AppComposition app(*settings, folder, std::move(platform));
 
+    // Made before the root page, so that the hand-over's wait ends before the page reacts to the
+    // replacement: building the next page then is the app's own work, not waiting.
+    std::unique_ptr<StartWaits> waits;
+    if (parser.isSet(reportFirstFrame))
+        waits = std::make_unique<StartWaits>(&app.transition());
+
     QQmlApplicationEngine engine;
     QQuickWindow *window = app.loadMainPage(engine);
     if (!window)
@@ -137,9 +145,9 @@ int main(int argc, char *argv[])
             screen,
             [&app, screen] { return app.transition().currentScene() == screen; },
             parser.value(reportSettle).toInt());
-        auto *waits = new StartWaits(&app.transition(), report);
-        app.watchRequests([waits](QNetworkReply *reply) { waits->watch(reply); });
-        report->reportWaits([waits] { return waits->waitedNs(); });
+        StartWaits *started = waits.get();
+        app.watchRequests([started](QNetworkReply *reply) { started->watch(reply); });
+        report->reportWaits([started] { return started->waitedNs(); });
     }
 
     if (parser.isSet(screenshot)) {
