@@ -2,6 +2,7 @@
 
 #include "conversationmessage.h"
 #include "jsonread.h"
+#include "varint.h"
 
 #include <optional>
 #include <string>
@@ -71,28 +72,17 @@ void appendPackedTime(QByteArray &bytes, std::string_view time, char flags)
         bytes.append(static_cast<char>(pending << 4));
 }
 
-// Seven bits a byte, lowest first; the high bit says another byte follows.
-void appendNumber(QByteArray &bytes, quint64 number)
-{
-    constexpr quint64 SEVEN_BITS = 0x7f;
-    while (number > SEVEN_BITS) {
-        bytes.append(static_cast<char>((number & SEVEN_BITS) | 0x80));
-        number >>= 7;
-    }
-    bytes.append(static_cast<char>(number));
-}
-
 // A field as ConversationMessage shows it, in UTF-8: a text's own bytes, a number as it was written.
 void appendField(QByteArray &bytes, const Json *value)
 {
     if (value && value->is_string()) {
         const auto &text = value->get_ref<const std::string &>();
-        appendNumber(bytes, text.size());
+        Varint::append(bytes, text.size());
         bytes.append(text.data(), static_cast<qsizetype>(text.size()));
         return;
     }
     const QByteArray shown = value ? JsonRead::valueText(*value).toUtf8() : QByteArray();
-    appendNumber(bytes, static_cast<quint64>(shown.size()));
+    Varint::append(bytes, static_cast<quint64>(shown.size()));
     bytes.append(shown);
 }
 
@@ -107,13 +97,11 @@ public:
 
     quint64 number()
     {
-        quint64 number = 0;
-        for (int shift = 0;; shift += 7) {
-            const auto byte = static_cast<unsigned char>(m_bytes[m_at++]);
-            number |= static_cast<quint64>(byte & 0x7f) << shift;
-            if (!(byte & 0x80))
-                return number;
-        }
+        const char *start = m_bytes.constData() + m_at;
+        const char *at = start;
+        const std::uint64_t number = Varint::read(at);
+        m_at += at - start;
+        return number;
     }
     char flags() { return m_bytes[m_at++]; }
     std::string time(char flags)
@@ -160,7 +148,7 @@ std::string utf8(QByteArrayView field) { return { field.data(), static_cast<std:
 CompactMessageLog::Record CompactMessageLog::append(const Json &message, std::optional<Record> previous)
 {
     const Record record = m_bytes.size();
-    appendNumber(m_bytes, previous ? static_cast<quint64>(record - *previous) : 0);
+    Varint::append(m_bytes, previous ? static_cast<quint64>(record - *previous) : 0);
     const Json *text = ConversationMessage::textField(message);
     const Json *preview = ConversationMessage::previewField(message);
     char flags = 0;

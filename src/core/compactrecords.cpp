@@ -1,5 +1,7 @@
 #include "compactrecords.h"
 
+#include "varint.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -11,26 +13,6 @@ using Json = CompactRecords::Json;
 
 // What a value is, in the byte before it.
 enum class Kind : char { Null, False, True, Negative, Whole, Fraction, Text, List, Members };
-
-void writeCount(std::string &bytes, std::uint64_t count)
-{
-    while (count >= 0x80) {
-        bytes.push_back(static_cast<char>((count & 0x7F) | 0x80));
-        count >>= 7;
-    }
-    bytes.push_back(static_cast<char>(count));
-}
-
-std::uint64_t readCount(const char *&at)
-{
-    std::uint64_t count = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(*at++);
-        count |= std::uint64_t(byte & 0x7F) << shift;
-        if (!(byte & 0x80))
-            return count;
-    }
-}
 
 class Writer {
 public:
@@ -50,17 +32,17 @@ public:
             const auto number = value.get<std::int64_t>();
             if (number >= 0) {
                 kind(Kind::Whole);
-                writeCount(m_bytes, static_cast<std::uint64_t>(number));
+                Varint::append(m_bytes, static_cast<std::uint64_t>(number));
             } else {
                 kind(Kind::Negative);
                 // -1 is written as 0: the smallest number has its count too.
-                writeCount(m_bytes, ~static_cast<std::uint64_t>(number));
+                Varint::append(m_bytes, ~static_cast<std::uint64_t>(number));
             }
             return;
         }
         case Json::value_t::number_unsigned:
             kind(Kind::Whole);
-            writeCount(m_bytes, value.get<std::uint64_t>());
+            Varint::append(m_bytes, value.get<std::uint64_t>());
             return;
         case Json::value_t::number_float: {
             kind(Kind::Fraction);
@@ -74,15 +56,15 @@ public:
             return;
         case Json::value_t::array:
             kind(Kind::List);
-            writeCount(m_bytes, value.size());
+            Varint::append(m_bytes, value.size());
             for (const Json &element : value)
                 write(element);
             return;
         case Json::value_t::object:
             kind(Kind::Members);
-            writeCount(m_bytes, value.size());
+            Varint::append(m_bytes, value.size());
             for (auto member = value.begin(); member != value.end(); ++member) {
-                writeCount(m_bytes, numberOf(member.key()));
+                Varint::append(m_bytes, numberOf(member.key()));
                 write(member.value());
             }
             return;
@@ -101,7 +83,7 @@ private:
 
     void text(const std::string &text)
     {
-        writeCount(m_bytes, text.size());
+        Varint::append(m_bytes, text.size());
         m_bytes.append(text);
     }
 
@@ -122,10 +104,10 @@ Json read(const char *&at, const std::vector<std::string> &names)
     case Kind::True:
         return true;
     case Kind::Negative:
-        return static_cast<std::int64_t>(~readCount(at));
+        return static_cast<std::int64_t>(~Varint::read(at));
     case Kind::Whole:
         // Unsigned, as the parser reads a number without a sign.
-        return readCount(at);
+        return Varint::read(at);
     case Kind::Fraction: {
         std::uint64_t bits = 0;
         std::memcpy(&bits, at, sizeof bits);
@@ -133,7 +115,7 @@ Json read(const char *&at, const std::vector<std::string> &names)
         return std::bit_cast<double>(bits);
     }
     case Kind::Text: {
-        const auto length = static_cast<std::size_t>(readCount(at));
+        const auto length = static_cast<std::size_t>(Varint::read(at));
         std::string text(at, length);
         at += length;
         return text;
@@ -141,7 +123,7 @@ Json read(const char *&at, const std::vector<std::string> &names)
     case Kind::List: {
         Json list = Json::array();
         auto &elements = list.get_ref<Json::array_t &>();
-        const auto count = static_cast<std::size_t>(readCount(at));
+        const auto count = static_cast<std::size_t>(Varint::read(at));
         elements.reserve(count);
         for (std::size_t i = 0; i < count; ++i)
             elements.push_back(read(at, names));
@@ -150,10 +132,10 @@ Json read(const char *&at, const std::vector<std::string> &names)
     case Kind::Members: {
         Json object = Json::object();
         auto &members = object.get_ref<Json::object_t &>();
-        const auto count = static_cast<std::size_t>(readCount(at));
+        const auto count = static_cast<std::size_t>(Varint::read(at));
         members.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
-            const std::string &name = names[static_cast<std::size_t>(readCount(at))];
+            const std::string &name = names[static_cast<std::size_t>(Varint::read(at))];
             // Written from an object, the names are distinct: each is added at the end.
             members.emplace_back(name, read(at, names));
         }
