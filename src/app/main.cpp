@@ -1,5 +1,6 @@
 #include "appcomposition.h"
 #include "appfonts.h"
+#include "atomicfile.h"
 #include "deploymentsettings_generated.h"
 #include "firstframereport.h"
 #include "kavoraqmlplugins_generated.h"
@@ -157,5 +158,8 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(saved ? 0 : 1);
         });
     }
-    return QGuiApplication::exec();
+    const int code = QGuiApplication::exec();
+    // The files written later land before the app goes.
+    AtomicFile::waitForWrites();
+    return code;
 }

@@ -4,8 +4,6 @@
 #include "atomicfile.h"
 #include "jsonread.h"
 
-#include <QThreadPool>
-
 using Json = nlohmann::ordered_json;
 
 Json ChatRecord::toJson() const { return Json { { "data", data }, { "is_user", is_user }, { "context", context } }; }
@@ -26,21 +24,6 @@ std::optional<ChatRecord> ChatRecord::fromJson(const Json &record)
     return read;
 }
 
-namespace {
-// One writer for every conversation file: a long answer takes many frames to write, so the file
-// is written off the interface thread, the writes land in the order they were made, and a load
-// or the end of a history waits for those still going.
-QThreadPool &fileWriter()
-{
-    static QThreadPool writer;
-    [[maybe_unused]] static const bool serial = [] {
-        writer.setMaxThreadCount(1);
-        return true;
-    }();
-    return writer;
-}
-}
-
 // The writer's own copy of the records, changed only on the writer's thread: a change hands it
 // the one record that changed rather than the whole conversation.
 struct ChatHistory::Written {
@@ -56,13 +39,11 @@ ChatHistory::ChatHistory(std::optional<DataFolder> folder)
 ChatHistory::ChatHistory(ChatHistory &&) noexcept = default;
 ChatHistory &ChatHistory::operator=(ChatHistory &&) noexcept = default;
 
-ChatHistory::~ChatHistory() { waitForWrites(); }
-
-void ChatHistory::waitForWrites() { fileWriter().waitForDone(); }
+ChatHistory::~ChatHistory() { AtomicFile::waitForWrites(); }
 
 void ChatHistory::load()
 {
-    waitForWrites();
+    AtomicFile::waitForWrites();
     m_records.clear();
     if (m_folder) {
         const auto bytes = AtomicFile::read(m_folder->filePath(DataFolder::CHAT_HISTORY_FILE));
@@ -104,7 +85,8 @@ void ChatHistory::write(std::function<void(std::vector<ChatRecord> &)> change)
 {
     if (!m_folder)
         return;
-    fileWriter().start(
+    // A long answer takes many frames to write: the file is written on the writers' thread, in order.
+    AtomicFile::runInOrder(
         [path = m_folder->filePath(DataFolder::CHAT_HISTORY_FILE), written = m_written, change = std::move(change)] {
             change(written->records);
             Json list = Json::array();

@@ -37,9 +37,6 @@ public:
     // Waits for the writes still going, so the files hold what was appended once it is gone.
     ~ChatHistory();
 
-    // Waits until every conversation file written so far is on disk.
-    static void waitForWrites();
-
     // A missing or unreadable file, or one that is not an array, gives an empty conversation.
     void load();
     const std::vector<ChatRecord> &records() const { return m_records; }

@@ -29,12 +29,12 @@ std::optional<Window> load(const DataFolder &folder, double now)
     return window;
 }
 
-bool save(const DataFolder &folder, const Window &window)
+void save(const DataFolder &folder, const Window &window)
 {
     IniFile ini;
     ini.setValue(section, "daily_count", qint64(window.daily_count));
     ini.setValue(section, "last_reset_time", window.last_reset_time);
-    return AtomicFile::write(folder.filePath(DataFolder::DAILY_CHAT_LIMITS_FILE), ini.toBytes());
+    AtomicFile::writeLater(folder.filePath(DataFolder::DAILY_CHAT_LIMITS_FILE), ini.toBytes());
 }
 
 } // namespace DailyChatLimitsFile

@@ -16,6 +16,7 @@ struct Window {
 // Nothing when the file is missing or unreadable; a missing key reads as 0 for the count and
 // as `now` for the window start, and a count below 0 as 0.
 std::optional<Window> load(const DataFolder &folder, double now);
-bool save(const DataFolder &folder, const Window &window);
+// Written later (AtomicFile::writeLater): every message the merchant sends rewrites it.
+void save(const DataFolder &folder, const Window &window);
 
 } // namespace DailyChatLimitsFile

@@ -1,5 +1,6 @@
 #include "datafolder.h"
 
+#include "atomicfile.h"
 #include "corelogging.h"
 
 #include <QDir>
@@ -48,19 +49,23 @@ std::optional<DataFolder> DataFolder::merchantFolder(const QString &phone) const
 QString DataFolder::pathOf(const QString &fileName) const
 {
     QString own = QDir(m_root).filePath(fileName);
-    if (m_sharedRoot.isEmpty() || !wasSharedByOlderVersions(fileName) || QFile::exists(own))
+    if (m_sharedRoot.isEmpty() || !wasSharedByOlderVersions(fileName) || AtomicFile::exists(own))
         return own;
     const QString shared = QDir(m_sharedRoot).filePath(fileName);
-    if (QFile::exists(shared) && !(QDir().mkpath(m_root) && QFile::rename(shared, own)))
+    if (!AtomicFile::exists(shared))
+        return own;
+    // What is moved is the file as last written.
+    AtomicFile::waitForWrites();
+    if (!(QDir().mkpath(m_root) && QFile::rename(shared, own)))
         qCWarning(lcCore) << "could not move the older shared" << fileName << "into the merchant's folder";
     return own;
 }
 
 QString DataFolder::filePath(const char *name) const { return pathOf(QString::fromLatin1(name)); }
 
-bool DataFolder::exists(const char *name) const { return QFile::exists(filePath(name)); }
+bool DataFolder::exists(const char *name) const { return AtomicFile::exists(filePath(name)); }
 
-bool DataFolder::remove(const char *name) const { return QFile::remove(filePath(name)); }
+bool DataFolder::remove(const char *name) const { return AtomicFile::remove(filePath(name)); }
 
 bool DataFolder::isPlainName(const QString &name)
 {

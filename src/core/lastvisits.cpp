@@ -33,13 +33,13 @@ std::optional<qint64> lastVisit(const std::optional<DataFolder> &folder, Place p
     return seconds >= 0 ? std::optional(seconds) : std::nullopt;
 }
 
-bool recordVisit(const std::optional<DataFolder> &folder, Place place, qint64 unixSeconds)
+void recordVisit(const std::optional<DataFolder> &folder, Place place, qint64 unixSeconds)
 {
     if (!folder)
-        return false;
+        return;
     IniFile ini = readFile(*folder).value_or(IniFile());
     ini.setValue(SECTION, keyOf(place), qMax<qint64>(unixSeconds, 0));
-    return AtomicFile::write(folder->filePath(DataFolder::LAST_VISITS_FILE), ini.toBytes());
+    AtomicFile::writeLater(folder->filePath(DataFolder::LAST_VISITS_FILE), ini.toBytes());
 }
 
 } // namespace LastVisits

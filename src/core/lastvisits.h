@@ -15,8 +15,8 @@ enum class Place { OrdersLog, Conversations };
 // The last visit to a place; none when the merchant never opened it on this device or the file does not read.
 std::optional<qint64> lastVisit(const std::optional<DataFolder> &folder, Place place);
 
-// Records a visit, keeping the other place's; the file is written whole. False without a folder or when the file
-// could not be written.
-bool recordVisit(const std::optional<DataFolder> &folder, Place place, qint64 unixSeconds);
+// Records a visit, keeping the other place's; the file is written whole, later (AtomicFile::writeLater), as the
+// place opens. Nothing without a folder.
+void recordVisit(const std::optional<DataFolder> &folder, Place place, qint64 unixSeconds);
 
 } // namespace LastVisits

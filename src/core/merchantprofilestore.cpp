@@ -19,7 +19,7 @@ void MerchantProfileStore::storeAndWrite(Json profile)
     m_isUpdated = computeIsUpdated(profile);
     profile["is_updated"] = m_isUpdated;
     m_profile = std::move(profile);
-    AtomicFile::write(m_folder.filePath(DataFolder::PROFILE_CACHE_FILE), JsonRead::dump(m_profile));
+    AtomicFile::writeLater(m_folder.filePath(DataFolder::PROFILE_CACHE_FILE), JsonRead::dump(m_profile));
 }
 
 void MerchantProfileStore::synchroniseFromBackend(const Json *backendProfile)

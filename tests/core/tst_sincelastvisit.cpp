@@ -115,9 +115,9 @@ private slots:
         QVERIFY(first && second);
         QCOMPARE(LastVisits::lastVisit(first, Place::OrdersLog), std::nullopt);
 
-        QVERIFY(LastVisits::recordVisit(first, Place::OrdersLog, VISIT));
-        QVERIFY(LastVisits::recordVisit(first, Place::Conversations, VISIT + 5));
-        QVERIFY(LastVisits::recordVisit(first, Place::OrdersLog, VISIT + 9));
+        LastVisits::recordVisit(first, Place::OrdersLog, VISIT);
+        LastVisits::recordVisit(first, Place::Conversations, VISIT + 5);
+        LastVisits::recordVisit(first, Place::OrdersLog, VISIT + 9);
         QCOMPARE(LastVisits::lastVisit(first, Place::OrdersLog), VISIT + 9);
         QCOMPARE(LastVisits::lastVisit(first, Place::Conversations), VISIT + 5);
 
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(!root.exists(DataFolder::LAST_VISITS_FILE));
 
         // A merchant without a folder keeps nothing.
-        QVERIFY(!LastVisits::recordVisit(std::nullopt, Place::OrdersLog, VISIT));
+        LastVisits::recordVisit(std::nullopt, Place::OrdersLog, VISIT);
         QCOMPARE(LastVisits::lastVisit(std::nullopt, Place::OrdersLog), std::nullopt);
     }
 
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(LastVisits::lastVisit(folder, Place::OrdersLog), std::nullopt);
         QCOMPARE(LastVisits::lastVisit(folder, Place::Conversations), std::nullopt);
         // Recording over it writes a good file again.
-        QVERIFY(LastVisits::recordVisit(folder, Place::Conversations, VISIT));
+        LastVisits::recordVisit(folder, Place::Conversations, VISIT);
         QCOMPARE(LastVisits::lastVisit(folder, Place::Conversations), VISIT);
     }
 

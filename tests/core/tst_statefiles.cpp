@@ -8,6 +8,7 @@
 #include "sessionfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -151,7 +152,7 @@ private slots:
         QTemporaryDir dir;
         const DataFolder data(dir.path());
         QVERIFY(AtomicFile::write(data.filePath(DataFolder::CHAT_HISTORY_FILE), history));
-        QVERIFY(DailyChatLimitsFile::save(data, { 7, double(NOW) }));
+        DailyChatLimitsFile::save(data, { 7, double(NOW) });
         QVERIFY(RechargeLock::lock(data, NOW));
         QVERIFY(ConversationHistoryFile(data, customer).append({ { "customer_id", "967711" }, { "text", "قديم" } }));
         QVERIFY(SessionFile::save(data, { "777123456", "s-1", "phones", "967", false }));
@@ -180,6 +181,34 @@ private slots:
         QVERIFY(!RechargeLock::isLocked(second, NOW));
         QVERIFY(ConversationHistoryFile(second, customer).messages().empty());
         QVERIFY(!second->exists(DataFolder::SESSION_FILE));
+    }
+
+    // A file written later reads as written at once, and what the merchant did last is what stays on disk.
+    void aFileWrittenLaterReadsAsWrittenAndTheLastChangeStays()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("merchants/777123456/last_visits.cfg"));
+        const auto onDisk = [&path]() -> std::optional<QByteArray> {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+        };
+        for (int round = 0; round < 50; ++round)
+            AtomicFile::writeLater(path, QByteArray::number(round));
+        QCOMPARE(AtomicFile::read(path), QByteArray("49"));
+        QVERIFY(AtomicFile::exists(path));
+        AtomicFile::waitForWrites();
+        QCOMPARE(onDisk(), QByteArray("49"));
+
+        // A whole write or a removal after a later write wins over it.
+        AtomicFile::writeLater(path, "later");
+        QVERIFY(AtomicFile::write(path, "now"));
+        AtomicFile::waitForWrites();
+        QCOMPARE(onDisk(), QByteArray("now"));
+        AtomicFile::writeLater(path, "later");
+        QVERIFY(AtomicFile::remove(path));
+        QVERIFY(!AtomicFile::exists(path));
+        AtomicFile::waitForWrites();
+        QCOMPARE(onDisk(), std::nullopt);
     }
 
     void profileCacheRoundTripsAndIgnoresGarbage()

@@ -54,7 +54,7 @@ private slots:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        QFile::remove(folder().filePath(DataFolder::DAILY_CHAT_LIMITS_FILE));
+        AtomicFile::remove(folder().filePath(DataFolder::DAILY_CHAT_LIMITS_FILE));
         m_clock = std::make_unique<ManualClock>();
         m_clock->setNow(QDateTime::fromSecsSinceEpoch(utc(2026, 1, 10, 8)));
         m_account = { "2027-03-31", 340 };

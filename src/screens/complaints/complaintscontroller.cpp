@@ -3,6 +3,7 @@
 #include "addressopening.h"
 #include "apimanager.h"
 #include "apppalette.h"
+#include "atomicfile.h"
 #include "clicktochat.h"
 #include "clock.h"
 #include "customerrecord.h"
@@ -185,7 +186,9 @@ void ComplaintsController::_build_premium_header_card()
     m_storeName = LabelText::forLabel(name.trimmed().isEmpty() ? QStringLiteral("Kavora-AI الذكي") : name);
     const DataFolder &folder = api()->dataFolder();
     const bool stored = folder.exists(DataFolder::STORE_LOGO_FILE);
-    m_logo = QImage(stored ? folder.filePath(DataFolder::STORE_LOGO_FILE) : APP_ICON);
+    m_logo = stored
+        ? QImage::fromData(AtomicFile::read(folder.filePath(DataFolder::STORE_LOGO_FILE)).value_or(QByteArray()))
+        : QImage(APP_ICON);
     if (m_logo.isNull())
         qCWarning(lcComplaints) << "the store logo could not be read; its place stays empty";
 }

@@ -222,7 +222,7 @@ void StoreLogoController::_on_logo_downloaded(const QImage &downloaded, const QB
     if (m_downloadGeneration != m_logoGeneration)
         return;
     showLogo(downloaded);
-    AtomicFile::write(logoPath(), body);
+    AtomicFile::writeLater(logoPath(), body);
 }
 
 void StoreLogoController::delete_logo_file()

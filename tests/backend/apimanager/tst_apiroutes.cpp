@@ -1,4 +1,5 @@
 #include "apimanager.h"
+#include "atomicfile.h"
 #include "demomerchants.h"
 #include "fakeplatform.h"
 #include "jsonread.h"
@@ -96,7 +97,7 @@ private slots:
         QVERIFY(!m_api->cache_products()->empty());
         QCOMPARE(m_api->cache_business_name(), QStringLiteral("متجر النور للهواتف"));
         QVERIFY(m_api->is_updated());
-        QVERIFY(QFile::exists(m_dir.filePath("merchant_profile_cache.json")));
+        QVERIFY(AtomicFile::exists(m_dir.filePath("merchant_profile_cache.json")));
 
         // A valid cache answers at once, before the call returns, and sends nothing.
         m_sandbox.clearRequests();
@@ -290,7 +291,7 @@ private slots:
         QVERIFY(m_api->user_phone().isEmpty());
         QVERIFY(!m_api->is_cache_valid());
         QVERIFY(!QFile::exists(m_dir.filePath("user_session.cfg")));
-        QVERIFY(!QFile::exists(m_dir.filePath("merchant_profile_cache.json")));
+        QVERIFY(!AtomicFile::exists(m_dir.filePath("merchant_profile_cache.json")));
         QVERIFY(!m_api->check_auto_login());
     }
 

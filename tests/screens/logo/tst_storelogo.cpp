@@ -1,4 +1,5 @@
 #include "apimanager.h"
+#include "atomicfile.h"
 #include "datafolder.h"
 #include "demomerchants.h"
 #include "fakeplatform.h"
@@ -273,6 +274,7 @@ private slots:
         }
         // The next start shows the kept file; a download would overwrite it.
         const QByteArray kept = TestPictures::encoded("JPG", Qt::darkYellow);
+        AtomicFile::waitForWrites();
         {
             QFile file(DataFolder(m_dir->path()).filePath(DataFolder::STORE_LOGO_FILE));
             QVERIFY(file.open(QIODevice::WriteOnly));
