@@ -39,14 +39,19 @@ ChatHistory::ChatHistory(std::optional<DataFolder> folder)
 ChatHistory::ChatHistory(ChatHistory &&) noexcept = default;
 ChatHistory &ChatHistory::operator=(ChatHistory &&) noexcept = default;
 
-ChatHistory::~ChatHistory() { AtomicFile::waitForWrites(); }
+ChatHistory::~ChatHistory()
+{
+    if (m_folder)
+        AtomicFile::waitForWritesOf(m_folder->filePath(DataFolder::CHAT_HISTORY_FILE));
+}
 
 void ChatHistory::load()
 {
-    AtomicFile::waitForWrites();
     m_records.clear();
     if (m_folder) {
-        const auto bytes = AtomicFile::read(m_folder->filePath(DataFolder::CHAT_HISTORY_FILE));
+        const QString path = m_folder->filePath(DataFolder::CHAT_HISTORY_FILE);
+        AtomicFile::waitForWritesOf(path);
+        const auto bytes = AtomicFile::read(path);
         const auto parsed = bytes ? JsonRead::parse(*bytes) : std::nullopt;
         if (parsed && parsed->is_array()) {
             for (const Json &entry : *parsed) {
@@ -86,13 +91,13 @@ void ChatHistory::write(std::function<void(std::vector<ChatRecord> &)> change)
     if (!m_folder)
         return;
     // A long answer takes many frames to write: the file is written on the writers' thread, in order.
-    AtomicFile::runInOrder(
-        [path = m_folder->filePath(DataFolder::CHAT_HISTORY_FILE), written = m_written, change = std::move(change)] {
-            change(written->records);
-            Json list = Json::array();
-            for (const ChatRecord &record : written->records)
-                list.push_back(record.toJson());
-            if (!AtomicFile::write(path, JsonRead::dump(list)))
-                qCWarning(lcAssistant) << "the conversation could not be saved";
-        });
+    const QString path = m_folder->filePath(DataFolder::CHAT_HISTORY_FILE);
+    AtomicFile::runInOrder(path, [path, written = m_written, change = std::move(change)] {
+        change(written->records);
+        Json list = Json::array();
+        for (const ChatRecord &record : written->records)
+            list.push_back(record.toJson());
+        if (!AtomicFile::write(path, JsonRead::dump(list)))
+            qCWarning(lcAssistant) << "the conversation could not be saved";
+    });
 }

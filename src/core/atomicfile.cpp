@@ -45,8 +45,32 @@ public:
             m_thread.start([this, path] { writeNewest(path); });
     }
 
-    void run(std::function<void()> job) { m_thread.start(std::move(job)); }
+    void run(const QString &path, std::function<void()> job)
+    {
+        {
+            const std::lock_guard lock(m_pendingMutex);
+            ++m_jobs[path];
+        }
+        m_thread.start([this, path, job = std::move(job)] {
+            job();
+            const std::lock_guard lock(m_pendingMutex);
+            if (--m_jobs[path] == 0)
+                m_jobs.remove(path);
+        });
+    }
+
     void waitForAll() { m_thread.waitForDone(); }
+
+    void waitFor(const QString &path)
+    {
+        bool busy = false;
+        {
+            const std::lock_guard lock(m_pendingMutex);
+            busy = m_pending.contains(path) || m_jobs.contains(path);
+        }
+        if (busy)
+            waitForAll();
+    }
 
     std::optional<QByteArray> pendingBytes(const QString &path)
     {
@@ -77,6 +101,8 @@ private:
     std::mutex m_commitMutex;
     std::mutex m_pendingMutex;
     QHash<QString, Pending> m_pending;
+    // The jobs of runInOrder() not done, by the file each writes.
+    QHash<QString, int> m_jobs;
     quint64 m_generation = 0;
     // Last, so that it is the first to go at exit: it finishes the writes still asked for first.
     QThreadPool m_thread;
@@ -116,9 +142,11 @@ bool write(const QString &path, const QByteArray &bytes)
 
 void writeLater(const QString &path, const QByteArray &bytes) { LaterWrites::shared().ask(path, bytes); }
 
-void runInOrder(std::function<void()> job) { LaterWrites::shared().run(std::move(job)); }
+void runInOrder(const QString &path, std::function<void()> job) { LaterWrites::shared().run(path, std::move(job)); }
 
 void waitForWrites() { LaterWrites::shared().waitForAll(); }
+
+void waitForWritesOf(const QString &path) { LaterWrites::shared().waitFor(path); }
 
 std::optional<QByteArray> read(const QString &path)
 {

@@ -19,10 +19,13 @@ bool write(const QString &path, const QByteArray &bytes);
 // A second writeLater() of the same path before the first is done writes only the newer bytes.
 // A failed write is logged.
 void writeLater(const QString &path, const QByteArray &bytes);
-// Runs `job` on the writers' thread, after the writes asked for before it.
-void runInOrder(std::function<void()> job);
+// Runs `job`, which writes the file at `path` itself, on the writers' thread after the writes asked for
+// before it.
+void runInOrder(const QString &path, std::function<void()> job);
 // Returns once every write asked for so far is done.
 void waitForWrites();
+// The same, at once when none of them is of the file at `path`.
+void waitForWritesOf(const QString &path);
 
 std::optional<QByteArray> read(const QString &path);
 bool exists(const QString &path);
