@@ -27,6 +27,8 @@ struct Figures {
     std::optional<int> daysLeft;
     bool chatsLow = false;
     bool packageEnding = false;
+
+    bool operator==(const Figures &) const = default;
 };
 
 // The records' dates are the cache's, read once when its answer landed; `now` is the merchant's present time.

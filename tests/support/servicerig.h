@@ -3,6 +3,7 @@
 #include "apimanager.h"
 #include "appscreens.h"
 #include "appservices.h"
+#include "atomicfile.h"
 #include "demomerchants.h"
 #include "fakeassistant.h"
 #include "fakehttpchannel.h"
@@ -29,6 +30,8 @@ struct ServiceRig {
     // A backend whose pace is the point (an answer that trickles in over real seconds): the
     // client's time limits run on the system's time.
     struct RealTimeLimits { };
+    // The files the screens wrote later land before the data folder goes.
+    ~ServiceRig() { AtomicFile::waitForWrites(); }
 
     QTemporaryDir dir;
     QString path;

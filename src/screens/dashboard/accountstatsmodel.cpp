@@ -1,5 +1,7 @@
 #include "accountstatsmodel.h"
 
+#include <utility>
+
 namespace {
 
 const QString NOT_LOADED = QStringLiteral("—");
@@ -50,11 +52,15 @@ void AccountStatsModel::setFigures(int remainingChats,
     int maxProductsAllowed,
     const QString &packageExpiry)
 {
-    m_rows[0].value = QString::number(remainingChats);
-    m_rows[1].value = QString::number(totalChatsAllTime);
-    m_rows[2].value = QString::number(maxProductsAllowed) + QStringLiteral(" منتج");
-    m_rows[3].value = packageExpiry;
-    emit dataChanged(index(0), index(static_cast<int>(m_rows.size()) - 1), { ValueRole });
+    const QString values[] = { QString::number(remainingChats),
+        QString::number(totalChatsAllTime),
+        QString::number(maxProductsAllowed) + QStringLiteral(" منتج"),
+        packageExpiry };
+    bool changed = false;
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+        changed = std::exchange(m_rows[row].value, values[row]) != values[row] || changed;
+    if (changed)
+        emit dataChanged(index(0), index(static_cast<int>(m_rows.size()) - 1), { ValueRole });
 }
 
 QString AccountStatsModel::valueAt(int row) const

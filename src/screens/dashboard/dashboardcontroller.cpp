@@ -89,7 +89,12 @@ void DashboardController::onPageBuilt()
     m_isNetworks = StoreDataRule::isNetworks(api()->user_sector());
     _build_navigation_buttons();
     _build_main_quick_actions();
-    emit storeChanged();
+    // A page built ahead, while the splash hands over, shows the store as the cache holds it
+    // before it is on screen; the start then finds its figures as they are.
+    if (api()->is_cache_valid())
+        _show_cached_store();
+    else
+        emit storeChanged();
 }
 
 void DashboardController::onStart()
@@ -181,6 +186,11 @@ void DashboardController::_on_dashboard_data_loaded(bool success)
             StatusLine::Kind::Error);
         return;
     }
+    _show_cached_store();
+}
+
+void DashboardController::_show_cached_store()
+{
     m_storeName = LabelText::forLabel(api()->cache_business_name());
     m_accountStats.setFigures(api()->cache_remaining_chats(),
         api()->cache_total_chats_all_time(),

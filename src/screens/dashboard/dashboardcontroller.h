@@ -190,6 +190,8 @@ private:
     void _refresh_connection_button();
     QString connectionLabel() const;
     void _on_dashboard_data_loaded(bool success);
+    // The store's name, figures, badges and tutorial from what the cache holds.
+    void _show_cached_store();
     void _check_and_show_tutorial();
     void _show_new_since_visits();
     void setTutorialAside();

@@ -35,6 +35,9 @@ QString chatsWarning(int chatsLeft)
 
 void StoreAtAGlance::setFigures(const StoreGlance::Figures &figures)
 {
+    // The same figures again leave the tiles as they are rather than build them anew.
+    if (m_loaded && figures == m_figures)
+        return;
     m_figures = figures;
     m_loaded = true;
     emit changed();

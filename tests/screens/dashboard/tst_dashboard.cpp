@@ -563,6 +563,30 @@ private slots:
         QCOMPARE(rig.screen->openDialog(), QStringLiteral("social"));
     }
 
+    // A dashboard built ahead while the splash hands over shows the cached store before it is on
+    // screen, and its start leaves what it drew as it is.
+    void aDashboardBuiltAheadShowsTheCachedStoreBeforeItStarts()
+    {
+        DashboardRig rig;
+        rig.loadStore(DashboardRig::storeAnswer(1, DashboardRig::completeProfile()));
+        rig.start();
+        rig.transition.change_scene(QString::fromLatin1(ScreenRegistry::DASHBOARD), 1.0);
+        DashboardController ahead;
+        rig.wire(ahead);
+        ahead.componentComplete();
+        QVERIFY(!ahead.isStarted());
+        QCOMPARE(ahead.storeName(), QStringLiteral("متجر النور"));
+        QVERIFY(ahead.glance()->loaded());
+        QCOMPARE(ahead.accountStats()->valueAt(0), QStringLiteral("120"));
+
+        QSignalSpy tilesRedrawn(ahead.glance(), &StoreAtAGlance::changed);
+        QSignalSpy statsRedrawn(ahead.accountStats(), &QAbstractItemModel::dataChanged);
+        rig.clock.advance(400 + 1000);
+        QVERIFY(ahead.isStarted());
+        QCOMPARE(tilesRedrawn.count(), 0);
+        QCOMPARE(statsRedrawn.count(), 0);
+    }
+
     // The glance reads the cache's records and figures against the screen's clock.
     void theGlanceShowsTheCachesFigures()
     {
