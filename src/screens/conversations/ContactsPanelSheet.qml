@@ -41,6 +41,8 @@ Item {
         // holds, and a change of it under the finger would snap the list back to its top and lose the pull.
         displayMarginEnd: Math.max(0, -flick.verticalOvershoot)
         clip: true
+        // A fling moves rows it has built to the customers it brings into view instead of building new ones.
+        reuseItems: true
         model: panel.controller.contacts
 
         // Its head and foot are built from their own files: a list view of Qt 6.4 refuses a header or a

@@ -4,6 +4,8 @@
 #include "screenregistry.h"
 #include "viewerrig.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString PAGE = AppScreens::registry().pageFor(ScreenRegistry::CHAT_VIEWER).toString();
@@ -89,7 +91,7 @@ private slots:
     }
 
     // Only the rows near the view are built: the last of the first page waits until the list is
-    // scrolled to it, and is then built and readable like the first.
+    // scrolled to it, and is then built and readable like the first, the first's item reused.
     void rowsFarBelowAreBuiltWhenScrolledTo()
     {
         ViewerRig rig(m_sandbox.settings());
@@ -101,11 +103,17 @@ private slots:
         QVERIFY(page.settle());
         const QString lastRow = QStringLiteral("contactRow%1").arg(last);
         QVERIFY(!page.find(lastRow));
+        QVERIFY(page.find("contactRow0"));
 
         QVERIFY(QMetaObject::invokeMethod(page.find("contactsFlick"), "positionViewAtEnd"));
         QTRY_VERIFY(page.find(lastRow));
         QVERIFY(page.settle());
-        QVERIFY(!page.find("contactRow0"));
+        // Rows scrolled away are reused, not kept: the list holds far fewer than its page.
+        const auto *content = page.find("contactsFlick")->property("contentItem").value<QQuickItem *>();
+        const auto built = std::count_if(content->childItems().cbegin(),
+            content->childItems().cend(),
+            [](QQuickItem *item) { return item->objectName().startsWith(QStringLiteral("contactRow")); });
+        QVERIFY2(built < last / 2, qPrintable(QString::number(built)));
         QVERIFY(page.find("showMoreContacts")->isVisible() == screen->contacts()->hasMore());
         VERIFY_ACCESSIBLE(page);
     }
