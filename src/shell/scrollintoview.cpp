@@ -77,15 +77,13 @@ void ScrollIntoView::updatePolish()
     const QRectF area = m_target->mapRectToItem(content, m_target->boundingRect());
     const qreal viewHeight = m_flickable->height();
     const qreal contentY = m_flickable->property("contentY").toReal();
-    // A list view's header lies above its first row, where its content begins.
-    const qreal minY = m_flickable->property("originY").toReal();
-    const qreal maxY = std::max<qreal>(minY, minY + m_flickable->property("contentHeight").toReal() - viewHeight);
+    const qreal maxY = std::max<qreal>(0, m_flickable->property("contentHeight").toReal() - viewHeight);
     qreal wanted = contentY;
     if (area.bottom() + m_margin > contentY + viewHeight)
         wanted = area.bottom() + m_margin - viewHeight;
     if (area.top() - m_margin < wanted)
         wanted = area.top() - m_margin;
-    wanted = std::clamp<qreal>(wanted, minY, maxY);
+    wanted = std::clamp<qreal>(wanted, 0, maxY);
     if (!qFuzzyCompare(wanted + 1, contentY + 1))
         moveTo(wanted);
 }
