@@ -86,7 +86,7 @@ bool sameAsShown(const Json &read, const Json &written)
 
 // Any body as the merchant-chat webhook's "get_chat" answer: it counts exactly when it parses, and
 // what it gives groups into contacts newest first, each with its conversation, as the answer's
-// whole parsed document says.
+// whole parsed document says, before its messages are packed and after.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzEnvironment::get();
@@ -105,6 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     });
     const auto &contacts = answer->book.contacts();
     FUZZ_REQUIRE(contacts.size() == customers.size());
+    // Packed once the contacts are shown, the messages read the same.
+    ConversationBook packed = answer->book;
+    FUZZ_REQUIRE(packed.usePacked(packed.packing()()));
     for (std::size_t i = 0; i < contacts.size(); ++i) {
         const Expected &customer = customers[i];
         const Json &last = customer.messages[customer.last];
@@ -120,6 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_REQUIRE(read.size() == written.size());
         for (std::size_t m = 0; m < written.size(); ++m)
             FUZZ_REQUIRE(sameAsShown(read[m], written[m]));
+        FUZZ_REQUIRE(packed.conversation(customer.id) == read);
     }
     return 0;
 }

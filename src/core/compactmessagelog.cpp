@@ -4,6 +4,7 @@
 #include "jsonread.h"
 #include "varint.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,18 +87,22 @@ void appendField(QByteArray &bytes, const Json *value)
     bytes.append(shown);
 }
 
-// Reads one record from its start.
+std::string utf8(QByteArrayView field) { return { field.data(), static_cast<std::size_t>(field.size()) }; }
+
+// Reads records one after another from where it starts.
 class RecordReader {
 public:
-    RecordReader(const QByteArray &bytes, qsizetype at)
+    RecordReader(QByteArrayView bytes, qsizetype at)
         : m_bytes(bytes)
         , m_at(at)
     {
     }
 
+    qsizetype at() const { return m_at; }
+    bool atEnd() const { return m_at >= m_bytes.size(); }
     quint64 number()
     {
-        const char *start = m_bytes.constData() + m_at;
+        const char *start = m_bytes.data() + m_at;
         const char *at = start;
         const std::uint64_t number = Varint::read(at);
         m_at += at - start;
@@ -130,18 +135,44 @@ public:
     QByteArrayView field()
     {
         const auto length = static_cast<qsizetype>(number());
-        const QByteArrayView field(m_bytes.constData() + m_at, length);
+        const QByteArrayView field = m_bytes.sliced(m_at, length);
         m_at += length;
         return field;
     }
     void skipField() { field(); }
+    void skipMessage()
+    {
+        const char flags = this->flags();
+        if (flags & PACKED_TIME) {
+            const std::string_view form = timeForm(flags);
+            m_at += (std::count(form.begin(), form.end(), '0') + 1) / 2;
+        } else {
+            skipField();
+        }
+        skipField();
+        skipField();
+        if (flags & OWN_PREVIEW)
+            skipField();
+    }
+    // A message's own part of its record, from its flags on, read whole.
+    Json message()
+    {
+        const char flags = this->flags();
+        Json message = Json::object();
+        message["created_at"] = time(flags);
+        message["text"] = utf8(field());
+        message["image_url"] = utf8(field());
+        message["from_ai"] = (flags & FROM_AI) != 0;
+        message["is_merchant"] = (flags & IS_MERCHANT) != 0;
+        if (flags & OWN_PREVIEW)
+            skipField();
+        return message;
+    }
 
 private:
-    const QByteArray &m_bytes;
+    QByteArrayView m_bytes;
     qsizetype m_at;
 };
-
-std::string utf8(QByteArrayView field) { return { field.data(), static_cast<std::size_t>(field.size()) }; }
 
 } // namespace
 
@@ -173,7 +204,7 @@ CompactMessageLog::Record CompactMessageLog::append(const Json &message, std::op
     return record;
 }
 
-Json CompactMessageLog::messagesUpTo(Record last) const
+std::vector<CompactMessageLog::Record> CompactMessageLog::recordsUpTo(Record last) const
 {
     std::vector<Record> records { last };
     for (;;) {
@@ -182,19 +213,45 @@ Json CompactMessageLog::messagesUpTo(Record last) const
             break;
         records.push_back(records.back() - static_cast<Record>(back));
     }
+    std::reverse(records.begin(), records.end());
+    return records;
+}
+
+Json CompactMessageLog::messagesUpTo(Record last) const
+{
     Json messages = Json::array();
-    for (auto record = records.rbegin(); record != records.rend(); ++record) {
-        RecordReader reader(m_bytes, *record);
+    for (const Record record : recordsUpTo(last)) {
+        RecordReader reader(m_bytes, record);
         reader.number();
-        const char flags = reader.flags();
-        Json message = Json::object();
-        message["created_at"] = reader.time(flags);
-        message["text"] = utf8(reader.field());
-        message["image_url"] = utf8(reader.field());
-        message["from_ai"] = (flags & FROM_AI) != 0;
-        message["is_merchant"] = (flags & IS_MERCHANT) != 0;
-        messages.push_back(std::move(message));
+        messages.push_back(reader.message());
     }
+    return messages;
+}
+
+QByteArray CompactMessageLog::byCustomer(const std::vector<Record> &lastOfEach, std::vector<qsizetype> &ends) const
+{
+    QByteArray bytes;
+    bytes.reserve(m_bytes.size());
+    ends.clear();
+    ends.reserve(lastOfEach.size());
+    for (const Record last : lastOfEach) {
+        for (const Record record : recordsUpTo(last)) {
+            RecordReader reader(m_bytes, record);
+            reader.number();
+            const qsizetype start = reader.at();
+            reader.skipMessage();
+            bytes.append(QByteArrayView(m_bytes).sliced(start, reader.at() - start));
+        }
+        ends.push_back(bytes.size());
+    }
+    return bytes;
+}
+
+Json CompactMessageLog::messagesIn(QByteArrayView bytes)
+{
+    Json messages = Json::array();
+    for (RecordReader reader(bytes, 0); !reader.atEnd();)
+        messages.push_back(reader.message());
     return messages;
 }
 

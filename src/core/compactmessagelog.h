@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 // The messages of every customer of one "get_chat" answer, in one buffer and in the form the messages
 // panel shows them: the sender, the time and the text and picture as read, without the field names
@@ -26,6 +27,16 @@ public:
     QString previewText(Record record) const;
     QString createdAt(Record record) const;
 
+    // The messages of each customer, from the first to the given last one, written one customer after
+    // another and without their links back: what PackedMessageLog compresses. ends gets where each
+    // customer's messages end.
+    QByteArray byCustomer(const std::vector<Record> &lastOfEach, std::vector<qsizetype> &ends) const;
+    // The messages of a run of bytes that byCustomer wrote, each as messagesUpTo gives it.
+    static Json messagesIn(QByteArrayView bytes);
+
 private:
+    // The customer's records from the first to the given one.
+    std::vector<Record> recordsUpTo(Record last) const;
+
     QByteArray m_bytes;
 };

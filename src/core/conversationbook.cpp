@@ -4,6 +4,18 @@
 #include "jsonread.h"
 
 #include <algorithm>
+#include <atomic>
+
+namespace {
+
+// Tells the answers of a run apart; 0 is the empty book's.
+quint64 nextAnswer()
+{
+    static std::atomic<quint64> answers { 0 };
+    return ++answers;
+}
+
+} // namespace
 
 std::optional<std::size_t> ConversationBook::contactOf(const Json &message)
 {
@@ -52,12 +64,14 @@ void ConversationBook::add(const Json &message)
 void ConversationBook::finish()
 {
     m_log.squeeze();
+    m_answer = nextAnswer();
     for (std::size_t contact = 0; contact < m_contacts.size(); ++contact) {
         ContactSummary &summary = m_contacts[contact];
         summary.last_text = m_log.previewText(m_grouping.newestOfContact[contact]);
         summary.last_created_at = m_log.createdAt(m_grouping.newestOfContact[contact]);
-        m_latestByCustomer.insert(summary.customer_id, m_grouping.latestOfContact[contact]);
+        m_contactByCustomer.insert(summary.customer_id, contact);
     }
+    m_latestOfContact = std::move(m_grouping.latestOfContact);
     m_grouping = {};
     std::stable_sort(m_contacts.begin(), m_contacts.end(), [](const ContactSummary &a, const ContactSummary &b) {
         return a.lastCreatedAtMs > b.lastCreatedAtMs;
@@ -75,8 +89,8 @@ ConversationBook::Json ConversationBook::conversation(const QString &customerId,
                 messages.push_back(message);
         }
     };
-    if (const auto found = m_latestByCustomer.constFind(customerId.trimmed()); found != m_latestByCustomer.constEnd())
-        add(m_log.messagesUpTo(*found));
+    if (const auto found = m_contactByCustomer.constFind(customerId.trimmed()); found != m_contactByCustomer.constEnd())
+        add(m_packed ? m_packed->messages(*found) : m_log.messagesUpTo(m_latestOfContact[*found]));
     add(storedMessages);
     std::stable_sort(messages.begin(), messages.end(), [](const Json &a, const Json &b) {
         return ConversationMessage::createdAtMs(a) < ConversationMessage::createdAtMs(b);
@@ -85,4 +99,21 @@ ConversationBook::Json ConversationBook::conversation(const QString &customerId,
     for (Json &message : messages)
         sorted.push_back(std::move(message));
     return sorted;
+}
+
+std::function<ConversationBook::Packed()> ConversationBook::packing() const
+{
+    return [answer = m_answer, log = m_log, lastOfEach = m_latestOfContact] {
+        return Packed { answer, PackedMessageLog(log, lastOfEach) };
+    };
+}
+
+bool ConversationBook::usePacked(Packed packed)
+{
+    if (packed.answer != m_answer || m_packed)
+        return false;
+    m_packed = std::move(packed.log);
+    m_log = {};
+    m_latestOfContact = {};
+    return true;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "compactmessagelog.h"
+#include "packedmessagelog.h"
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +15,8 @@
 // The last "get_chat" answer's messages grouped by customer, with one summary per customer
 // for the contacts list, newest conversation first. The messages come in one at a time, as
 // the answer is read, and are kept compact; a customer's are read back as the merchant opens them.
+// Once the contacts are shown, the messages are packed off the interface thread and read from
+// their packed form from then on.
 class ConversationBook {
 public:
     using Json = nlohmann::ordered_json;
@@ -35,6 +40,19 @@ public:
     // oldest first; a time that does not read counts as the oldest.
     Json conversation(const QString &customerId, const Json &storedMessages = Json::array()) const;
 
+    // The book's messages packed, with the answer they were made from.
+    struct Packed {
+        quint64 answer = 0;
+        PackedMessageLog log;
+    };
+    // What packs the messages, to be run off the interface thread once the book is finished: it holds
+    // its own share of the log, so the book may be read or replaced meanwhile.
+    std::function<Packed()> packing() const;
+    // The messages are read from their packed form from now on and the log is let go; false, and
+    // nothing changed, when they were packed from another answer than this book's.
+    bool usePacked(Packed packed);
+    bool isPacked() const { return m_packed.has_value(); }
+
 private:
     using Record = CompactMessageLog::Record;
 
@@ -52,7 +70,13 @@ private:
     std::optional<std::size_t> contactOf(const Json &message);
 
     CompactMessageLog m_log;
-    QHash<QString, Record> m_latestByCustomer;
+    // Which answer the book holds, so that messages packed from an earlier one are not taken for its own.
+    quint64 m_answer = 0;
+    // Each contact's latest message in the log, by the contact's place among the customers as they
+    // first wrote; what a packed log's customers are numbered by.
+    std::vector<Record> m_latestOfContact;
+    QHash<QString, std::size_t> m_contactByCustomer;
+    std::optional<PackedMessageLog> m_packed;
     std::vector<ContactSummary> m_contacts;
     Grouping m_grouping;
 };

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 using Json = nlohmann::ordered_json;
 
@@ -186,6 +187,80 @@ private slots:
         QVERIFY(book.conversation("nobody").empty());
 
         QVERIFY(bookOf(Json::array()).contacts().empty());
+    }
+
+    // Once the contacts are shown the book's messages are packed in blocks; every customer's
+    // conversation must read the same from them, wherever their messages fall among the blocks.
+    void packedMessagesReadAsTheLogDoes_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("every form of field")
+            << QByteArray(R"([{"customer_id":" 1 ","text":"**مرحبا**","created_at":"2025-01-01T08:00:00Z"},)"
+                          R"({"customer_id":2,"massge":2.75,"image_url":42,"created_at":1735765500,"from_ai":true},)"
+                          R"({"customer_id":"1","message":"body","massge":"old","created_at":"yesterday"},)"
+                          R"({"customer_id":"2","text":"","is_merchant":true,"created_at":"2025-01-01T08:00:00.5Z"},)"
+                          R"({"customer_id":"3","image_url":"http://x/p.png","created_at":"2024-02-29T23:59:59.999"},)"
+                          R"("not a message",{"text":"no customer"}])");
+        const auto answerOf = [](int customers, int messagesEach, int textLength) {
+            Json messages = Json::array();
+            for (int m = 0; m < messagesEach; ++m) {
+                for (int c = 0; c < customers; ++c) {
+                    // Lengths that differ from message to message, so the customers' ends fall anywhere in a block.
+                    const int length = 1 + (textLength * (c + 1) * (m + 3)) % (2 * textLength);
+                    messages.push_back({ { "customer_id", std::to_string(967700 + c) },
+                        { "text", QString(length, QChar(0x0627 + (c + m) % 20)).toStdString() },
+                        { "created_at",
+                            QDateTime::fromSecsSinceEpoch(1735700000 + c * 7 + m * 60, QTimeZone::utc())
+                                .toString(Qt::ISODateWithMs)
+                                .toStdString() },
+                        { "from_ai", m % 2 == 1 } });
+                }
+            }
+            return QByteArray::fromStdString(messages.dump());
+        };
+        QTest::newRow("customers interleaved over many blocks") << answerOf(300, 20, 40);
+        QTest::newRow("one customer over several blocks") << answerOf(1, 3000, 30);
+        QTest::newRow("messages longer than a block") << answerOf(3, 2, 40000);
+    }
+
+    void packedMessagesReadAsTheLogDoes()
+    {
+        QFETCH(QByteArray, answer);
+        const std::optional<ChatAnswer> read = ChatAnswer::read(answer);
+        QVERIFY(read);
+        ConversationBook packed = read->book;
+        QVERIFY(packed.usePacked(packed.packing()()));
+        QVERIFY(packed.isPacked());
+        QVERIFY(!read->book.contacts().empty());
+        for (const ConversationBook::ContactSummary &contact : read->book.contacts()) {
+            const Json conversation = read->book.conversation(contact.customer_id);
+            QVERIFY(!conversation.empty());
+            QVERIFY(packed.conversation(contact.customer_id) == conversation);
+        }
+        QVERIFY(packed.conversation(QStringLiteral("nobody")).empty());
+    }
+
+    // A refresh may bring a new answer while the last one's messages are still being packed: the
+    // packing made from the earlier answer is not taken for the new one's.
+    void messagesPackedFromAnotherAnswerAreRefused()
+    {
+        const Json first = Json::array({ message("1", "first answer", "2025-01-01T08:00:00Z") });
+        ConversationBook earlier = bookOf(first);
+        const auto packEarlier = earlier.packing();
+        ConversationBook refreshed = bookOf(Json::array({ message("1", "refreshed answer", "2025-01-02T08:00:00Z") }));
+        QVERIFY(!refreshed.usePacked(packEarlier()));
+        QVERIFY(!refreshed.isPacked());
+        QCOMPARE(textsOf(refreshed.conversation("1")), QStringList { "refreshed answer" });
+
+        QVERIFY(earlier.usePacked(packEarlier()));
+        QCOMPARE(textsOf(earlier.conversation("1")), QStringList { "first answer" });
+        // Packed once, it stays as it is.
+        QVERIFY(!earlier.usePacked(earlier.packing()()));
+        QCOMPARE(textsOf(earlier.conversation("1")), QStringList { "first answer" });
+
+        ConversationBook empty = bookOf(Json::array());
+        QVERIFY(empty.usePacked(empty.packing()()));
+        QVERIFY(empty.conversation("1").empty());
     }
 
     // The backend sends ids, texts, addresses and times as numbers at times; each is shown as written.

@@ -20,9 +20,6 @@ PressArea {
     required property string readerName
     required property ConversationViewerController controller
     required property ConversationViewerMetrics m
-    // Its avatar and texts are drawn only near the list's view: the rows of a big store's page
-    // below the screen wait until the merchant scrolls toward them, and keep their place meanwhile.
-    property bool drawn: true
 
     objectName: "contactRow" + row.index
     height: texts.implicitHeight + 2 * row.m.CARD_PADDING
@@ -37,9 +34,7 @@ PressArea {
     }
 
     Item {
-        objectName: "contactContent" + row.index
         anchors.fill: parent
-        visible: row.drawn
 
         Rectangle {
             id: avatar

@@ -27,6 +27,7 @@
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
+#include <QThreadPool>
 #include <QTimeZone>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -119,6 +120,7 @@ ConversationViewerController::ConversationViewerController(QObject *parent)
     m_refresh.setSender([this] { return sendGetChat(); });
     connect(&m_contacts, &RecordListModel::countChanged, this, &ConversationViewerController::contactsChanged);
     connect(&m_chatRead, &QFutureWatcherBase::finished, this, &ConversationViewerController::onChatRead);
+    connect(&m_logPacking, &QFutureWatcherBase::finished, this, &ConversationViewerController::onMessagesPacked);
     connect(AppPalette::instance(), &AppPalette::colorsChanged, this, &ConversationViewerController::switchChanged);
 }
 
@@ -335,6 +337,7 @@ void ConversationViewerController::onChatRead()
         m_attractionText = read.attraction_message;
     updateAttractionSave();
     m_book = std::move(read.book);
+    packMessages();
     m_contactCount = static_cast<int>(m_book.contacts().size());
     std::vector<qint64> lastMessages;
     lastMessages.reserve(m_book.contacts().size());
@@ -347,6 +350,17 @@ void ConversationViewerController::onChatRead()
     m_refresh.broughtIn(clock() ? clock()->now() : QDateTime());
     if (messagesShown())
         _render_customer_messages(m_openCustomer);
+}
+
+// A big store's messages take most of what the screen holds: once the contacts are shown they are
+// packed in the background, and the book reads them packed once that lands on the interface thread.
+void ConversationViewerController::packMessages() { m_logPacking.setFuture(QtConcurrent::run(m_book.packing())); }
+
+void ConversationViewerController::onMessagesPacked()
+{
+    // The log let go leaves its pages freed but still held by the process.
+    if (m_book.usePacked(m_logPacking.future().takeResult()))
+        QThreadPool::globalInstance()->start(&FreedMemory::giveBack);
 }
 
 void ConversationViewerController::onSucceeded(const QString &action)

@@ -156,6 +156,8 @@ public:
     QString pendingAction() const { return m_pendingAction; }
     // Generation of the customer's drawing under way; a batch of an older one draws nothing.
     int renderGeneration() const { return m_renderGeneration; }
+    // The last answer's messages are read from their packed form (packMessages).
+    bool messagesPacked() const { return m_book.isPacked(); }
 
     Q_INVOKABLE void _refresh_all();
     Q_INVOKABLE void showMoreContacts() { m_contacts.load_next_batch(); }
@@ -232,6 +234,8 @@ private:
     ConversationBook m_book;
     // A "get_chat" answer being read off the interface's thread; its request stays pending until it lands.
     QFutureWatcher<ChatRead> m_chatRead;
+    // The messages of the book shown being packed on the thread pool; a newer answer's book drops it.
+    QFutureWatcher<ConversationBook::Packed> m_logPacking;
     ChannelFactory m_channelFactory;
     std::unique_ptr<QNetworkAccessManager> m_network;
     HttpChannel *m_channel = nullptr;
@@ -270,6 +274,8 @@ private:
     void onSucceeded(const QString &action);
     void onFailed(const QString &action, const QString &failure);
     void onChatRead();
+    void packMessages();
+    void onMessagesPacked();
     void _rebuild_contacts();
     void _render_customer_messages(const QString &customer_id);
     void drawNextBatch(int generation);

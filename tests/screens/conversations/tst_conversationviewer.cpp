@@ -355,6 +355,47 @@ private slots:
         QCOMPARE(rowText(rig.screen->messages(), 0, "plainText"), QStringLiteral("رسالة 2"));
         QCOMPARE(rowText(rig.screen->messages(), 0, "senderLine"), QStringLiteral("👤 العميل"));
     }
+
+    // Once the contacts are shown the messages are packed in the background: a customer drawn from
+    // them reads as before, and the answer of a refresh that lands meanwhile is the one shown after.
+    void messagesPackedInTheBackgroundReadTheSameAndTheLatestAnswerWins()
+    {
+        ViewerRig rig { ServiceRig::FakeBackend {} };
+        rig.start(true);
+        const QString customer = QStringLiteral("967700000001");
+        const auto answerWith = [&customer](const QString &line) {
+            QJsonArray extra;
+            for (int i = 0; i < 40; ++i)
+                extra.append(QJsonObject { { "customer_id", customer },
+                    { "text", line.arg(i) },
+                    { "created_at", QStringLiteral("2025-01-01T10:%1:00Z").arg(i, 2, 10, QLatin1Char('0')) } });
+            return ViewerRig::chatOf(300, extra);
+        };
+        const auto drawnTexts = [&rig, &customer] {
+            rig.screen->_open_customer_messages(customer);
+            rig.drawAll();
+            QStringList texts;
+            for (int row = 0; row < rig.screen->messages()->rowCount(); ++row)
+                texts << rowText(rig.screen->messages(), row, "plainText");
+            return texts;
+        };
+        rig.answer(answerWith(QStringLiteral("الأولى %1")));
+        const QStringList first = drawnTexts();
+        QCOMPARE(first.size(), 40);
+        QCOMPARE(first.constLast(), QStringLiteral("الأولى 39"));
+        QTRY_VERIFY(rig.screen->messagesPacked());
+        QCOMPARE(drawnTexts(), first);
+
+        rig.screen->_refresh_all();
+        rig.answer(answerWith(QStringLiteral("الأولى %1")));
+        rig.screen->_refresh_all();
+        rig.answer(answerWith(QStringLiteral("المحدّثة %1")));
+        QThreadPool::globalInstance()->waitForDone();
+        QTRY_VERIFY(rig.screen->messagesPacked());
+        const QStringList refreshed = drawnTexts();
+        QCOMPARE(refreshed.size(), 40);
+        QCOMPARE(refreshed.constLast(), QStringLiteral("المحدّثة 39"));
+    }
 };
 
 QTEST_MAIN(ConversationViewerTest)

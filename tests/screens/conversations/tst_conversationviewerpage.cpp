@@ -4,6 +4,8 @@
 #include "screenregistry.h"
 #include "viewerrig.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString PAGE = AppScreens::registry().pageFor(ScreenRegistry::CHAT_VIEWER).toString();
@@ -48,6 +50,7 @@ private slots:
         auto *contactsFlick = page.find<QQuickItem>(QStringLiteral("contactsFlick"));
         contactsFlick->setProperty("contentY", contactsFlick->height());
         page.screenshot(QStringLiteral("conversations_contacts_scrolled") + suffix);
+        contactsFlick->setProperty("contentY", contactsFlick->property("originY"));
 
         QVERIFY(page.pressAccessibly(QStringLiteral("contactRow0")));
         QTRY_VERIFY(page.find("messagesPanel")->isVisible());
@@ -87,8 +90,9 @@ private slots:
         QTRY_VERIFY(page.find("contactsPanel")->isVisible());
     }
 
-    // A row far below the screen keeps its place undrawn, and is drawn once the list is scrolled to it.
-    void rowsFarBelowAreDrawnWhenScrolledTo()
+    // Only the rows near the view are built: the last of the first page waits until the list is
+    // scrolled to it, and is then built and readable like the first, the first's item reused.
+    void rowsFarBelowAreBuiltWhenScrolledTo()
     {
         ViewerRig rig(m_sandbox.settings());
         PageHarness page(rig, PAGE, { 360, 640 });
@@ -96,18 +100,21 @@ private slots:
         QTRY_VERIFY(page.find("contactRow0"));
         const int last = screen->contacts()->rowCount() - 1;
         QVERIFY(last > 20);
-        auto *lastRow = page.find<QQuickItem>(QStringLiteral("contactRow%1").arg(last));
-        auto *lastContent = page.find<QQuickItem>(QStringLiteral("contactContent%1").arg(last));
         QVERIFY(page.settle());
-        QVERIFY(page.find("contactContent0")->isVisible());
-        QVERIFY(!lastContent->isVisible());
-        const QRectF undrawn(lastRow->position(), lastRow->size());
+        const QString lastRow = QStringLiteral("contactRow%1").arg(last);
+        QVERIFY(!page.find(lastRow));
+        QVERIFY(page.find("contactRow0"));
 
-        page.find("contactsFlick")->setProperty("contentY", lastRow->y());
-        QTRY_VERIFY(lastContent->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(page.find("contactsFlick"), "positionViewAtEnd"));
+        QTRY_VERIFY(page.find(lastRow));
         QVERIFY(page.settle());
-        QCOMPARE(QRectF(lastRow->position(), lastRow->size()), undrawn);
-        QVERIFY(!page.find("contactContent0")->isVisible());
+        // Rows scrolled away are reused, not kept: the list holds far fewer than its page.
+        const auto *content = page.find("contactsFlick")->property("contentItem").value<QQuickItem *>();
+        const auto built = std::count_if(content->childItems().cbegin(),
+            content->childItems().cend(),
+            [](QQuickItem *item) { return item->objectName().startsWith(QStringLiteral("contactRow")); });
+        QVERIFY2(built < last / 2, qPrintable(QString::number(built)));
+        QVERIFY(page.find("showMoreContacts")->isVisible() == screen->contacts()->hasMore());
         VERIFY_ACCESSIBLE(page);
     }
 
@@ -134,8 +141,10 @@ private slots:
         QVERIFY(page.find("attractionInput")->isVisible());
         auto *flick = page.find("contactsFlick");
         // Scrolled on to the field, under the attraction message.
-        const qreal place = page.find("contactSearch")->y() - 10;
-        QVERIFY(place > 0);
+        auto *content = flick->property("contentItem").value<QQuickItem *>();
+        const qreal place
+            = page.find<QQuickItem>(QStringLiteral("contactSearch"))->mapToItem(content, QPointF()).y() - 10;
+        QVERIFY(place > flick->property("originY").toReal());
         flick->setProperty("contentY", place);
 
         QVERIFY(page.click("searchInput"));
