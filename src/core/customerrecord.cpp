@@ -27,6 +27,8 @@ namespace {
 
     QString dateOf(const Json &data) { return lookup(data, { "date", "التاريخ" }).value_or(QString()); }
 
+    QString typeOf(const Json &data) { return lookupOr(data, { "ticket_type", "type", "category" }, "طلب"); }
+
     char16_t unitOf(QChar c) { return c.unicode(); }
 
     // The whole numbers between the separators, when there are exactly as many as asked for.
@@ -249,7 +251,7 @@ Card card(const Json &record)
 {
     const Json data = normalizedData(record);
     Card card;
-    card.type = lookupOr(data, { "ticket_type", "type", "category" }, "طلب");
+    card.type = typeOf(data);
     card.date = lookupOr(data, { "date", "التاريخ" }, "غير محدد");
     card.timestamp = timestampOfRecord(record);
     card.customerName = lookupOr(data,
@@ -274,6 +276,8 @@ Card card(const Json &record)
     card.isComplaint = isComplaint(card.type);
     return card;
 }
+
+bool isComplaintRecord(const Json &record) { return isComplaint(typeOf(normalizedData(record))); }
 
 QString _get_raw_date(const Json &record) { return dateOf(normalizedData(record)); }
 

@@ -47,6 +47,8 @@ QString textOf(const Json &value);
 bool isComplaint(const QString &type);
 
 Card card(const Json &record);
+// Whether a record is a complaint, read from its type alone.
+bool isComplaintRecord(const Json &record);
 
 // The date text of a record, "" when it has none.
 QString _get_raw_date(const Json &record);

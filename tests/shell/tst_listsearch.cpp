@@ -4,6 +4,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -24,15 +26,37 @@ RecordListModel::SharedRecords records(int count)
     return std::make_shared<const CompactRecords>(std::move(array));
 }
 
-ListSearch::MakeIndex indexOf(int count)
+// made counts the indexes made.
+ListSearch::MakeIndex indexOf(int count, const std::shared_ptr<std::atomic<int>> &made = {})
 {
-    return [count] {
+    return [count, made] {
+        if (made)
+            ++*made;
         SearchIndex index;
         for (int i = 0; i < count; ++i)
             index.add({ nameOf(i) }, groupOf(i));
         return index;
     };
 }
+
+ListSearch::MakeGroups groupsOf(int count)
+{
+    return [count] {
+        ListSearch::Groups groups;
+        for (int i = 0; i < count; ++i)
+            groups.push_back(static_cast<std::uint8_t>(groupOf(i)));
+        return groups;
+    };
+}
+
+// How a list's texts are read: as its rows are set, or at the merchant's first search.
+enum class Reading { AsSet, WhenSearched };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reading)
+
+namespace {
 
 struct SearchedList {
     RecordListModel model { std::vector<RecordListModel::Role> { { "name",
@@ -42,11 +66,16 @@ struct SearchedList {
         20 };
     QAbstractItemModelTester tester { &model, QAbstractItemModelTester::FailureReportingMode::QtTest };
     ListSearch search { &model, 2 };
+    std::shared_ptr<std::atomic<int>> indexesMade = std::make_shared<std::atomic<int>>(0);
 
-    explicit SearchedList(int count)
+    explicit SearchedList(int count, Reading reading = Reading::AsSet) { set(count, reading); }
+    void set(int count, Reading reading)
     {
         model.setRecords(records(count));
-        search.index(indexOf(count));
+        if (reading == Reading::AsSet)
+            search.index(indexOf(count, indexesMade));
+        else
+            search.indexWhenSearched(indexOf(count, indexesMade), groupsOf(count));
     }
     bool ready()
     {
@@ -122,31 +151,45 @@ private slots:
 
     void groupsNarrowBesideTheSearchAndAreCounted_data()
     {
+        QTest::addColumn<Reading>("reading");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("group");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QList<int>>("counts");
         QTest::addColumn<bool>("noResults");
-        QTest::newRow("every row") << QString() << int(ListSearch::ALL_GROUPS) << 30 << QList<int> { 24, 6 } << false;
-        QTest::newRow("one group") << QString() << 1 << 6 << QList<int> { 24, 6 } << false;
-        QTest::newRow("a search") << QStringLiteral("أيفون") << int(ListSearch::ALL_GROUPS) << 10 << QList<int> { 8, 2 }
-                                  << false;
-        QTest::newRow("a search in one group") << QStringLiteral("ايفون") << 1 << 2 << QList<int> { 8, 2 } << false;
-        QTest::newRow("an unknown group is every group")
-            << QStringLiteral("ايفون") << 7 << 10 << QList<int> { 8, 2 } << false;
-        QTest::newRow("nothing found") << QStringLiteral("نوكيا") << 0 << 0 << QList<int> { 0, 0 } << true;
+        for (const Reading reading : { Reading::AsSet, Reading::WhenSearched }) {
+            const auto row = [reading](const char *what) -> QByteArray {
+                return QByteArray(reading == Reading::AsSet ? "texts read as set, " : "texts read when searched, ")
+                    + what;
+            };
+            QTest::newRow(row("every row").constData())
+                << reading << QString() << int(ListSearch::ALL_GROUPS) << 30 << QList<int> { 24, 6 } << false;
+            QTest::newRow(row("one group").constData())
+                << reading << QString() << 1 << 6 << QList<int> { 24, 6 } << false;
+            QTest::newRow(row("a search").constData())
+                << reading << QStringLiteral("أيفون") << int(ListSearch::ALL_GROUPS) << 10 << QList<int> { 8, 2 }
+                << false;
+            QTest::newRow(row("a search in one group").constData())
+                << reading << QStringLiteral("ايفون") << 1 << 2 << QList<int> { 8, 2 } << false;
+            QTest::newRow(row("an unknown group is every group").constData())
+                << reading << QStringLiteral("ايفون") << 7 << 10 << QList<int> { 8, 2 } << false;
+            QTest::newRow(row("nothing found").constData())
+                << reading << QStringLiteral("نوكيا") << 0 << 0 << QList<int> { 0, 0 } << true;
+        }
     }
     void groupsNarrowBesideTheSearchAndAreCounted()
     {
+        QFETCH(Reading, reading);
         QFETCH(QString, text);
         QFETCH(int, group);
         QFETCH(int, rows);
         QFETCH(QList<int>, counts);
         QFETCH(bool, noResults);
-        SearchedList list(30);
+        SearchedList list(30, reading);
         QVERIFY(list.ready());
         list.search.setText(text);
         list.search.setGroup(group);
+        QVERIFY(list.ready());
         QCOMPARE(list.model.totalCount(), rows);
         QCOMPARE(list.search.groupCounts(), counts);
         QCOMPARE(list.search.noResults(), noResults);
@@ -160,23 +203,65 @@ private slots:
         QCOMPARE(list.search.noResultsText(), QStringLiteral("لا نتائج لـ «نوكيا»"));
     }
 
+    // A list that may never be searched reads its rows' groups only: the chips count and narrow by
+    // them, and the texts are read once, when the merchant first searches.
+    void theTextsWaitForTheFirstSearch()
+    {
+        SearchedList list(30, Reading::WhenSearched);
+        QVERIFY(list.ready());
+        QCOMPARE(list.search.groupCounts(), (QList<int> { 24, 6 }));
+        list.search.setGroup(1);
+        QCOMPARE(list.model.totalCount(), 6);
+        QTest::qWait(50);
+        QCOMPARE(list.indexesMade->load(), 0);
+
+        list.search.prepare();
+        list.search.setText(QStringLiteral("آيفون"));
+        QVERIFY(list.ready());
+        QCOMPARE(list.shown(), (QStringList { nameOf(0), nameOf(15) }));
+        list.search.prepare();
+        list.search.setText(QString());
+        QTest::qWait(50);
+        QCOMPARE(list.indexesMade->load(), 1);
+    }
+
+    void aSearchTypedBeforeItsIndexLandsShowsNothingUntilItDoes_data()
+    {
+        QTest::addColumn<Reading>("reading");
+        QTest::newRow("texts read as set") << Reading::AsSet;
+        QTest::newRow("texts read when searched") << Reading::WhenSearched;
+    }
     void aSearchTypedBeforeItsIndexLandsShowsNothingUntilItDoes()
     {
-        SearchedList list(30);
+        QFETCH(Reading, reading);
+        SearchedList list(30, reading);
         list.search.setText(QStringLiteral("آيفون"));
-        list.search.index(indexOf(30));
+        list.set(30, reading);
         QVERIFY(!list.search.ready());
         QCOMPARE(list.model.totalCount(), 0);
         QVERIFY(!list.search.noResults());
         QVERIFY(list.ready());
         QCOMPARE(list.model.totalCount(), 10);
+        QCOMPARE(list.search.groupCounts(), (QList<int> { 8, 2 }));
     }
 
+    // What is still being read for a list replaced lands unseen, whether or not the new list reads
+    // its texts at once.
+    void theIndexOfANewerListReplacesOneStillBeingMade_data()
+    {
+        QTest::addColumn<Reading>("reading");
+        QTest::newRow("texts read as set") << Reading::AsSet;
+        QTest::newRow("texts read when searched") << Reading::WhenSearched;
+    }
     void theIndexOfANewerListReplacesOneStillBeingMade()
     {
-        SearchedList list(30);
-        list.model.setRecords(records(6));
-        list.search.index(indexOf(6));
+        QFETCH(Reading, reading);
+        SearchedList list(30, reading);
+        list.search.prepare();
+        list.set(6, reading);
+        QVERIFY(list.ready());
+        QTest::qWait(50);
+        QCOMPARE(list.search.groupCounts(), (QList<int> { 4, 2 }));
         list.search.setText(QStringLiteral("آيفون"));
         QVERIFY(list.ready());
         QTest::qWait(50);

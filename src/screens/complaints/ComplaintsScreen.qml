@@ -160,6 +160,8 @@ Rectangle {
                     width: column.width
                     controller: screen.controller
                     m: screen.m
+                    // From half a screen above the view to half a screen below it.
+                    drawn: y + height > flick.contentY - flick.height / 2 && y < flick.contentY + 1.5 * flick.height
                 }
             }
         }

@@ -30,12 +30,16 @@ SurfaceCard {
 
     // The buttons that confirm a copy now, by key.
     readonly property var confirmedKeys: card.controller.copies.confirmed
+    // Drawn only near the list's view: the cards of a long log below the screen keep their place
+    // and their items, and are drawn once the merchant scrolls toward them.
+    property bool drawn: true
 
     objectName: "recordCard" + card.index
     implicitHeight: lines.implicitHeight + 2 * card.m.CARD_PADDING
     radius: card.m.CORNER_RADIUS
     border.width: card.m.BORDER
     clip: true
+    opacity: card.drawn ? 1 : 0
 
     // Mirrored with the page, so the bar lies on the right, where an Arabic line starts.
     Rectangle {

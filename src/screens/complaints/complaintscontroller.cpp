@@ -137,24 +137,35 @@ void ComplaintsController::_on_cache_updated(bool success)
     m_buildingTimer->start(FRAME_MS);
 }
 
-// The index holds the arrays it reads, as the list does.
+// The index holds the arrays it reads, as the list does. Their texts are read when the merchant
+// first searches, their kinds now, for the chips.
 void ComplaintsController::indexForSearch(const std::vector<std::size_t> &items)
 {
-    m_search.index([items, arrays = std::vector { api()->cache_complaints(), api()->cache_orders() }] {
-        SearchIndex index;
-        for (const std::size_t position : items) {
-            const Card card = CustomerRecord::card(CompactRecords::at(arrays, position));
-            index.add({ card.type,
-                          card.date,
-                          card.customerName,
-                          card.customerPhone.value_or(QString()),
-                          card.address,
-                          card.summary,
-                          card.cardOrDeviceNumber.value_or(QString()) },
-                card.isComplaint ? Complaint : Order);
-        }
-        return index;
-    });
+    const auto kindOf = [](bool isComplaint) -> std::uint8_t { return isComplaint ? Complaint : Order; };
+    const std::vector arrays { api()->cache_complaints(), api()->cache_orders() };
+    m_search.indexWhenSearched(
+        [items, arrays, kindOf] {
+            SearchIndex index;
+            for (const std::size_t position : items) {
+                const Card card = CustomerRecord::card(CompactRecords::at(arrays, position));
+                index.add({ card.type,
+                              card.date,
+                              card.customerName,
+                              card.customerPhone.value_or(QString()),
+                              card.address,
+                              card.summary,
+                              card.cardOrDeviceNumber.value_or(QString()) },
+                    kindOf(card.isComplaint));
+            }
+            return index;
+        },
+        [items, arrays, kindOf] {
+            ListSearch::Groups kinds;
+            kinds.reserve(items.size());
+            for (const std::size_t position : items)
+                kinds.push_back(kindOf(CustomerRecord::isComplaintRecord(CompactRecords::at(arrays, position))));
+            return kinds;
+        });
 }
 
 QStringList ComplaintsController::kindChips() const

@@ -81,6 +81,7 @@ Item {
         // Each keystroke reaches the list, not each word a predictive keyboard commits.
         inputMethodHints: Qt.ImhNoPredictiveText
         onTextChanged: box.search.text = field.text
+        onActiveFocusChanged: if (field.activeFocus) box.search.prepare()
     }
 
     Button {

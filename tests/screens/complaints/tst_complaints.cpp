@@ -134,6 +134,34 @@ private slots:
         QVERIFY(records->data(records->index(1), rig.roleOf("isComplaint")).toBool());
     }
 
+    // The chips count the kinds and narrow the log before the merchant ever searches, and then among
+    // the search's matches.
+    void theKindChipsCountAndNarrowWithAndWithoutASearch()
+    {
+        ComplaintsRig rig;
+        rig.start();
+        rig.answer(storeAnswer(6, 25));
+        ListSearch *search = rig.screen->search();
+        QTRY_VERIFY(search->ready());
+        QCOMPARE(rig.screen->kindChips(),
+            (QStringList { QStringLiteral("الكل (31)"),
+                QStringLiteral("الطلبات (25)"),
+                QStringLiteral("الشكاوى (6)") }));
+        rig.screen->chooseKind(2);
+        QCOMPARE(rig.screen->records()->totalCount(), 6);
+        for (int row = 0; row < rig.screen->records()->rowCount(); ++row)
+            QCOMPARE(rig.shown(row, "typeLine"), QStringLiteral("🏷️ شكوى"));
+
+        search->setText(QStringLiteral("٧٧٧١٠٠٠٣"));
+        QTRY_VERIFY(search->ready());
+        QCOMPARE(rig.screen->kindChips(),
+            (QStringList { QStringLiteral("الكل (2)"), QStringLiteral("الطلبات (2)"), QStringLiteral("الشكاوى (0)") }));
+        QCOMPARE(rig.screen->records()->totalCount(), 0);
+        rig.screen->chooseKind(0);
+        QCOMPARE(rig.screen->records()->totalCount(), 2);
+        QCOMPARE(rig.shown(0, "nameLine"), QStringLiteral("👤 اسم العميل: عميل 31"));
+    }
+
     // Each role reads the row its record made once; it gives what the record's card gives.
     void eachRoleShowsTheCardOfItsRecord_data()
     {

@@ -72,11 +72,19 @@ private slots:
         rig.clock.advance(ComplaintsController::FRAME_MS);
         const int first = controller->records()->rowCount();
         QCOMPARE(first, qMin(15, controller->records()->totalCount()));
+        // Only the cards near the view are drawn; the others keep their place.
+        const auto drawn
+            = [&page](int row) { return page.find(QStringLiteral("recordCard%1").arg(row))->opacity() > 0; };
+        QVERIFY(drawn(0));
+        QVERIFY(!drawn(first - 1));
         // Scrolled to its end, the list builds the next batch.
         const qreal end = list->property("contentHeight").toReal() - list->height();
         QVERIFY(end > 0);
         list->setProperty("contentY", end);
         QCOMPARE(controller->records()->rowCount(), qMin(30, controller->records()->totalCount()));
+        QVERIFY(drawn(first - 1));
+        QVERIFY(!drawn(0));
+        page.screenshot(QStringLiteral("complaints_log_end_") + tag);
         // Scrolling on within the same frame builds nothing more.
         list->setProperty("contentY", end - 1);
         list->setProperty("contentY", end);
