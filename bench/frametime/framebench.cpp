@@ -7,6 +7,7 @@
 #include "firstframereport.h"
 #include "framescenario.h"
 #include "frametimer.h"
+#include "freedmemory.h"
 #include "jsonread.h"
 #include "kavoraqmlplugins_generated.h"
 #include "movariaichat.h"
@@ -100,6 +101,7 @@ ScenarioPage signedInApp(const BigData &data)
     SessionFile::save(folder, { "777123456", "demo-session-0001", "phones", "967", false });
     AtomicFile::write(folder.filePath(DataFolder::TUTORIAL_FILE), "viewed");
     storeAssistantConversation(*folder.merchantFolder(QStringLiteral("777123456")), data.assistantMessages);
+    FreedMemory::keepLargeBlocksApart();
     AppFonts::load();
     run->app = std::make_unique<AppComposition>(run->sandbox.settings(), folder, std::make_unique<DesktopPlatform>());
     run->engine = std::make_unique<QQmlApplicationEngine>();

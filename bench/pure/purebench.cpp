@@ -1,5 +1,6 @@
 #include "benchpairs.h"
 #include "benchtable.h"
+#include "freedmemory.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -30,6 +31,8 @@ QString milliseconds(double ms) { return QString::number(ms, 'f', ms < 10 ? 2 : 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    // The allocator as the app sets it.
+    FreedMemory::keepLargeBlocksApart();
     QLoggingCategory::setFilterRules(QStringLiteral("kavora.*=false"));
     // Repeated and interleaved, so a figure and its floor share the machine's moods.
     std::vector<char *> arguments(argv, argv + argc);

@@ -3,6 +3,7 @@
 #include "atomicfile.h"
 #include "deploymentsettings_generated.h"
 #include "firstframereport.h"
+#include "freedmemory.h"
 #include "kavoraqmlplugins_generated.h"
 #include "nativeplatform.h"
 #include "scenetransition.h"
@@ -112,6 +113,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(selfTest) && !parser.isSet(dataDir))
         folder = DataFolder(QDir::temp().filePath(QStringLiteral("kavora-self-test")));
 
+    FreedMemory::keepLargeBlocksApart();
     AppFonts::load();
 #ifdef KAVORA_PLATFORM_ANDROID
     auto platform = std::make_unique<NativePlatform>();
