@@ -259,6 +259,8 @@ private slots:
             QVERIFY(!first.logo.has_logo());
             QVERIFY(first.load());
             QTRY_VERIFY_WITH_TIMEOUT(first.logo.has_logo(), 10000);
+            // The downloaded logo is kept a moment after it shows.
+            AtomicFile::waitForWrites();
             QFile file(first.file());
             QVERIFY(file.open(QIODevice::ReadOnly));
             downloaded = file.readAll();
@@ -309,6 +311,7 @@ private slots:
         QVERIFY(!rig.logo.has_logo());
         QVERIFY(rig.load());
         QTRY_VERIFY_WITH_TIMEOUT(rig.logo.has_logo(), 10000);
+        AtomicFile::waitForWrites();
         QFile file(rig.file());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), served(rig.api.store_logo_url()));
