@@ -38,6 +38,8 @@ void writeOnce(const QByteArray &kind, const DataFolder &folder, int which)
         MerchantProfileStore store(folder);
         const JsonRead::Json backend = profile(which);
         store.synchroniseFromBackend(&backend);
+        // The profile is written later: a write counts once it is on the disk.
+        AtomicFile::waitForWrites();
     } else {
         AtomicFile::write(folder.filePath(DataFolder::STORE_LOGO_FILE), bytes(which));
     }
